@@ -1,0 +1,90 @@
+# Helpers for Zelkova's Windows executables.
+#
+#   zk_add_program(NAME <target> SOURCES <files...> [RC <file.rc>] [LIBS <libs...>])
+#       A GUI program (WIN32 subsystem, entry point wWinMain) with the application manifest and icon
+#       embedded. RC adds the program's own resource script (styles, fonts, images); it must not define
+#       icon 1, MAINICON or manifest resource 1, which come from here.
+#
+#   zk_embed_manifest(<target>)
+#       Embeds the same manifest and icon into any executable (test and benchmark executables need the
+#       Windows 10 compatibility entry to see version 10.0) and links the system libraries.
+#
+# The manifest (cmake/program.manifest.in) declares per-monitor DPI awareness v2, common controls v6,
+# asInvoker and compatibility with Windows Vista to 10. The icon is kit/resources/zelkova.ico, or
+# ZK_PROGRAM_ICON when set. Both compilers take the generated .rc: windres under mingw-w64, rc under MSVC.
+
+include_guard(GLOBAL)
+
+set(ZK_PROGRAM_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(ZK_PROGRAM_ICON "${CMAKE_CURRENT_LIST_DIR}/../kit/resources/zelkova.ico"
+    CACHE FILEPATH "Icon embedded into Zelkova executables")
+
+# The Win32 libraries every Zelkova executable may call.
+set(ZK_SYSTEM_LIBS gdi32 user32 gdiplus uxtheme dwmapi msimg32 comctl32 comdlg32 shell32 netapi32 shlwapi ole32)
+
+function(zk_embed_manifest target)
+  if(NOT TARGET ${target})
+    message(FATAL_ERROR "zk_embed_manifest: no target named '${target}'")
+  endif()
+  get_target_property(already ${target} ZK_MANIFEST_EMBEDDED)
+  if(already)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES ZK_MANIFEST_EMBEDDED TRUE)
+
+  get_filename_component(icon "${ZK_PROGRAM_ICON}" ABSOLUTE)
+  if(NOT EXISTS "${icon}")
+    message(FATAL_ERROR "zk_embed_manifest: icon not found: ${icon}")
+  endif()
+
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/zk-resources/${target})
+  set(ZK_MANIFEST_NAME ${target})
+  set(ZK_MANIFEST_DESCRIPTION "Zelkova ${target}")
+  configure_file(${ZK_PROGRAM_CMAKE_DIR}/program.manifest.in ${dir}/${target}.manifest @ONLY)
+
+  set(ZK_RC_TARGET ${target})
+  set(ZK_RC_ICON ${icon})
+  set(ZK_RC_MANIFEST ${dir}/${target}.manifest)
+  configure_file(${ZK_PROGRAM_CMAKE_DIR}/program.rc.in ${dir}/${target}.rc @ONLY)
+
+  # The resource compiler's inputs are not #includes, so the dependency scanner cannot see them.
+  set_source_files_properties(${dir}/${target}.rc TARGET_DIRECTORY ${target} PROPERTIES
+    OBJECT_DEPENDS "${icon};${dir}/${target}.manifest")
+  target_sources(${target} PRIVATE ${dir}/${target}.rc)
+
+  if(MSVC)
+    # The manifest comes from the resource script; the linker must not add its own.
+    target_link_options(${target} PRIVATE /MANIFEST:NO)
+  endif()
+  target_link_libraries(${target} PRIVATE ${ZK_SYSTEM_LIBS})
+endfunction()
+
+function(zk_add_program)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;RC" "SOURCES;LIBS")
+  if(NOT arg_NAME)
+    message(FATAL_ERROR "zk_add_program: NAME is required")
+  endif()
+  if(NOT arg_SOURCES)
+    message(FATAL_ERROR "zk_add_program(${arg_NAME}): SOURCES is required")
+  endif()
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "zk_add_program(${arg_NAME}): unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+
+  add_executable(${arg_NAME} WIN32 ${arg_SOURCES})
+  if(arg_RC)
+    target_sources(${arg_NAME} PRIVATE ${arg_RC})
+  endif()
+
+  # Programs start at int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int).
+  if(MSVC)
+    target_link_options(${arg_NAME} PRIVATE /ENTRY:wWinMainCRTStartup)
+  else()
+    target_link_options(${arg_NAME} PRIVATE -municode)
+  endif()
+
+  if(arg_LIBS)
+    target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBS})
+  endif()
+  zk_embed_manifest(${arg_NAME})
+endfunction()

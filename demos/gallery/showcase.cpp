@@ -1,0 +1,92 @@
+#include "demos/gallery/showcase.h"
+#include <gdiplus.h>
+#include <algorithm>
+
+namespace gallery {
+
+namespace {
+
+Gdiplus::Color ToGP(TColor c, BYTE alpha) {
+    c = ColorToRGB(c);
+    return Gdiplus::Color(alpha, GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+void AddRoundRect(Gdiplus::GraphicsPath& path, const Gdiplus::RectF& r, float radius) {
+    float d = std::min({radius * 2, r.Width, r.Height});
+    path.AddArc(r.X, r.Y, d, d, 180, 90);
+    path.AddArc(r.X + r.Width - d, r.Y, d, d, 270, 90);
+    path.AddArc(r.X + r.Width - d, r.Y + r.Height - d, d, d, 0, 90);
+    path.AddArc(r.X, r.Y + r.Height - d, d, d, 90, 90);
+    path.CloseFigure();
+}
+
+}  // namespace
+
+TBackdrop::TBackdrop(TComponent* AOwner) : TzkCustomControl(AOwner) {
+    SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls});
+    SetTransparentBackground(false);
+}
+
+void TBackdrop::DrawControl(TCanvas* Canvas, TzksCtrlState) {
+    const int w = Width(), h = Height();
+    Gdiplus::Graphics g(Canvas->Handle());
+    Gdiplus::LinearGradientBrush base(Gdiplus::Point(0, 0), Gdiplus::Point(w, h), Gdiplus::Color(255, 24, 92, 120),
+                                      Gdiplus::Color(255, 92, 38, 110));
+    g.FillRectangle(&base, 0, 0, w, h);
+    // Diagonal stripes and a few discs: detail that makes transparency and blur visible.
+    Gdiplus::SolidBrush stripe(Gdiplus::Color(70, 255, 214, 102));
+    int step = ScaleValue(28);
+    for (int x = -h; x < w; x += step) {
+        Gdiplus::Point band[] = {{x, 0}, {x + step / 2, 0}, {x + step / 2 + h, h}, {x + h, h}};
+        g.FillPolygon(&stripe, band, 4);
+    }
+    Gdiplus::SolidBrush disc(Gdiplus::Color(150, 250, 250, 250));
+    for (int i = 0; i < 7; ++i) {
+        int d = ScaleValue(26 + 9 * i);
+        g.FillEllipse(&disc, (w * (i * 37 % 100)) / 100, (h * (i * 53 % 100)) / 100, d, d);
+    }
+}
+
+TCard::TCard(TComponent* AOwner) : TzkCustomControl(AOwner) {
+    SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls});
+}
+
+void TCard::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+        case CM_MOUSEENTER:
+        case CM_MOUSELEAVE:
+            TzkCustomControl::Dispatch(Message);
+            FHot = Message.Msg == CM_MOUSEENTER;
+            RePaintControl();
+            return;
+    }
+    TzkCustomControl::Dispatch(Message);
+}
+
+void TCard::DrawControl(TCanvas* Canvas, TzksCtrlState) {
+    const float inset = static_cast<float>(ScaleValue(1));
+    Gdiplus::Graphics g(Canvas->Handle());
+    g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    Gdiplus::GraphicsPath path;
+    AddRoundRect(path, Gdiplus::RectF(inset, inset, Width() - 2 * inset - 1, Height() - 2 * inset - 1),
+                 static_cast<float>(ScaleValue(10)));
+    Gdiplus::SolidBrush fill(ToGP(FTint, FHot ? 150 : 96));
+    g.FillPath(&fill, &path);
+    Gdiplus::Pen frame(ToGP(clWhite, 200), inset);
+    g.DrawPath(&frame, &path);
+
+    Canvas->Font()->Assign(Font());
+    Canvas->Brush()->SetStyle(bsClear);
+    SetBkMode(Canvas->Handle(), TRANSPARENT);
+    TRect text{ScaleValue(12), ScaleValue(8), Width() - ScaleValue(12), Height() - ScaleValue(8)};
+    Canvas->Font()->SetStyle({fsBold});
+    Canvas->Font()->SetColor(clWhite);
+    RECT r = text;
+    DrawTextW(Canvas->Handle(), Caption().c_str(), -1, &r, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    Canvas->Font()->SetStyle({});
+    r = text;
+    r.top += Canvas->TextHeight(L"Ag") + ScaleValue(4);
+    DrawTextW(Canvas->Handle(), FDetail.c_str(), -1, &r, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+}
+
+}  // namespace gallery

@@ -1,0 +1,35 @@
+// Controls made for the gallery only: a patterned backdrop and translucent cards, which show the
+// kit's transparency, nesting and background blur before the kit's own controls exist.
+#pragma once
+#include "kit/controls/customcontrol.h"
+
+namespace gallery {
+
+using namespace zk;
+
+// An opaque, patterned container: its children show its stripes through themselves.
+class TBackdrop : public TzkCustomControl {
+    VCL_CLASS(TBackdrop, TzkCustomControl)
+public:
+    explicit TBackdrop(TComponent* AOwner);
+    void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
+};
+
+// A translucent rounded card with a title and a line of text; lighter while the mouse is over it.
+class TCard : public TzkCustomControl {
+    VCL_CLASS(TCard, TzkCustomControl)
+public:
+    explicit TCard(TComponent* AOwner);
+    void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
+    void Dispatch(TMessage& Message) override;
+
+    void SetTint(TColor Value) { FTint = Value; RePaintControl(); }
+    void SetDetail(const std::wstring& Value) { FDetail = Value; RePaintControl(); }
+
+private:
+    TColor FTint = clWhite;
+    std::wstring FDetail;
+    bool FHot = false;
+};
+
+}  // namespace gallery

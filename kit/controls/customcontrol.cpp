@@ -1,0 +1,300 @@
+#include "kit/controls/customcontrol.h"
+#include <optional>
+
+namespace zk {
+
+namespace {
+
+// Sets a flag for the lifetime of the scope and clears it on every path.
+class TFlagScope {
+public:
+    explicit TFlagScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
+    ~TFlagScope() { FFlag = false; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+}  // namespace
+
+TzkCustomControl::TzkCustomControl(TComponent* AOwner) : TCustomControl(AOwner) {}
+
+TzkCustomControl::~TzkCustomControl() { Destroying(); }
+
+void TzkCustomControl::SetTransparentBackground(bool Value) { FTransparentBackground = Value; }
+
+bool TzkCustomControl::CanDrawOnBackground() {
+    return !FForceDraw && !FromWMPaint && FDrawOnBackground && !ControlState().Contains(csPaintCopy) &&
+           !(IsTitleBarPanelChild(this) && IsDwmCompositionActive());
+}
+
+void TzkCustomControl::GetParentBG() {
+    if (!FTransparentBackground) {
+        FUpdateParentBuffer = false;
+        if (!ParentBGBuffer.Empty()) ParentBGBuffer.SetSize(0, 0);
+        return;
+    }
+    if (FBlurBackground && ParentBGBuffer.PixelFormat() != pf32bit) ParentBGBuffer.SetPixelFormat(pf32bit);
+    if (Width() * Height() == 0) return;
+    if (ParentBGBuffer.Width() != Width() || ParentBGBuffer.Height() != Height())
+        ParentBGBuffer.SetSize(Width(), Height());
+
+    auto* zkParent = dynamic_cast<TzkCustomControl*>(Parent());
+    std::optional<TFlagScope> parentGettingBG;
+    if (zkParent) parentGettingBG.emplace(zkParent->FGetControlBG);
+
+    TBitmap* stored = zkParent ? zkParent->FPaintBuffer.get() : nullptr;
+    if (!FUpdateParentBuffer && zkParent && zkParent->FStorePaintBuffer && stored &&
+        stored->Width() == zkParent->Width() && stored->Height() == zkParent->Height()) {
+        BitBlt(ParentBGBuffer.Canvas()->Handle(), 0, 0, Width(), Height(), stored->Canvas()->Handle(), Left(), Top(),
+               SRCCOPY);
+    } else {
+        PaintParentBackground(this, ParentBGBuffer.Canvas());
+    }
+    if (FBlurBackground) StackBlur(&ParentBGBuffer, FBlurBackgroundAmount);
+    FUpdateParentBuffer = false;
+}
+
+TzksCtrlState TzkCustomControl::GetCtrlState() { return Enabled() ? zksNormal : zksDisabled; }
+
+void TzkCustomControl::DrawBackground(TCanvas* Canvas) {
+    if (!FTransparentBackground) return;
+    if (IsTitleBarPanelChild(this) || ParentBGBuffer.Width() != Width() || ParentBGBuffer.Height() != Height())
+        GetParentBG();
+    Canvas->Draw(0, 0, &ParentBGBuffer);
+}
+
+void TzkCustomControl::Paint() {
+    const int w = Width(), h = Height();
+    if (w <= 0 || h <= 0) return;
+    // A paint nested in another paint of this control gets its own bitmap and leaves the outer
+    // one in place; the buffer stays alive while any paint uses it.
+    std::shared_ptr<TBitmap> outer = FPaintBuffer;
+    if (!FStorePaintBuffer || !FPaintBuffer) FPaintBuffer = std::make_shared<TBitmap>();
+    std::shared_ptr<TBitmap> buffer = FPaintBuffer;
+    struct TRestore {
+        TzkCustomControl* Self;
+        std::shared_ptr<TBitmap> Outer;
+        ~TRestore() {
+            if (!Self->FStorePaintBuffer) Self->FPaintBuffer = std::move(Outer);
+        }
+    } restore{this, std::move(outer)};
+
+    buffer->SetSize(w, h);
+    if (FTransparentBackground && !FStopEraseBackground) GetParentBG();
+    DrawBackground(buffer->Canvas());
+    DrawControl(buffer->Canvas(), GetCtrlState());
+    BitBlt(Canvas()->Handle(), 0, 0, w, h, buffer->Canvas()->Handle(), 0, 0, SRCCOPY);
+}
+
+void TzkCustomControl::RePaintControl() {
+    FStopEraseBackground = true;
+    FForceDraw = true;
+    struct TClear {
+        TzkCustomControl* Self;
+        ~TClear() { Self->FStopEraseBackground = Self->FForceDraw = false; }
+    } clear{this};
+    if (HandleAllocated()) Repaint();
+}
+
+void TzkCustomControl::UpdateControls() {
+    for (int i = 0; i < ControlCount(); ++i) {
+        TControl* child = Controls(i);
+        if (!child->Visible()) continue;
+        auto* windowed = dynamic_cast<TWinControl*>(child);
+        if (windowed && windowed->HandleAllocated())
+            SendMessageW(windowed->Handle(), WM_CHECKPARENTBG, 0, 0);
+        else
+            child->Perform(WM_CHECKPARENTBG);
+    }
+}
+
+void TzkCustomControl::RefreshBackground() {
+    GetParentBG();
+    RePaintControl();
+    UpdateControls();
+}
+
+void TzkCustomControl::FullUpdateControl() {
+    TFlagScope updating(FFullUpdating);
+    RePaintControl();
+    UpdateControls();
+}
+
+void TzkCustomControl::SetRedraw(bool AValue, bool AUpdate) {
+    if (!HandleAllocated()) return;
+    SendMessageW(Handle(), WM_SETREDRAW, AValue ? 1 : 0, 0);
+    if (AValue && AUpdate)
+        RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+void TzkCustomControl::SetStorePaintBuffer(bool Value) {
+    if (Value == FStorePaintBuffer) return;
+    FStorePaintBuffer = Value;
+    // The stored painting is dropped with the setting (a paint in progress keeps its own reference).
+    if (!Value) FPaintBuffer.reset();
+}
+
+void TzkCustomControl::SetDrawTextMode(TzkDrawTextMode Value) {
+    if (Value == FDrawTextMode) return;
+    FDrawTextMode = Value;
+    RePaintControl();
+}
+
+void TzkCustomControl::SetBlurBackground(bool Value) {
+    if (Value == FBlurBackground) return;
+    FBlurBackground = Value;
+    if (FTransparentBackground) RefreshBackground();
+}
+
+void TzkCustomControl::SetBlurBackgroundAmount(int Value) {
+    if (Value < 1 || Value > 20 || Value == FBlurBackgroundAmount) return;
+    FBlurBackgroundAmount = Value;
+    if (FTransparentBackground && FBlurBackground) RefreshBackground();
+}
+
+bool TzkCustomControl::IsFluentOpaqueActive() const {
+    return !ComponentState().Contains(csDesigning) && FFluentUIOpaque && IsWindows10OrLater() &&
+           WindowsBuildNumber >= 17134;
+}
+
+void TzkCustomControl::SetFluentUIOpaque(bool Value) {
+    if (Value == FFluentUIOpaque) return;
+    FFluentUIOpaque = Value;
+    TComponentState state = ComponentState();
+    if (state.Contains(csDesigning) || state.Contains(csLoading) || state.Contains(csDestroying)) return;
+    if (IsWindows10OrLater() && WindowsBuildNumber >= 17134) RecreateWnd();
+}
+
+void TzkCustomControl::CreateParams(TCreateParams& Params) {
+    TCustomControl::CreateParams(Params);
+    if (IsFluentOpaqueActive()) Params.ExStyle |= WS_EX_LAYERED;
+}
+
+void TzkCustomControl::CreateWnd() {
+    TCustomControl::CreateWnd();
+    if (!IsFluentOpaqueActive()) return;
+    FTransparentBackground = false;
+    SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
+    if (Visible()) SetTimer(Handle(), FluentOpaqueTimerId, 10, nullptr);
+}
+
+void TzkCustomControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    // Erase messages caused by the move or resize draw nothing: each control repaints once,
+    // through WM_CHECKPARENTBG or its own WM_MOVE.
+    std::vector<TzkCustomControl*> children;
+    if (ControlStyle().Contains(csAcceptsControls))
+        for (int i = 0; i < ControlCount(); ++i)
+            if (auto c = dynamic_cast<TzkCustomControl*>(Controls(i))) children.push_back(c);
+    FForceDraw = true;
+    for (auto c : children) c->FForceDraw = true;
+    struct TClear {
+        TzkCustomControl* Self;
+        std::vector<TzkCustomControl*>& Children;
+        ~TClear() {
+            Self->FForceDraw = false;
+            for (auto c : Children) c->FForceDraw = false;
+        }
+    } clear{this, children};
+    TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+}
+
+void TzkCustomControl::ChangeScale(int M, int D, bool isDpiChange) {
+    float old = ScaleFactor();
+    TCustomControl::ChangeScale(M, D, isDpiChange);
+    if (ScaleFactor() != old) OnChangeScale(this);
+}
+
+void TzkCustomControl::ScaleForPPI(int NewPPI) {
+    DisableAlign();
+    struct TEnable {
+        TzkCustomControl* Self;
+        ~TEnable() { Self->EnableAlign(); }
+    } enable{this};
+    TCustomControl::ScaleForPPI(NewPPI);
+}
+
+void TzkCustomControl::WMEraseBkgnd(TMessage& Message) {
+    if (CanDrawOnBackground() && Message.WParam) PaintWindow(Message.DC());
+    Message.Result = 1;
+}
+
+void TzkCustomControl::PaintBuffered(TMessage& Message) {
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(Handle(), &ps);
+    struct TEnd {
+        HWND Wnd;
+        PAINTSTRUCT* PS;
+        ~TEnd() { EndPaint(Wnd, PS); }
+    } end{Handle(), &ps};
+    HDC bufferDC = nullptr;
+    HPAINTBUFFER buffer = sysapi::BeginBufferedPaint(dc, &ps.rcPaint, BPBF_TOPDOWNDIB, nullptr, &bufferDC);
+    if (!buffer) return;  // nothing is painted; the window paint still ends
+    {
+        TCanvas canvas;
+        canvas.SetHandle(bufferDC);
+        DrawBackground(&canvas);
+        DrawControl(&canvas, GetCtrlState());
+        canvas.SetHandle(nullptr);
+    }
+    if (sysapi::BufferedPaintSetAlpha) sysapi::BufferedPaintSetAlpha(buffer, &ps.rcPaint, 255);
+    if (sysapi::EndBufferedPaint) sysapi::EndBufferedPaint(buffer, TRUE);
+}
+
+void TzkCustomControl::WMPaint(TMessage& Message) {
+    TFlagScope fromWMPaint(FromWMPaint);
+    if (!Message.WParam && CanUseDwmBufferedPaint() && IsDwmCompositionActive() && sysapi::BeginBufferedPaint &&
+        sysapi::EndBufferedPaint) {
+        PaintBuffered(Message);
+        return;
+    }
+    TCustomControl::Dispatch(Message);
+}
+
+void TzkCustomControl::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+        case WM_PAINT: WMPaint(Message); return;
+        case WM_ERASEBKGND: WMEraseBkgnd(Message); return;
+        case WM_SIZE:
+            TCustomControl::Dispatch(Message);
+            if (FTransparentBackground || FStorePaintBuffer) {
+                if (FStorePaintBuffer) Repaint();
+                UpdateControls();
+            }
+            return;
+        case WM_MOVE:
+            TCustomControl::Dispatch(Message);
+            if (FTransparentBackground) RefreshBackground();
+            return;
+        case WM_NCHITTEST:
+            if (FHitTestTransparent && !ComponentState().Contains(csDesigning)) {
+                TPoint p = ScreenToClient({static_cast<short>(LOWORD(Message.LParam)),
+                                           static_cast<short>(HIWORD(Message.LParam))});
+                if (IsHitTestTransparentPoint(p)) {
+                    Message.Result = HTTRANSPARENT;
+                    return;
+                }
+            }
+            break;
+        case WM_TIMER:
+            TCustomControl::Dispatch(Message);
+            if (Message.WParam == FluentOpaqueTimerId && IsFluentOpaqueActive()) {
+                KillTimer(Handle(), FluentOpaqueTimerId);
+                RedrawWindow(Handle(), nullptr, nullptr,
+                             RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            }
+            return;
+        case CM_ENABLEDCHANGED:
+            TCustomControl::Dispatch(Message);
+            RePaintControl();
+            return;
+        case WM_CHECKPARENTBG:
+            if (FTransparentBackground) RefreshBackground();
+            return;
+    }
+    TCustomControl::Dispatch(Message);
+}
+
+}  // namespace zk

@@ -1,0 +1,40 @@
+// The message record and the class library's own control messages (CM_*, CN_*).
+#pragma once
+#include <windows.h>
+
+namespace vcl {
+
+struct TMessage {
+    UINT Msg = 0;
+    WPARAM WParam = 0;
+    LPARAM LParam = 0;
+    LRESULT Result = 0;
+
+    int XPos() const { return static_cast<short>(LOWORD(LParam)); }
+    int YPos() const { return static_cast<short>(HIWORD(LParam)); }
+    HDC DC() const { return reinterpret_cast<HDC>(WParam); }
+};
+
+constexpr UINT CM_BASE = 0xB000;
+constexpr UINT CM_ACTIVATE = CM_BASE + 0;
+constexpr UINT CM_DEACTIVATE = CM_BASE + 1;
+constexpr UINT CM_ENABLEDCHANGED = CM_BASE + 3;
+constexpr UINT CM_COLORCHANGED = CM_BASE + 4;
+constexpr UINT CM_FONTCHANGED = CM_BASE + 5;
+constexpr UINT CM_CURSORCHANGED = CM_BASE + 6;
+constexpr UINT CM_PARENTFONTCHANGED = CM_BASE + 8;
+constexpr UINT CM_PARENTCOLORCHANGED = CM_BASE + 9;
+constexpr UINT CM_HITTEST = CM_BASE + 10;
+constexpr UINT CM_VISIBLECHANGED = CM_BASE + 11;
+constexpr UINT CM_ENTER = CM_BASE + 12;
+constexpr UINT CM_EXIT = CM_BASE + 13;
+constexpr UINT CM_TEXTCHANGED = CM_BASE + 18;
+constexpr UINT CM_MOUSEENTER = CM_BASE + 19;
+constexpr UINT CM_MOUSELEAVE = CM_BASE + 20;
+constexpr UINT CM_SHOWINGCHANGED = CM_BASE + 25;
+constexpr UINT CM_CONTROLCHANGE = CM_BASE + 31;
+constexpr UINT CM_RECREATEWND = CM_BASE + 51;
+constexpr UINT CM_STYLECHANGED = CM_BASE + 69;
+constexpr UINT CM_PARENTBIDIMODECHANGED = CM_BASE + 60;
+
+}  // namespace vcl

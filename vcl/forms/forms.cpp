@@ -1,0 +1,390 @@
+#include "vcl/forms/forms.h"
+#include <commctrl.h>
+#include <gdiplus.h>
+#include <algorithm>
+#include <exception>
+#include "vcl/controls/appservices.h"
+#include "vcl/core/sysutils.h"
+
+namespace vcl {
+
+TApplication* Application = nullptr;
+TScreen* Screen = nullptr;
+
+TCustomForm* GetParentForm(TControl* Control, bool TopForm) {
+    TCustomForm* found = nullptr;
+    for (TControl* c = Control; c; c = c->Parent()) {
+        if (auto f = dynamic_cast<TCustomForm*>(c)) {
+            found = f;
+            if (!TopForm) break;
+        }
+    }
+    return found;
+}
+
+// ---------------------------------------------------------------- TCustomForm
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner), FCanvas(std::make_unique<TCanvas>()) {
+    SetControlStyle({csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks});
+    SetVisible(false);
+    SetColor(clBtnFace);
+    Font()->SetColor(clWindowText);
+    SetParentFont(false);
+    SetBounds(0, 0, 640, 480);
+    if (Screen) Screen->FForms.push_back(this);
+}
+
+TCustomForm::~TCustomForm() {
+    Destroying();
+    if (FCreated) OnDestroy(this);
+    if (Screen) {
+        auto& forms = Screen->FForms;
+        forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+        if (Screen->FActiveForm == this) Screen->FActiveForm = nullptr;
+    }
+}
+
+void TCustomForm::AfterConstruction() {
+    if (FScaled && Screen && Screen->PixelsPerInch() != CurrentPPI()) ScaleForPPI(Screen->PixelsPerInch());
+    FCreated = true;
+    OnCreate(this);
+}
+
+void TCustomForm::CreateParams(TCreateParams& Params) {
+    TWinControl::CreateParams(Params);
+    Params.Style &= ~(WS_CHILD | WS_TABSTOP);
+    Params.Style |= WS_CLIPCHILDREN;
+    switch (FBorderStyle) {
+        case bsNone: Params.Style |= WS_POPUP; break;
+        case bsSingle: Params.Style |= WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_BORDER; break;
+        case bsSizeable: Params.Style |= WS_OVERLAPPEDWINDOW; break;
+        case bsDialog:
+            Params.Style |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
+            Params.ExStyle |= WS_EX_DLGMODALFRAME;
+            break;
+        case bsToolWindow:
+            Params.Style |= WS_CAPTION | WS_SYSMENU;
+            Params.ExStyle |= WS_EX_TOOLWINDOW;
+            break;
+        case bsSizeToolWin:
+            Params.Style |= WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+            Params.ExStyle |= WS_EX_TOOLWINDOW;
+            break;
+    }
+    Params.ExStyle &= ~WS_EX_CONTROLPARENT;
+    Params.ExStyle |= WS_EX_CONTROLPARENT;
+    if (!Parent()) {
+        Params.WndParent = ParentWindow();
+        if (!Params.WndParent && Application && Application->MainForm() && Application->MainForm() != this &&
+            Application->MainForm()->HandleAllocated())
+            Params.WndParent = Application->MainForm()->Handle();
+        if (!Params.WndParent) Params.ExStyle |= WS_EX_APPWINDOW;
+    } else {
+        Params.Style = (Params.Style & ~(WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU)) | WS_CHILD;
+    }
+    if (FPosition == poDefault && !Parent()) Params.X = Params.Y = CW_USEDEFAULT;
+    Params.WindowClass.hIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
+}
+
+void TCustomForm::CreateWnd() {
+    TWinControl::CreateWnd();
+    if (FPosition == poDefault && !Parent()) {
+        RECT r{};
+        GetWindowRect(Handle(), &r);
+        UpdateBoundsFields(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
+    if (Value == FBorderStyle) return;
+    FBorderStyle = Value;
+    RecreateWnd();
+}
+
+void TCustomForm::SetActiveControl(TWinControl* Value) {
+    FActiveControl = Value;
+    if (Value && FActive && Value->CanFocus()) Value->SetFocus();
+}
+
+bool TCustomForm::Showing() const {
+    return const_cast<TCustomForm*>(this)->HandleAllocated() &&
+           IsWindowVisible(const_cast<TCustomForm*>(this)->Handle());
+}
+
+void TCustomForm::Show() {
+    SetVisible(true);
+    if (HandleAllocated()) SetForegroundWindow(Handle());
+}
+
+void TCustomForm::SetWindowVisible(bool Value) {
+    if (Value) {
+        HandleNeeded();
+        if (FPosition == poScreenCenter && !Parent()) {
+            TMonitor m = Screen ? Screen->MonitorFromWindow(Handle()) : TMonitor{};
+            TRect work = m.WorkareaRect.IsEmpty() ? TRect{0, 0, GetSystemMetrics(SM_CXSCREEN),
+                                                          GetSystemMetrics(SM_CYSCREEN)}
+                                                    : m.WorkareaRect;
+            SetBounds(work.Left + (work.Width() - Width()) / 2, work.Top + (work.Height() - Height()) / 2,
+                      Width(), Height());
+        }
+        ShowWindow(Handle(), Parent() ? SW_SHOWNA : SW_SHOWNORMAL);
+        OnShow(this);
+    } else if (HandleAllocated()) {
+        ShowWindow(Handle(), SW_HIDE);
+    }
+}
+
+void TCustomForm::Close() {
+    bool canClose = true;
+    OnCloseQuery(this, canClose);
+    if (!canClose) return;
+    TCloseAction action = caHide;
+    OnClose(this, action);
+    if (action == caNone) return;
+    if (Application && Application->MainForm() == this) {
+        Application->Terminate();
+        return;
+    }
+    switch (action) {
+        case caHide: SetVisible(false); break;
+        case caMinimize: ShowWindow(Handle(), SW_MINIMIZE); break;
+        case caFree: Release(); break;
+        default: break;
+    }
+}
+
+void TCustomForm::Release() {
+    if (HandleAllocated())
+        PostMessageW(Handle(), CM_RELEASE, 0, 0);
+    else
+        delete this;
+}
+
+void TCustomForm::ChangeScale(int M, int D, bool isDpiChange) {
+    if (M == D || D == 0) return;
+    // A form keeps its place and scales its client area; the frame follows the system's metrics.
+    int left = Left(), top = Top();
+    int clientWidth = MulDiv(ClientWidth(), M, D), clientHeight = MulDiv(ClientHeight(), M, D);
+    TWinControl::ChangeScale(M, D, isDpiChange);
+    SetBounds(left, top, Width(), Height());
+    SetClientSize(clientWidth, clientHeight);
+}
+
+void TCustomForm::PaintWindow(HDC DC) {
+    FCanvas->Lock();
+    FCanvas->SetHandle(DC);
+    struct Reset {
+        TCanvas* c;
+        ~Reset() { c->SetHandle(nullptr); c->Unlock(); }
+    } reset{FCanvas.get()};
+    Paint();
+}
+
+void TCustomForm::Paint() { OnPaint(this); }
+
+void TCustomForm::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+        case WM_CLOSE: Close(); return;
+        case CM_RELEASE: delete this; return;
+        case CM_VISIBLECHANGED: SetWindowVisible(Visible()); return;
+        case WM_ACTIVATE: {
+            bool active = LOWORD(Message.WParam) != WA_INACTIVE;
+            TWinControl::Dispatch(Message);
+            FActive = active;
+            if (active) {
+                if (Screen) Screen->FActiveForm = this;
+                if (FActiveControl && FActiveControl->CanFocus()) FActiveControl->SetFocus();
+                OnActivate(this);
+            } else {
+                OnDeactivate(this);
+            }
+            return;
+        }
+        case WM_DPICHANGED: {
+            int newPPI = HIWORD(Message.WParam);
+            const RECT* suggested = reinterpret_cast<const RECT*>(Message.LParam);
+            ScaleForPPI(newPPI);
+            if (suggested)
+                SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                             suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            Message.Result = 0;
+            return;
+        }
+    }
+    TWinControl::Dispatch(Message);
+}
+
+// ---------------------------------------------------------------- TTitleBarPanel
+
+TTitleBarPanel::TTitleBarPanel(TComponent* AOwner) : TCustomControl(AOwner) {
+    SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls});
+}
+
+bool TTitleBarPanel::ProvidesDwmBufferedPaint() {
+    TCustomForm* form = GetParentForm(this);
+    return form && form->CustomTitleBar()->Enabled();
+}
+
+// ---------------------------------------------------------------- TScreen
+
+TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {
+    HDC dc = GetDC(nullptr);
+    FPixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+}
+
+namespace {
+using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+GetDpiForMonitorFn DpiForMonitorEntry() {
+    static GetDpiForMonitorFn fn = [] {
+        HMODULE shcore = LoadLibraryW(L"shcore.dll");
+        return shcore ? reinterpret_cast<GetDpiForMonitorFn>(GetProcAddress(shcore, "GetDpiForMonitor")) : nullptr;
+    }();
+    return fn;
+}
+
+BOOL CALLBACK CollectMonitor(HMONITOR m, HDC, LPRECT, LPARAM data) {
+    reinterpret_cast<std::vector<HMONITOR>*>(data)->push_back(m);
+    return TRUE;
+}
+
+std::vector<HMONITOR> AllMonitors() {
+    std::vector<HMONITOR> list;
+    EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&list));
+    return list;
+}
+}  // namespace
+
+TMonitor TScreen::Describe(HMONITOR Handle, int Index) {
+    TMonitor m;
+    m.Handle = Handle;
+    m.MonitorNum = Index;
+    MONITORINFO info{sizeof(info)};
+    if (GetMonitorInfoW(Handle, &info)) {
+        m.BoundsRect = info.rcMonitor;
+        m.WorkareaRect = info.rcWork;
+        m.Primary = (info.dwFlags & MONITORINFOF_PRIMARY) != 0;
+    }
+    UINT dx = 0, dy = 0;
+    if (auto fn = DpiForMonitorEntry(); fn && SUCCEEDED(fn(Handle, 0 /*MDT_EFFECTIVE_DPI*/, &dx, &dy)) && dy)
+        m.PixelsPerInch = static_cast<int>(dy);
+    else
+        m.PixelsPerInch = Screen ? Screen->PixelsPerInch() : 96;
+    return m;
+}
+
+int TScreen::MonitorCount() const { return static_cast<int>(AllMonitors().size()); }
+
+TMonitor TScreen::Monitors(int Index) const {
+    auto list = AllMonitors();
+    return Describe(list.at(Index), Index);
+}
+
+TMonitor TScreen::MonitorFromWindow(HWND Wnd) const {
+    HMONITOR h = ::MonitorFromWindow(Wnd, MONITOR_DEFAULTTONEAREST);
+    auto list = AllMonitors();
+    int index = static_cast<int>(std::find(list.begin(), list.end(), h) - list.begin());
+    return Describe(h, index);
+}
+
+TMonitor TScreen::MonitorFromPoint(TPoint P) const {
+    HMONITOR h = ::MonitorFromPoint(P, MONITOR_DEFAULTTONEAREST);
+    auto list = AllMonitors();
+    int index = static_cast<int>(std::find(list.begin(), list.end(), h) - list.begin());
+    return Describe(h, index);
+}
+
+// ---------------------------------------------------------------- TApplication
+
+namespace {
+void ApplicationExceptionHandler(TObject* Sender) {
+    if (Application) Application->HandleException(Sender);
+}
+}  // namespace
+
+TApplication::TApplication() : TComponent(nullptr) {
+    Application = this;
+    Gdiplus::GdiplusStartupInput input;
+    Gdiplus::GdiplusStartup(&FGdiplusToken, &input, nullptr);
+    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&icc);
+    Screen = new TScreen(nullptr);
+    SetApplicationExceptionHandler(&ApplicationExceptionHandler);
+}
+
+TApplication::~TApplication() {
+    Destroying();
+    // Forms (owned components) go before the screen and GDI+.
+    while (ComponentCount() > 0) {
+        TComponent* c = Components(ComponentCount() - 1);
+        RemoveComponent(c);
+        delete c;
+    }
+    delete Screen;
+    Screen = nullptr;
+    SetApplicationExceptionHandler(nullptr);
+    if (FGdiplusToken) Gdiplus::GdiplusShutdown(FGdiplusToken);
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FMainForm) FMainForm = nullptr;
+}
+
+void TApplication::Run() {
+    if (FMainForm) FMainForm->Show();
+    while (!FTerminated) HandleMessage();
+}
+
+bool TApplication::ProcessMessage() {
+    MSG msg;
+    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
+    if (msg.message == WM_QUIT) {
+        FTerminated = true;
+        return true;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+    return true;
+}
+
+void TApplication::ProcessMessages() {
+    while (ProcessMessage()) {
+    }
+}
+
+void TApplication::HandleMessage() {
+    if (!ProcessMessage()) Idle();
+}
+
+void TApplication::Idle() {
+    bool done = true;
+    OnIdle(this, done);
+    if (done && !FTerminated) WaitMessage();
+}
+
+void TApplication::Terminate() {
+    if (!FTerminated) PostQuitMessage(0);
+}
+
+void TApplication::HandleException(TObject* Sender) {
+    std::wstring text = L"Unknown error";
+    try {
+        if (auto e = std::current_exception()) std::rethrow_exception(e);
+    } catch (const Exception& e) {
+        text = e.Message();
+    } catch (const std::exception& e) {
+        std::string s = e.what();
+        text.assign(s.begin(), s.end());
+    } catch (...) {
+    }
+    if (OnException) {
+        OnException(Sender, text);
+        return;
+    }
+    MessageBoxW(FMainForm && FMainForm->HandleAllocated() ? FMainForm->Handle() : nullptr, text.c_str(),
+                FTitle.c_str(), MB_OK | MB_ICONSTOP);
+}
+
+}  // namespace vcl

@@ -1,0 +1,214 @@
+// Forms, the custom title bar, the application object and the screen.
+#pragma once
+#include <windows.h>
+#include <memory>
+#include <string>
+#include <vector>
+#include "vcl/controls/controls.h"
+
+namespace vcl {
+
+class TCustomForm;
+class TTitleBarPanel;
+
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+using enum TCloseAction;
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+using enum TFormBorderStyle;
+enum class TPosition { poDesigned, poDefault, poScreenCenter, poMainFormCenter };
+using enum TPosition;
+
+using TCloseEvent = TEvent<TObject*, TCloseAction&>;
+using TCloseQueryEvent = TEvent<TObject*, bool&>;
+
+// The settings of a form's custom title bar (a client-area control drawn where the caption is).
+class TTitleBar : public TPersistent {
+    VCL_CLASS(TTitleBar, TPersistent)
+public:
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool Value) { FEnabled = Value; }
+    TColor BackgroundColor() const { return FBackgroundColor; }
+    void SetBackgroundColor(TColor Value) { FBackgroundColor = Value; }
+    TColor InactiveBackgroundColor() const { return FInactiveBackgroundColor; }
+    void SetInactiveBackgroundColor(TColor Value) { FInactiveBackgroundColor = Value; }
+    // True: the title bar takes its colours from the system or the active style.
+    bool SystemColors() const { return FSystemColors; }
+    void SetSystemColors(bool Value) { FSystemColors = Value; }
+    int Height() const { return FHeight; }
+    void SetHeight(int Value) { FHeight = Value; }
+    TTitleBarPanel* Control() const { return FControl; }
+    void SetControl(TTitleBarPanel* Value) { FControl = Value; }
+
+private:
+    bool FEnabled = false;
+    TColor FBackgroundColor = clActiveCaption;
+    TColor FInactiveBackgroundColor = clInactiveCaption;
+    bool FSystemColors = true;
+    int FHeight = 31;
+    TTitleBarPanel* FControl = nullptr;
+};
+
+class TCustomForm : public TWinControl {
+    VCL_CLASS(TCustomForm, TWinControl)
+public:
+    explicit TCustomForm(TComponent* AOwner);
+    ~TCustomForm() override;
+
+    // Runs once the derived constructor has built the form: scales it to the screen's DPI and
+    // fires OnCreate. TApplication::CreateForm calls it.
+    virtual void AfterConstruction();
+
+    void Show();
+    void Close();
+    // Frees the form once the messages already queued for it are handled.
+    void Release();
+    bool Active() const { return FActive; }
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle Value);
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition Value) { FPosition = Value; }
+    // The DPI the form was designed for (96): the form is scaled from it to its monitor's.
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    bool Scaled() const { return FScaled; }
+    void SetScaled(bool Value) { FScaled = Value; }
+    TTitleBar* CustomTitleBar() { return &FCustomTitleBar; }
+    TCanvas* Canvas() { return FCanvas.get(); }
+    TWinControl* ActiveControl() const { return FActiveControl; }
+    void SetActiveControl(TWinControl* Value);
+
+    void ChangeScale(int M, int D, bool isDpiChange) override;
+    void PaintWindow(HDC DC) override;
+    bool Showing() const override;
+    void Dispatch(TMessage& Message) override;
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TNotifyEvent OnPaint;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    virtual void Paint();
+
+private:
+    void SetWindowVisible(bool Value);
+
+    bool FActive = false;
+    bool FCreated = false;
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TPosition FPosition = poDefault;
+    int FPixelsPerInch = 96;
+    bool FScaled = true;
+    TTitleBar FCustomTitleBar;
+    std::unique_ptr<TCanvas> FCanvas;
+    TWinControl* FActiveControl = nullptr;
+};
+
+class TForm : public TCustomForm {
+    VCL_CLASS(TForm, TCustomForm)
+public:
+    using TCustomForm::TCustomForm;
+};
+
+// The panel that a custom title bar shows in the caption area.
+class TTitleBarPanel : public TCustomControl {
+    VCL_CLASS(TTitleBarPanel, TCustomControl)
+public:
+    explicit TTitleBarPanel(TComponent* AOwner);
+    bool ProvidesDwmBufferedPaint() override;
+};
+
+struct TMonitor {
+    HMONITOR Handle = nullptr;
+    int MonitorNum = 0;
+    bool Primary = false;
+    TRect BoundsRect;
+    TRect WorkareaRect;
+    int PixelsPerInch = 96;
+};
+
+class TScreen : public TComponent {
+    VCL_CLASS(TScreen, TComponent)
+public:
+    explicit TScreen(TComponent* AOwner);
+    // The system DPI (the DPI of the primary monitor when the program started).
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    int Width() const { return GetSystemMetrics(SM_CXSCREEN); }
+    int Height() const { return GetSystemMetrics(SM_CYSCREEN); }
+    int MonitorCount() const;
+    TMonitor Monitors(int Index) const;
+    TMonitor MonitorFromWindow(HWND Wnd) const;
+    TMonitor MonitorFromPoint(TPoint P) const;
+    TCustomForm* ActiveForm() const { return FActiveForm; }
+    int FormCount() const { return static_cast<int>(FForms.size()); }
+    TCustomForm* Forms(int Index) const { return FForms.at(Index); }
+
+private:
+    friend class TCustomForm;
+    static TMonitor Describe(HMONITOR Handle, int Index);
+    int FPixelsPerInch = 96;
+    TCustomForm* FActiveForm = nullptr;
+    std::vector<TCustomForm*> FForms;
+};
+
+using TExceptionEvent = TEvent<TObject*, const std::wstring&>;
+using TIdleEvent = TEvent<TObject*, bool&>;
+
+class TApplication : public TComponent {
+    VCL_CLASS(TApplication, TComponent)
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Creates a form owned by the application; the first one becomes the main form.
+    template <class T, class... Args>
+    T* CreateForm(Args&&... args) {
+        T* form = new T(this, std::forward<Args>(args)...);
+        if (!FMainForm) FMainForm = form;
+        form->AfterConstruction();
+        return form;
+    }
+
+    // Shows the main form and runs the message loop until Terminate.
+    void Run();
+    // Handles every message in the queue, then returns.
+    void ProcessMessages();
+    // Handles one message, or waits for one after the idle work.
+    void HandleMessage();
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+    // Reports the exception being handled (call from a catch block).
+    void HandleException(TObject* Sender);
+
+    TCustomForm* MainForm() const { return FMainForm; }
+    const std::wstring& Title() const { return FTitle; }
+    void SetTitle(const std::wstring& Value) { FTitle = Value; }
+
+    TExceptionEvent OnException;
+    TIdleEvent OnIdle;
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+    bool ProcessMessage();
+    void Idle();
+
+    ULONG_PTR FGdiplusToken = 0;
+    TCustomForm* FMainForm = nullptr;
+    bool FTerminated = false;
+    std::wstring FTitle;
+};
+
+extern TApplication* Application;
+extern TScreen* Screen;
+
+// The message a form posts itself to be freed (Release).
+constexpr UINT CM_RELEASE = CM_BASE + 33;
+
+}  // namespace vcl

@@ -1,0 +1,121 @@
+// RAII guards for GDI handles and device-context state: released on every path.
+#pragma once
+#include <windows.h>
+#include <utility>
+
+namespace vcl {
+
+// Owns a GDI object (pen, brush, font, bitmap, region) and deletes it.
+template <class H>
+class TGdiHandle {
+public:
+    TGdiHandle() = default;
+    explicit TGdiHandle(H h) : FHandle(h) {}
+    ~TGdiHandle() { Reset(); }
+    TGdiHandle(TGdiHandle&& o) noexcept : FHandle(std::exchange(o.FHandle, nullptr)) {}
+    TGdiHandle& operator=(TGdiHandle&& o) noexcept {
+        if (this != &o) { Reset(); FHandle = std::exchange(o.FHandle, nullptr); }
+        return *this;
+    }
+    TGdiHandle(const TGdiHandle&) = delete;
+    TGdiHandle& operator=(const TGdiHandle&) = delete;
+
+    H Get() const { return FHandle; }
+    operator H() const { return FHandle; }
+    explicit operator bool() const { return FHandle != nullptr; }
+    void Reset(H h = nullptr) {
+        if (FHandle) DeleteObject(FHandle);
+        FHandle = h;
+    }
+    H Release() { return std::exchange(FHandle, nullptr); }
+
+private:
+    H FHandle = nullptr;
+};
+
+using TPenHandle = TGdiHandle<HPEN>;
+using TBrushHandle = TGdiHandle<HBRUSH>;
+using TFontHandle = TGdiHandle<HFONT>;
+using TBitmapHandle = TGdiHandle<HBITMAP>;
+using TRegionHandle = TGdiHandle<HRGN>;
+
+// Selects an object into a DC and selects the previous one back.
+class TSelectGuard {
+public:
+    TSelectGuard(HDC dc, HGDIOBJ obj) : FDC(dc), FOld(obj ? SelectObject(dc, obj) : nullptr) {}
+    ~TSelectGuard() {
+        if (FOld) SelectObject(FDC, FOld);
+    }
+    TSelectGuard(const TSelectGuard&) = delete;
+    TSelectGuard& operator=(const TSelectGuard&) = delete;
+
+private:
+    HDC FDC;
+    HGDIOBJ FOld;
+};
+
+// SaveDC / RestoreDC.
+class TSaveDCGuard {
+public:
+    explicit TSaveDCGuard(HDC dc) : FDC(dc), FSaved(SaveDC(dc)) {}
+    ~TSaveDCGuard() {
+        if (FSaved) RestoreDC(FDC, FSaved);
+    }
+    TSaveDCGuard(const TSaveDCGuard&) = delete;
+    TSaveDCGuard& operator=(const TSaveDCGuard&) = delete;
+
+private:
+    HDC FDC;
+    int FSaved;
+};
+
+// A window's DC from GetDC, released with ReleaseDC.
+class TWindowDC {
+public:
+    explicit TWindowDC(HWND wnd) : FWnd(wnd), FDC(GetDC(wnd)) {}
+    ~TWindowDC() {
+        if (FDC) ReleaseDC(FWnd, FDC);
+    }
+    TWindowDC(const TWindowDC&) = delete;
+    TWindowDC& operator=(const TWindowDC&) = delete;
+    HDC Get() const { return FDC; }
+    operator HDC() const { return FDC; }
+
+private:
+    HWND FWnd;
+    HDC FDC;
+};
+
+// A memory DC compatible with another DC (or the screen), deleted on exit.
+class TMemoryDC {
+public:
+    explicit TMemoryDC(HDC compatible = nullptr) : FDC(CreateCompatibleDC(compatible)) {}
+    ~TMemoryDC() {
+        if (FDC) DeleteDC(FDC);
+    }
+    TMemoryDC(const TMemoryDC&) = delete;
+    TMemoryDC& operator=(const TMemoryDC&) = delete;
+    HDC Get() const { return FDC; }
+    operator HDC() const { return FDC; }
+
+private:
+    HDC FDC;
+};
+
+// BeginPaint / EndPaint.
+class TPaintGuard {
+public:
+    explicit TPaintGuard(HWND wnd) : FWnd(wnd) { FDC = BeginPaint(wnd, &FPS); }
+    ~TPaintGuard() { EndPaint(FWnd, &FPS); }
+    TPaintGuard(const TPaintGuard&) = delete;
+    TPaintGuard& operator=(const TPaintGuard&) = delete;
+    HDC DC() const { return FDC; }
+    const PAINTSTRUCT& PS() const { return FPS; }
+
+private:
+    HWND FWnd;
+    HDC FDC;
+    PAINTSTRUCT FPS{};
+};
+
+}  // namespace vcl

@@ -5,16 +5,18 @@ namespace zk {
 
 namespace {
 
-// Sets a flag for the lifetime of the scope and clears it on every path.
+// Sets a flag for the lifetime of the scope and puts the old value back on every path (a nested
+// message must not clear the flag of the one it is nested in).
 class TFlagScope {
 public:
-    explicit TFlagScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = false; }
+    explicit TFlagScope(bool& Flag) : FFlag(Flag), FOld(Flag) { FFlag = true; }
+    ~TFlagScope() { FFlag = FOld; }
     TFlagScope(const TFlagScope&) = delete;
     TFlagScope& operator=(const TFlagScope&) = delete;
 
 private:
     bool& FFlag;
+    bool FOld;
 };
 
 }  // namespace

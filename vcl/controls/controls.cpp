@@ -1057,12 +1057,16 @@ TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), FCanva
 TCustomControl::~TCustomControl() = default;
 
 void TCustomControl::PaintWindow(HDC DC) {
+    // A paint nested in another (a control painting itself into another DC while it paints)
+    // gives the canvas back to the outer paint's DC.
     FCanvas->Lock();
+    HDC outer = FCanvas->CurrentHandle();
     FCanvas->SetHandle(DC);
     struct Reset {
         TCanvas* c;
-        ~Reset() { c->SetHandle(nullptr); c->Unlock(); }
-    } reset{FCanvas.get()};
+        HDC outer;
+        ~Reset() { c->SetHandle(outer); c->Unlock(); }
+    } reset{FCanvas.get(), outer};
     Paint();
 }
 
@@ -1072,11 +1076,13 @@ TGraphicControl::~TGraphicControl() = default;
 
 void TGraphicControl::Dispatch(TMessage& Message) {
     if (Message.Msg == WM_PAINT && Message.WParam) {
+        HDC outer = FCanvas->CurrentHandle();
         FCanvas->SetHandle(Message.DC());
         struct Reset {
             TCanvas* c;
-            ~Reset() { c->SetHandle(nullptr); }
-        } reset{FCanvas.get()};
+            HDC outer;
+            ~Reset() { c->SetHandle(outer); }
+        } reset{FCanvas.get(), outer};
         Paint();
         return;
     }

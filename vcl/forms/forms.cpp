@@ -172,11 +172,13 @@ void TCustomForm::ChangeScale(int M, int D, bool isDpiChange) {
 
 void TCustomForm::PaintWindow(HDC DC) {
     FCanvas->Lock();
+    HDC outer = FCanvas->CurrentHandle();
     FCanvas->SetHandle(DC);
     struct Reset {
         TCanvas* c;
-        ~Reset() { c->SetHandle(nullptr); c->Unlock(); }
-    } reset{FCanvas.get()};
+        HDC outer;
+        ~Reset() { c->SetHandle(outer); c->Unlock(); }
+    } reset{FCanvas.get(), outer};
     Paint();
 }
 

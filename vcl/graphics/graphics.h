@@ -193,6 +193,8 @@ public:
     HDC Handle();
     void SetHandle(HDC Value);
     bool HandleAllocated() const { return FHandle != nullptr; }
+    // The DC as it is, without creating one or selecting anything.
+    HDC CurrentHandle() const { return FHandle; }
     TFont* Font() { return &FFont; }
     TPen* Pen() { return &FPen; }
     TBrush* Brush() { return &FBrush; }

@@ -1,0 +1,79 @@
+#include <random>
+#include "kit/drawutils/parentbackground.h"
+#include "tests/support/referenceblur.h"
+#include "tests/support/testsupport.h"
+
+using namespace zk;
+using namespace zktest;
+
+namespace {
+std::unique_ptr<TBitmap> RandomBitmap(int w, int h, unsigned seed) {
+    auto bmp = std::make_unique<TBitmap>();
+    bmp->SetPixelFormat(pf32bit);
+    bmp->SetSize(w, h);
+    std::mt19937 rng(seed);
+    for (int y = 0; y < h; ++y) {
+        auto* p = static_cast<std::uint8_t*>(bmp->ScanLine(y));
+        for (int i = 0; i < w * 4; ++i) p[i] = static_cast<std::uint8_t>(rng());
+    }
+    return bmp;
+}
+
+bool SamePixels(TBitmap* a, TBitmap* b) {
+    for (int y = 0; y < a->Height(); ++y)
+        if (std::memcmp(a->ScanLine(y), b->ScanLine(y), a->Width() * 4) != 0) return false;
+    return true;
+}
+}  // namespace
+
+TEST(StackBlur, MatchesTheStraightforwardBlurExactly) {
+    struct Case {
+        int W, H, Radius;
+    } cases[] = {{40, 30, 1}, {40, 30, 5}, {17, 50, 16}, {9, 7, 20}, {3, 3, 40}, {1, 12, 3}, {64, 1, 8}};
+    for (const Case& c : cases) {
+        auto fast = RandomBitmap(c.W, c.H, c.W * 131 + c.Radius);
+        TBitmap reference;
+        reference.Assign(fast.get());
+        StackBlur(fast.get(), c.Radius);
+        ReferenceStackBlur(&reference, c.Radius);
+        EXPECT_TRUE(SamePixels(fast.get(), &reference)) << c.W << "x" << c.H << " radius " << c.Radius;
+    }
+}
+
+TEST(StackBlur, UniformColourStaysAndAlphaBecomesOpaque) {
+    TBitmap bmp;
+    bmp.SetPixelFormat(pf32bit);
+    bmp.SetSize(20, 10);
+    for (int y = 0; y < 10; ++y) {
+        auto* p = static_cast<std::uint32_t*>(bmp.ScanLine(y));
+        std::fill_n(p, 20, 0x10336699u);
+    }
+    StackBlur(&bmp, 7);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) {
+            EXPECT_EQ(PixelAt(&bmp, x, y), RGBColor(0x33, 0x66, 0x99));
+            EXPECT_EQ(AlphaAt(&bmp, x, y), 255);
+        }
+}
+
+TEST(StackBlur, NonPositiveRadiusOrEmptyBitmapChangesNothing) {
+    auto bmp = RandomBitmap(8, 8, 1);
+    TBitmap copy;
+    copy.Assign(bmp.get());
+    StackBlur(bmp.get(), 0);
+    StackBlur(bmp.get(), -3);
+    EXPECT_TRUE(SamePixels(bmp.get(), &copy));
+    TBitmap empty;
+    StackBlur(&empty, 5);
+    StackBlur(nullptr, 5);
+}
+
+TEST(StackBlur, LargeRadiusNeedsNoLargeTable) {
+    // The quotient table of the textbook blur would hold 256 * 801^2 entries (about 660 MB here).
+    auto bmp = RandomBitmap(30, 20, 7);
+    TBitmap reference;
+    reference.Assign(bmp.get());
+    StackBlur(bmp.get(), 800);
+    ReferenceStackBlur(&reference, 800);
+    EXPECT_TRUE(SamePixels(bmp.get(), &reference));
+}

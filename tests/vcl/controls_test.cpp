@@ -1,0 +1,209 @@
+#include "vcl/controls/appservices.h"
+#include "vcl/core/sysutils.h"
+#include "tests/support/testsupport.h"
+
+using namespace vcl;
+using namespace zktest;
+
+namespace {
+// A windowed container that records the messages that reach its handlers.
+class TRecorder : public TCustomControl {
+    VCL_CLASS(TRecorder, TCustomControl)
+public:
+    explicit TRecorder(TComponent* AOwner) : TCustomControl(AOwner) {
+        SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls});
+    }
+    void Dispatch(TMessage& Message) override {
+        if (Message.Msg == CM_MOUSEENTER) ++Enters;
+        if (Message.Msg == CM_MOUSELEAVE) ++Leaves;
+        if (Message.Msg == CM_ENABLEDCHANGED) ++EnabledChanges;
+        TCustomControl::Dispatch(Message);
+    }
+    int Enters = 0, Leaves = 0, EnabledChanges = 0;
+};
+}  // namespace
+
+TEST(Controls, AlignWithMarginsInTheLibrarysOrder) {
+    THostForm host(300, 200);
+    auto* top = new TRecorder(host.Form());
+    top->SetHeight(30);
+    top->SetAlign(alTop);
+    top->SetParent(host.Form());
+    auto* left = new TRecorder(host.Form());
+    left->SetWidth(50);
+    left->SetAlign(alLeft);
+    left->SetAlignWithMargins(true);
+    left->Margins()->SetBounds(5, 6, 7, 8);
+    left->SetParent(host.Form());
+    auto* client = new TRecorder(host.Form());
+    client->SetAlign(alClient);
+    client->SetParent(host.Form());
+    auto* bottom = new TRecorder(host.Form());
+    bottom->SetHeight(20);
+    bottom->SetAlign(alBottom);
+    bottom->SetParent(host.Form());
+    host.Show();
+    EXPECT_EQ(top->BoundsRect(), TRect(0, 0, 300, 30));
+    EXPECT_EQ(bottom->BoundsRect(), TRect(0, 180, 300, 200));
+    EXPECT_EQ(left->BoundsRect(), TRect(5, 36, 55, 172));
+    EXPECT_EQ(client->BoundsRect(), TRect(62, 30, 300, 180));
+    host->SetClientSize(400, 250);
+    EXPECT_EQ(client->BoundsRect(), TRect(62, 30, 400, 230));
+}
+
+TEST(Controls, ZOrderFollowsTheControlList) {
+    THostForm host(200, 100);
+    auto* a = new TRecorder(host.Form());
+    a->SetBounds(0, 0, 100, 100);
+    a->SetParent(host.Form());
+    auto* b = new TRecorder(host.Form());
+    b->SetBounds(50, 0, 100, 100);
+    b->SetParent(host.Form());
+    host.Show();
+    // The later control is on top where they overlap.
+    EXPECT_EQ(ChildWindowFromPoint(host->Handle(), {75, 50}), b->Handle());
+    host->SetChildOrder(b, 0);
+    EXPECT_EQ(ChildWindowFromPoint(host->Handle(), {75, 50}), a->Handle());
+}
+
+TEST(Controls, ParentFontAndColourFollowTheParent) {
+    THostForm host(200, 100);
+    auto* panel = new TRecorder(host.Form());
+    panel->SetParent(host.Form());
+    auto* child = new TRecorder(host.Form());
+    child->SetParent(panel);
+    host->Font()->SetHeight(-20);
+    EXPECT_EQ(child->Font()->Height(), -20);
+    EXPECT_TRUE(child->ParentFont());
+    child->Font()->SetHeight(-11);
+    EXPECT_FALSE(child->ParentFont());
+    host->Font()->SetHeight(-25);
+    EXPECT_EQ(child->Font()->Height(), -11);
+
+    panel->SetColor(clTeal);
+    EXPECT_EQ(child->Color(), clTeal);
+    EXPECT_TRUE(child->ParentColor());
+}
+
+TEST(Controls, WindowlessChildrenArePaintedInListOrder) {
+    THostForm host(200, 100, clWhite);
+    auto* first = new TColorBlock(host.Form(), clRed);
+    first->SetBounds(10, 10, 60, 60);
+    first->SetParent(host.Form());
+    auto* second = new TColorBlock(host.Form(), clBlue);
+    second->SetBounds(40, 40, 60, 50);
+    second->SetParent(host.Form());
+    host.Show();
+    auto shot = CaptureClient(host.Form());
+    EXPECT_EQ(PixelAt(shot.get(), 20, 20), clRed);
+    EXPECT_EQ(PixelAt(shot.get(), 50, 50), clBlue);
+    EXPECT_EQ(PixelAt(shot.get(), 150, 20), clWhite);
+    second->SetVisible(false);
+    shot = CaptureClient(host.Form());
+    EXPECT_EQ(PixelAt(shot.get(), 50, 50), clRed);
+}
+
+TEST(Controls, MouseEnterAndLeaveForWindowedAndWindowlessControls) {
+    THostForm host(300, 100);
+    auto* panel = new TRecorder(host.Form());
+    panel->SetBounds(0, 0, 200, 100);
+    panel->SetParent(host.Form());
+    auto* block = new TColorBlock(host.Form(), clRed);
+    block->SetBounds(100, 0, 50, 50);
+    block->SetParent(panel);
+    int blockEnters = 0, blockLeaves = 0;
+    block->OnMouseEnter = [&](TObject*) { ++blockEnters; };
+    block->OnMouseLeave = [&](TObject*) { ++blockLeaves; };
+    host.Show();
+
+    MouseMoveTo(panel, 10, 10);
+    MouseMoveTo(panel, 12, 10);
+    EXPECT_EQ(panel->Enters, 1);
+    EXPECT_EQ(GetMouseControl(), panel);
+    MouseMoveTo(panel, 110, 10);  // onto the windowless child
+    EXPECT_EQ(panel->Leaves, 1);
+    EXPECT_EQ(blockEnters, 1);
+    MouseMoveTo(panel, 10, 80);
+    EXPECT_EQ(blockLeaves, 1);
+    EXPECT_EQ(panel->Enters, 2);
+}
+
+TEST(Controls, ClickNeedsPressAndReleaseInside) {
+    THostForm host(200, 100);
+    auto* c = new TRecorder(host.Form());
+    c->SetBounds(0, 0, 100, 100);
+    c->SetParent(host.Form());
+    int clicks = 0;
+    c->OnClick = [&](TObject*) { ++clicks; };
+    host.Show();
+    SendMouse(c, WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
+    EXPECT_TRUE(c->MouseCapture());
+    SendMouse(c, WM_LBUTTONUP, 20, 20);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(c->MouseCapture());
+    SendMouse(c, WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
+    SendMouse(c, WM_LBUTTONUP, 150, 20);  // released outside
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Controls, WindowProcCanBeChained) {
+    THostForm host(100, 100);
+    auto* c = new TRecorder(host.Form());
+    c->SetParent(host.Form());
+    std::vector<UINT> seen;
+    TWndMethod original = c->WindowProc;
+    c->WindowProc = [&](TMessage& m) {
+        if (m.Msg == CM_ENABLEDCHANGED) seen.push_back(m.Msg);
+        original(m);
+    };
+    c->SetEnabled(false);
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(c->EnabledChanges, 1);
+    host.Show();
+    EXPECT_FALSE(IsWindowEnabled(c->Handle()));
+    c->WindowProc = original;
+}
+
+TEST(Controls, ScalingMultipliesBoundsFontsAndScaleFactor) {
+    THostForm host(200, 100);
+    auto* c = new TRecorder(host.Form());
+    c->SetBounds(10, 20, 30, 40);
+    c->SetParent(host.Form());
+    c->Font()->SetHeight(-14);
+    c->ScaleForPPI(144);
+    EXPECT_EQ(c->BoundsRect(), TRect(15, 30, 60, 90));
+    EXPECT_EQ(c->Font()->Height(), -21);
+    EXPECT_FLOAT_EQ(c->ScaleFactor(), 1.5f);
+    EXPECT_EQ(c->CurrentPPI(), 144);
+    c->ScaleForPPI(96);
+    EXPECT_FLOAT_EQ(c->ScaleFactor(), 1.0f);
+}
+
+TEST(Controls, FormsScaleTheirClientArea) {
+    auto* form = Application->CreateForm<TForm>();
+    form->SetClientSize(200, 100);
+    auto* c = new TRecorder(form);
+    c->SetBounds(10, 10, 50, 20);
+    c->SetParent(form);
+    form->ScaleForPPI(192);
+    EXPECT_EQ(form->ClientWidth(), 400);
+    EXPECT_EQ(form->ClientHeight(), 200);
+    EXPECT_EQ(c->BoundsRect(), TRect(20, 20, 120, 60));
+    delete form;
+}
+
+TEST(Controls, ExceptionsStopAtTheWindowProcedure) {
+    THostForm host(100, 100);
+    auto* c = new TRecorder(host.Form());
+    c->SetParent(host.Form());
+    host.Show();
+    std::wstring reported;
+    auto saved = Application->OnException;
+    Application->OnException = [&](TObject*, const std::wstring& text) { reported = text; };
+    c->WindowProc = [](TMessage& m) {
+        if (m.Msg == WM_USER + 1) throw EInvalidOperation(L"broken handler");
+    };
+    SendMessageW(c->Handle(), WM_USER + 1, 0, 0);
+    Application->OnException = saved;
+    EXPECT_EQ(reported, L"broken handler");
+}

@@ -121,7 +121,7 @@ void TCountingControl::GetParentBG() {
 }
 
 void TCountingControl::Paint() {
-    ++PaintCount;
+    if (!ControlState().Contains(csPaintCopy)) ++PaintCount;
     TzkCustomControl::Paint();
 }
 

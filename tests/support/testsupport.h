@@ -71,6 +71,7 @@ public:
     int DrawCount = 0;
     int CopyDrawCount = 0;
     int CaptureCount = 0;
+    // Paints of the pipeline for the screen: each ends in one copy of the off-screen bitmap.
     int PaintCount = 0;
     TColor FrameColor;
     // Width of the frame it draws; the inside stays the background.

@@ -1,4 +1,5 @@
 #include "vcl/controls/appservices.h"
+#include "vcl/controls/timer.h"
 #include "vcl/core/sysutils.h"
 #include "tests/support/testsupport.h"
 
@@ -206,4 +207,29 @@ TEST(Controls, ExceptionsStopAtTheWindowProcedure) {
     SendMessageW(c->Handle(), WM_USER + 1, 0, 0);
     Application->OnException = saved;
     EXPECT_EQ(reported, L"broken handler");
+}
+
+TEST(Controls, TimerTicksWhileEnabled) {
+    TTimer timer(nullptr);
+    int ticks = 0;
+    timer.SetInterval(10);
+    timer.SetOnTimer([&](TObject* sender) {
+        EXPECT_EQ(sender, &timer);
+        if (++ticks == 3) timer.SetEnabled(false);
+    });
+    PumpFor(200);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST(Controls, FormFollowsAMonitorDpiChange) {
+    THostForm host(200, 100);
+    auto* c = new TRecorder(host.Form());
+    c->SetBounds(10, 10, 40, 20);
+    c->SetParent(host.Form());
+    host.Show();
+    RECT suggested{0, 0, 300, 150};
+    SendMessageW(host->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(host->CurrentPPI(), 144);
+    EXPECT_EQ(c->BoundsRect(), TRect(15, 15, 75, 45));
+    EXPECT_EQ(host->BoundsRect(), TRect(0, 0, 300, 150));  // the system's suggestion wins for the window
 }

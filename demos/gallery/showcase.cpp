@@ -25,6 +25,9 @@ void AddRoundRect(Gdiplus::GraphicsPath& path, const Gdiplus::RectF& r, float ra
 TBackdrop::TBackdrop(TComponent* AOwner) : TzkCustomControl(AOwner) {
     SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls});
     SetTransparentBackground(false);
+    // The cards copy their background from the last painting instead of making it paint again,
+    // and a resize brings them the new one.
+    SetStorePaintBuffer(true);
 }
 
 void TBackdrop::DrawControl(TCanvas* Canvas, TzksCtrlState) {
@@ -80,12 +83,15 @@ void TCard::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     SetBkMode(Canvas->Handle(), TRANSPARENT);
     TRect text{ScaleValue(12), ScaleValue(8), Width() - ScaleValue(12), Height() - ScaleValue(8)};
     Canvas->Font()->SetStyle({fsBold});
+    Canvas->Font()->SetHeight(MulDiv(Font()->Height(), 5, 4));
     Canvas->Font()->SetColor(clWhite);
     RECT r = text;
     DrawTextW(Canvas->Handle(), Caption().c_str(), -1, &r, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
-    Canvas->Font()->SetStyle({});
+    int titleHeight = Canvas->TextHeight(L"Ag");
+    Canvas->Font()->Assign(Font());
+    Canvas->Font()->SetColor(clWhite);
     r = text;
-    r.top += Canvas->TextHeight(L"Ag") + ScaleValue(4);
+    r.top += titleHeight + ScaleValue(4);
     DrawTextW(Canvas->Handle(), FDetail.c_str(), -1, &r, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
 }
 

@@ -327,3 +327,26 @@ TEST(CustomControl, PaintsThroughBufferedPaintOnAGlassTitleBar) {
     EXPECT_EQ(PixelAt(shot.get(), 0, 0), clRed);
     EXPECT_EQ(PixelAt(shot.get(), 30, 15), clAqua);
 }
+
+TEST(CustomControl, ResizedContainerWithAStoredPaintingRefreshesItsChildren) {
+    THostForm host(300, 200);
+    auto* container = new TCountingControl(host.Form(), clBlack);
+    container->SetTransparentBackground(false);
+    container->SetStorePaintBuffer(true);
+    container->FrameWidth = 0;
+    container->OnDraw = [&](TCanvas* c) {
+        // Its colour depends on its width, so a resize changes what the child shows through.
+        c->Brush()->SetColor(container->Width() > 250 ? clNavy : clOlive);
+        c->FillRect({0, 0, container->Width(), container->Height()});
+    };
+    container->SetBounds(0, 0, 200, 200);
+    container->SetParent(host.Form());
+    auto* child = new TCountingControl(host.Form());
+    child->SetBounds(20, 20, 60, 60);
+    child->SetParent(container);
+    host.Show();
+    EXPECT_EQ(PixelAt(CaptureClient(child).get(), 30, 30), clOlive);
+    container->SetBounds(0, 0, 280, 200);
+    EXPECT_EQ(PixelAt(&child->ParentBGBuffer, 30, 30), clNavy);
+    EXPECT_EQ(PixelAt(CaptureClient(child).get(), 30, 30), clNavy);
+}

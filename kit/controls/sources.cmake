@@ -1,0 +1,2 @@
+set(ZK_CONTROLS_SOURCES
+  controls/customcontrol.cpp)

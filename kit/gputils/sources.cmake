@@ -1,0 +1,2 @@
+set(ZK_GPUTILS_SOURCES
+  gputils/gputils.cpp)

@@ -1,0 +1,2 @@
+zk_add_test_suite(gputils_tests
+  kit/gputils/gputils_test.cpp)

@@ -7,13 +7,70 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     SetName(L"GalleryForm");
     SetCaption(L"Zelkova Gallery");
     SetPosition(poScreenCenter);
-    SetClientSize(720, 460);
+    SetClientSize(1260, 800);
 
+    FStyleBar = new TBar(this);
+    FStyleBar->SetHeight(40);
+    FStyleBar->SetAlign(alTop);
+    FStyleBar->SetParent(this);
+    int x = 8;
+    for (const std::wstring& name : TStyleManager::StyleNames()) {
+        auto* chip = new TChip(this);
+        chip->SetCaption(name);
+        int width = 24 + 7 * static_cast<int>(name.size());
+        chip->SetBounds(x, 6, width, 28);
+        x += width + 4;
+        chip->OnClick = [this, name](TObject*) { ChooseStyle(name); };
+        chip->SetChecked(name == TStyleManager::ActiveStyle()->Name());
+        chip->SetParent(FStyleBar);
+        FStyleChips.push_back(chip);
+    }
+
+    FPageBar = new TBar(this);
+    FPageBar->SetWidth(150);
+    FPageBar->SetAlign(alLeft);
+    FPageBar->SetParent(this);
+
+    AddPage(L"Transparency", BuildTransparencyPage());
+    auto* sheet = new TElementSheet(this);
+    AddPage(L"Style elements", sheet);
+    EndLoading();
+    ShowPage(L"Transparency");
+}
+
+void TGalleryForm::AddPage(const std::wstring& Caption, TControl* Page) {
+    auto* chip = new TChip(this);
+    chip->SetCaption(Caption);
+    chip->SetBounds(8, 10 + 34 * static_cast<int>(FPages.size()), 134, 28);
+    chip->OnClick = [this, Caption](TObject*) { ShowPage(Caption); };
+    chip->SetParent(FPageBar);
+    Page->SetAlign(alClient);
+    Page->SetVisible(false);
+    Page->SetParent(this);
+    FPages.emplace_back(chip, Page);
+}
+
+bool TGalleryForm::ShowPage(const std::wstring& Caption) {
+    bool found = false;
+    for (auto& [chip, page] : FPages) found |= SameText(chip->Caption(), Caption);
+    if (!found) return false;
+    for (auto& [chip, page] : FPages) {
+        bool current = SameText(chip->Caption(), Caption);
+        chip->SetChecked(current);
+        page->SetVisible(current);
+    }
+    return true;
+}
+
+bool TGalleryForm::ChooseStyle(const std::wstring& Name) {
+    if (!TStyleManager::TrySetStyle(Name)) return false;
+    for (TChip* chip : FStyleChips) chip->SetChecked(SameText(chip->Caption(), Name));
+    return true;
+}
+
+TControl* TGalleryForm::BuildTransparencyPage() {
     auto* backdrop = new TBackdrop(this);
     backdrop->SetName(L"Backdrop");
-    backdrop->SetAlign(alClient);
-    backdrop->SetParent(this);
-
     AddCard(backdrop, Bounds(24, 24, 300, 96), L"Transparent",
             L"Paints the captured image of its parent, then itself.", clWhite);
     TCard* outer = AddCard(backdrop, Bounds(24, 140, 300, 290), L"Nested",
@@ -21,16 +78,14 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     TCard* inner = AddCard(outer, Bounds(16, 84, 268, 190), L"Inner card", L"Shows both cards and the stripes.",
                            clTeal);
     AddCard(inner, Bounds(16, 80, 236, 90), L"Innermost", L"Three levels deep.", clWhite);
-
     TCard* blurred = AddCard(backdrop, Bounds(356, 24, 340, 200), L"Blurred background",
                              L"BlurBackground: the parent's image is blurred before the card paints on it.",
                              clWhite);
     blurred->SetBlurBackground(true);
     blurred->SetBlurBackgroundAmount(6);
-
     AddCard(backdrop, Bounds(356, 244, 340, 186), L"Hover me",
             L"A hover repaints the card alone, with the background it captured before.", clPurple);
-    EndLoading();
+    return backdrop;
 }
 
 TCard* TGalleryForm::AddCard(TWinControl* Parent, const TRect& R, const std::wstring& Title,

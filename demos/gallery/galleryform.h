@@ -1,5 +1,9 @@
-// The gallery's main window: the kit's controls on show.
+// The gallery's main window: a style chooser along the top, the pages along the left, and the
+// kit's controls on show.
 #pragma once
+#include <string>
+#include <vector>
+#include "demos/gallery/elementsheet.h"
 #include "demos/gallery/showcase.h"
 
 namespace gallery {
@@ -8,10 +12,21 @@ class TGalleryForm : public TForm {
     VCL_CLASS(TGalleryForm, TForm)
 public:
     explicit TGalleryForm(TComponent* AOwner);
+    // Shows the page of that caption (case-insensitive); false when there is none.
+    bool ShowPage(const std::wstring& Caption);
+    // Makes a style active and marks its chip.
+    bool ChooseStyle(const std::wstring& Name);
 
 private:
+    void AddPage(const std::wstring& Caption, TControl* Page);
     TCard* AddCard(TWinControl* Parent, const TRect& Bounds, const std::wstring& Title, const std::wstring& Detail,
                    TColor Tint);
+    TControl* BuildTransparencyPage();
+
+    TBar* FStyleBar = nullptr;
+    TBar* FPageBar = nullptr;
+    std::vector<TChip*> FStyleChips;
+    std::vector<std::pair<TChip*, TControl*>> FPages;
 };
 
 }  // namespace gallery

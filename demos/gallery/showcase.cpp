@@ -95,4 +95,55 @@ void TCard::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     DrawTextW(Canvas->Handle(), FDetail.c_str(), -1, &r, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
 }
 
+TChip::TChip(TComponent* AOwner) : TzkCustomControl(AOwner) {}
+
+void TChip::SetChecked(bool Value) {
+    if (Value == FChecked) return;
+    FChecked = Value;
+    RePaintControl();
+}
+
+void TChip::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+        case CM_MOUSEENTER:
+        case CM_MOUSELEAVE:
+            TzkCustomControl::Dispatch(Message);
+            FHot = Message.Msg == CM_MOUSEENTER;
+            RePaintControl();
+            return;
+    }
+    TzkCustomControl::Dispatch(Message);
+}
+
+void TChip::DrawControl(TCanvas* Canvas, TzksCtrlState) {
+    TCustomStyleServices* style = StyleServices(this);
+    TThemedToolBar element = FChecked ? (FHot ? ttbButtonCheckedHot : ttbButtonChecked)
+                                      : (FHot ? ttbButtonHot : ttbButtonNormal);
+    TThemedElementDetails details = style->GetElementDetails(element);
+    TRect r{0, 0, Width(), Height()};
+    if (style->Enabled()) style->DrawElement(Canvas->Handle(), details, r, nullptr, CurrentPPI());
+    Canvas->Font()->Assign(Font());
+    Canvas->Font()->SetColor(GetToolButtonTextColor(FHot ? zksHot : zksNormal, this));
+    if (FChecked) Canvas->Font()->SetStyle({fsBold});
+    Canvas->Brush()->SetStyle(bsClear);
+    RECT rc = r;
+    DrawTextW(Canvas->Handle(), Caption().c_str(), -1, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+TBar::TBar(TComponent* AOwner) : TzkCustomControl(AOwner) {
+    SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls});
+    SetTransparentBackground(false);
+    SetStorePaintBuffer(true);
+}
+
+void TBar::DrawControl(TCanvas* Canvas, TzksCtrlState) {
+    Canvas->Brush()->SetColor(GetStyleSystemColor(clBtnFace, this));
+    Canvas->FillRect({0, 0, Width(), Height()});
+    Canvas->Brush()->SetColor(GetStyleSystemColor(clBtnShadow, this));
+    if (Align() == alTop)
+        Canvas->FillRect({0, Height() - 1, Width(), Height()});
+    else
+        Canvas->FillRect({Width() - 1, 0, Width(), Height()});
+}
+
 }  // namespace gallery

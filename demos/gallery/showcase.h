@@ -32,4 +32,27 @@ private:
     bool FHot = false;
 };
 
+// A pill with a caption: a style or page chooser entry. Checked shows the current choice.
+class TChip : public TzkCustomControl {
+    VCL_CLASS(TChip, TzkCustomControl)
+public:
+    explicit TChip(TComponent* AOwner);
+    void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
+    void Dispatch(TMessage& Message) override;
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool Value);
+
+private:
+    bool FChecked = false;
+    bool FHot = false;
+};
+
+// An opaque strip in the style's window colour: the gallery's top and side bars.
+class TBar : public TzkCustomControl {
+    VCL_CLASS(TBar, TzkCustomControl)
+public:
+    explicit TBar(TComponent* AOwner);
+    void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
+};
+
 }  // namespace gallery

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include "vcl/themes/themes.h"
 
 namespace zktest {
@@ -43,6 +44,21 @@ public:
         DeleteObject(b);
         return true;
     }
+    bool GetElementSize(HDC, const TThemedElementDetails&, TElementSize, TSize& Size, int DPI) override {
+        Size = {MulDiv(13, DPI ? DPI : 96, 96), MulDiv(13, DPI ? DPI : 96, 96)};
+        return true;
+    }
+    bool GetElementContentRect(HDC, const TThemedElementDetails&, const TRect& Bounds, TRect& Content,
+                               int) override {
+        Content = Bounds;
+        return true;
+    }
+    bool GetElementMargins(HDC, const TThemedElementDetails&, TElementMargin, TElementMargins& Margins,
+                           int) override {
+        Margins = {};
+        return true;
+    }
+    bool GetElementRegion(HDC, const TThemedElementDetails&, const TRect&, HRGN&, int) override { return false; }
     bool DrawParentBackground(HWND Wnd, HDC DC, const TThemedElementDetails*, bool, const TRect*) override {
         ++ParentBackgroundCount;
         return true;

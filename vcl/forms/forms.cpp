@@ -5,6 +5,7 @@
 #include <exception>
 #include "vcl/controls/appservices.h"
 #include "vcl/core/sysutils.h"
+#include "vcl/themes/themes.h"
 
 namespace vcl {
 
@@ -312,6 +313,8 @@ TApplication::TApplication() : TComponent(nullptr) {
     InitCommonControlsEx(&icc);
     Screen = new TScreen(nullptr);
     SetApplicationExceptionHandler(&ApplicationExceptionHandler);
+    // The styles the program carries become available at start-up.
+    TStyleManager::RegisterResourceStyles();
 }
 
 TApplication::~TApplication() {

@@ -1,80 +1,48 @@
-// Style services: what a control asks of the active style (colours, element painting).
-// The system style "Windows" paints through UxTheme when themes are on and answers "not styled".
+// Style services: what a control asks of a style (colours, element painting, sizes), the system
+// style "Windows", and the style manager that keeps the registered styles and the active one.
 #pragma once
 #include <windows.h>
 #include <uxtheme.h>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 #include "vcl/core/types.h"
 #include "vcl/graphics/graphics.h"
+#include "vcl/themes/elements.h"
 
 namespace vcl {
 
 class TControl;
-
-enum class TThemedElement { teButton, teComboBox, teEdit, teHeader, teListView, teMenu, tePage, teProgress,
-                            teRebar, teScrollBar, teSpin, teStatus, teTab, teToolBar, teToolTip,
-                            teTrackBar, teTreeview, teWindow, teGrid, teHint, tePanel, teTextStyle,
-                            teCount };
-using enum TThemedElement;
-
-// An element of a style: the themed element class, its part and state (UxTheme numbering).
-struct TThemedElementDetails {
-    TThemedElement Element = teButton;
-    int Part = 0;
-    int State = 0;
-    friend bool operator==(const TThemedElementDetails&, const TThemedElementDetails&) = default;
-};
-
-// Element enumerations with the class library's identifiers. Each maps to a themed element,
-// a part and a state (GetElementDetails).
-enum class TThemedButton { tbButtonDontCare, tbButtonRoot, tbPushButtonNormal, tbPushButtonHot,
-                           tbPushButtonPressed, tbPushButtonDisabled, tbPushButtonDefaulted,
-                           tbPushButtonDefaultedAnimating, tbRadioButtonUncheckedNormal, tbRadioButtonUncheckedHot,
-                           tbRadioButtonUncheckedPressed, tbRadioButtonUncheckedDisabled,
-                           tbRadioButtonCheckedNormal, tbRadioButtonCheckedHot, tbRadioButtonCheckedPressed,
-                           tbRadioButtonCheckedDisabled, tbCheckBoxUncheckedNormal, tbCheckBoxUncheckedHot,
-                           tbCheckBoxUncheckedPressed, tbCheckBoxUncheckedDisabled, tbCheckBoxCheckedNormal,
-                           tbCheckBoxCheckedHot, tbCheckBoxCheckedPressed, tbCheckBoxCheckedDisabled,
-                           tbCheckBoxMixedNormal, tbCheckBoxMixedHot, tbCheckBoxMixedPressed,
-                           tbCheckBoxMixedDisabled };
-using enum TThemedButton;
-enum class TThemedToolBar { ttbToolBarDontCare, ttbToolBarRoot, ttbButtonNormal, ttbButtonHot, ttbButtonPressed,
-                            ttbButtonDisabled, ttbButtonChecked, ttbButtonCheckedHot };
-using enum TThemedToolBar;
-enum class TThemedTab { ttTabDontCare, ttTabRoot, ttTabItemNormal, ttTabItemHot, ttTabItemSelected,
-                        ttTabItemDisabled, ttTabItemFocused, ttPane, ttBody };
-using enum TThemedTab;
-enum class TThemedWindow { twWindowDontCare, twWindowRoot, twCaptionActive, twCaptionInactive,
-                           twCaptionDisabled };
-using enum TThemedWindow;
-enum class TThemedMenu { tmMenuDontCare, tmMenuRoot, tmPopupItemNormal, tmPopupItemHot, tmPopupItemDisabled,
-                         tmPopupItemDisabledHot };
-using enum TThemedMenu;
-enum class TThemedGrid { tgGridDontCare, tgGridRoot, tgCellNormal, tgCellSelected, tgFixedCellNormal,
-                         tgFixedCellHot, tgFixedCellPressed };
-using enum TThemedGrid;
+class TWinControl;
 
 // The style's own colours for control kinds.
-enum class TStyleColor { scBorder, scButtonDisabled, scButtonFocused, scButtonHot, scButtonNormal,
-                         scButtonPressed, scComboBox, scComboBoxDisabled, scEdit, scEditDisabled, scGrid,
-                         scGenericBackground, scGenericGradientBase, scGenericGradientEnd, scHintGradientBase,
-                         scHintGradientEnd, scListBox, scListBoxDisabled, scListView, scPanel, scPanelDisabled,
-                         scSplitter, scToolBarGradientBase, scToolBarGradientEnd, scTreeView, scWindow };
+#define VCL_STYLE_COLORS(X) \
+    X(scBorder) X(scButtonDisabled) X(scButtonFocused) X(scButtonHot) X(scButtonNormal) \
+    X(scButtonPressed) X(scComboBox) X(scComboBoxDisabled) X(scEdit) X(scEditDisabled) X(scGrid) \
+    X(scGenericBackground) X(scGenericGradientBase) X(scGenericGradientEnd) X(scHintGradientBase) \
+    X(scHintGradientEnd) X(scListBox) X(scListBoxDisabled) X(scListView) X(scPanel) X(scPanelDisabled) \
+    X(scSplitter) X(scToolBarGradientBase) X(scToolBarGradientEnd) X(scTreeView) X(scWindow)
+#define VCL_ENUM_ITEM(Name) Name,
+enum class TStyleColor { VCL_STYLE_COLORS(VCL_ENUM_ITEM) };
+#undef VCL_ENUM_ITEM
 using enum TStyleColor;
 // The style's font colours.
-enum class TStyleFont { sfButtonTextDisabled, sfButtonTextFocused, sfButtonTextHot, sfButtonTextNormal,
-                        sfButtonTextPressed, sfCaptionTextInactive, sfCaptionTextNormal, sfEditBoxTextDisabled,
-                        sfEditBoxTextFocused, sfEditBoxTextHot, sfEditBoxTextNormal, sfEditBoxTextSelected,
-                        sfListItemTextDisabled, sfListItemTextFocused, sfListItemTextHot, sfListItemTextNormal,
-                        sfListItemTextSelected, sfMenuItemTextDisabled, sfMenuItemTextHot, sfMenuItemTextNormal,
-                        sfMenuItemTextSelected, sfPanelTextDisabled, sfPanelTextNormal,
-                        sfPopupMenuItemTextDisabled, sfPopupMenuItemTextHot, sfPopupMenuItemTextNormal,
-                        sfPopupMenuItemTextSelected, sfTabTextActiveDisabled, sfTabTextActiveHot,
-                        sfTabTextActiveNormal, sfTabTextInactiveDisabled, sfTabTextInactiveHot,
-                        sfTabTextInactiveNormal, sfWindowTextDisabled, sfWindowTextNormal };
+#define VCL_STYLE_FONTS(X) \
+    X(sfButtonTextDisabled) X(sfButtonTextFocused) X(sfButtonTextHot) X(sfButtonTextNormal) \
+    X(sfButtonTextPressed) X(sfCaptionTextInactive) X(sfCaptionTextNormal) X(sfEditBoxTextDisabled) \
+    X(sfEditBoxTextFocused) X(sfEditBoxTextHot) X(sfEditBoxTextNormal) X(sfEditBoxTextSelected) \
+    X(sfListItemTextDisabled) X(sfListItemTextFocused) X(sfListItemTextHot) X(sfListItemTextNormal) \
+    X(sfListItemTextSelected) X(sfMenuItemTextDisabled) X(sfMenuItemTextHot) X(sfMenuItemTextNormal) \
+    X(sfMenuItemTextSelected) X(sfPanelTextDisabled) X(sfPanelTextNormal) X(sfPopupMenuItemTextDisabled) \
+    X(sfPopupMenuItemTextHot) X(sfPopupMenuItemTextNormal) X(sfPopupMenuItemTextSelected) \
+    X(sfTabTextActiveDisabled) X(sfTabTextActiveHot) X(sfTabTextActiveNormal) \
+    X(sfTabTextInactiveDisabled) X(sfTabTextInactiveHot) X(sfTabTextInactiveNormal) \
+    X(sfWindowTextDisabled) X(sfWindowTextNormal)
+#define VCL_ENUM_ITEM(Name) Name,
+enum class TStyleFont { VCL_STYLE_FONTS(VCL_ENUM_ITEM) };
+#undef VCL_ENUM_ITEM
 using enum TStyleFont;
 // Colours an element can answer.
 enum class TElementColor { ecBorderColor, ecFillColor, ecTextColor, ecEdgeLightColor, ecEdgeHighlightColor,
@@ -85,8 +53,14 @@ enum class TElementColor { ecBorderColor, ecFillColor, ecTextColor, ecEdgeLightC
                            ecAccentColorHint, ecTextColorHint, ecHeading1TextColor, ecHeading2TextColor,
                            ecBodyTextColor };
 using enum TElementColor;
-enum class TThemedStatus { tsStatusDontCare, tsStatusRoot, tsPane, tsGripperPane, tsGripper };
-using enum TThemedStatus;
+
+enum class TElementSize { esMinimum, esActual, esStretch };
+using enum TElementSize;
+enum class TElementMargin { emContent, emSizing, emCaption };
+using enum TElementMargin;
+struct TElementMargins {
+    int cxLeftWidth = 0, cxRightWidth = 0, cyTopHeight = 0, cyBottomHeight = 0;
+};
 
 class TCustomStyleServices {
 public:
@@ -95,28 +69,42 @@ public:
     // Theming (or the style) is on.
     virtual bool Enabled() const = 0;
     virtual bool IsSystemStyle() const = 0;
+
     // A system colour as the style shows it; an RGB colour passes through.
     virtual TColor GetSystemColor(TColor Color) const = 0;
-
     virtual TColor GetStyleColor(TStyleColor Color) const = 0;
     virtual TColor GetStyleFontColor(TStyleFont Font) const = 0;
     // False when the element has no such colour.
     virtual bool GetElementColor(const TThemedElementDetails& Details, TElementColor ElementColor,
                                  TColor& Color) = 0;
 
-    TThemedElementDetails GetElementDetails(TThemedButton Detail) const;
-    TThemedElementDetails GetElementDetails(TThemedWindow Detail) const;
-    TThemedElementDetails GetElementDetails(TThemedMenu Detail) const;
-    TThemedElementDetails GetElementDetails(TThemedGrid Detail) const;
-    TThemedElementDetails GetElementDetails(TThemedTab Detail) const;
-    TThemedElementDetails GetElementDetails(TThemedStatus Detail) const;
-    TThemedElementDetails GetElementDetails(TThemedToolBar Detail) const;
+    template <class E>
+    TThemedElementDetails GetElementDetails(E Detail) const {
+        return ThemedDetails(Detail);
+    }
 
+    // Paints the element into R (DPI 0 means 96), limited to ClipRect when given.
     virtual bool DrawElement(HDC DC, const TThemedElementDetails& Details, const TRect& R,
                              const TRect* ClipRect = nullptr, int DPI = 0) = 0;
-    // Paints what the parent shows under Wnd into DC.
+    // Text in the element's text colour (or Color when it is not clNone), with DrawText flags.
+    virtual bool DrawText(HDC DC, const TThemedElementDetails& Details, std::wstring_view Text, TRect& R,
+                          UINT Flags, TColor Color = clNone, int DPI = 0);
+    // An edge (EDGE_*, BF_*) in the style's colours; ContentRect receives what lies inside it.
+    virtual bool DrawEdge(HDC DC, const TThemedElementDetails& Details, const TRect& R, UINT Edge, UINT Flags,
+                          TRect* ContentRect = nullptr);
+    virtual bool GetElementSize(HDC DC, const TThemedElementDetails& Details, TElementSize ElementSize,
+                                TSize& Size, int DPI = 0) = 0;
+    virtual bool GetElementContentRect(HDC DC, const TThemedElementDetails& Details, const TRect& Bounds,
+                                       TRect& ContentRect, int DPI = 0) = 0;
+    virtual bool GetElementMargins(HDC DC, const TThemedElementDetails& Details, TElementMargin Margin,
+                                   TElementMargins& Margins, int DPI = 0) = 0;
+    // A region of the element's shape in R (the caller deletes it); false when it is a plain rectangle.
+    virtual bool GetElementRegion(HDC DC, const TThemedElementDetails& Details, const TRect& R, HRGN& Region,
+                                  int DPI = 0) = 0;
+    virtual bool HasElementFixedPosition(const TThemedElementDetails& Details) { return false; }
+    // Paints what the parent shows under Wnd into DC (origin at Wnd's client origin).
     virtual bool DrawParentBackground(HWND Wnd, HDC DC, const TThemedElementDetails* Details,
-                                      bool OnlyIfTransparent, const TRect* Bounds = nullptr) = 0;
+                                      bool OnlyIfTransparent, const TRect* Bounds = nullptr);
 };
 
 // The operating system's look: UxTheme when themes are on, the classic look otherwise.
@@ -134,30 +122,54 @@ public:
                          TColor& Color) override;
     bool DrawElement(HDC DC, const TThemedElementDetails& Details, const TRect& R, const TRect* ClipRect,
                      int DPI) override;
-    bool DrawParentBackground(HWND Wnd, HDC DC, const TThemedElementDetails* Details, bool OnlyIfTransparent,
-                              const TRect* Bounds) override;
+    bool DrawText(HDC DC, const TThemedElementDetails& Details, std::wstring_view Text, TRect& R, UINT Flags,
+                  TColor Color, int DPI) override;
+    bool GetElementSize(HDC DC, const TThemedElementDetails& Details, TElementSize ElementSize, TSize& Size,
+                        int DPI) override;
+    bool GetElementContentRect(HDC DC, const TThemedElementDetails& Details, const TRect& Bounds,
+                               TRect& ContentRect, int DPI) override;
+    bool GetElementMargins(HDC DC, const TThemedElementDetails& Details, TElementMargin Margin,
+                           TElementMargins& Margins, int DPI) override;
+    bool GetElementRegion(HDC DC, const TThemedElementDetails& Details, const TRect& R, HRGN& Region,
+                          int DPI) override;
+
     // Tests force the themed or the classic branch; nullopt follows the system.
     static void SetThemesOverride(std::optional<bool> Value);
+    // Drops the cached theme handles (after WM_THEMECHANGED).
     void ThemeChanged();
 
 private:
     HTHEME Theme(TThemedElement Element);
+    bool DrawClassic(HDC DC, const TThemedElementDetails& Details, const TRect& R);
     std::vector<HTHEME> FThemes;
 };
+
+using TStyleChangeEvent = std::function<void()>;
 
 class TStyleManager {
 public:
     static TCustomStyleServices* ActiveStyle();
     static TCustomStyleServices* SystemStyle();
     static bool IsCustomStyleActive();
+    // The system style first, then the registered styles in registration order.
     static std::vector<std::wstring> StyleNames();
-    // The registered style of that name, or nil.
+    // The registered style of that name (case-insensitive), or nil.
     static TCustomStyleServices* Style(const std::wstring& Name);
-    static bool TrySetStyle(const std::wstring& Name);
+    // Makes the named style active and restyles every window of the process; false when unknown.
+    static bool TrySetStyle(const std::wstring& Name, bool ShowErrorDialog = false);
+    // The same, but an unknown name throws EStyleNotFound.
+    static void SetStyle(const std::wstring& Name);
     // Registers a style (the manager owns it); false when a style of that name exists.
     static bool RegisterStyle(std::unique_ptr<TCustomStyleServices> Style);
     // Removes a registered style; the system style stays. The active one falls back to it.
     static void UnRegisterStyle(const std::wstring& Name);
+    // Registers every VCLSTYLE resource of a module (the program's when nil); returns how many.
+    // A resource that does not load is skipped and reported through the returned errors.
+    static int RegisterResourceStyles(HMODULE Module = nullptr, std::vector<std::wstring>* Errors = nullptr);
+    // Loads a style file and registers it; throws EStyleFileError naming the file and the field.
+    static std::wstring LoadFromFile(const std::wstring& FileName);
+    // Called after every change of the active style (the hook framework and the kit listen).
+    static void AddStyleChangeListener(TStyleChangeEvent Listener);
 };
 
 // The style that applies to a control: its own or inherited StyleName, else the active style.

@@ -41,8 +41,8 @@ struct TDerivedEntry {
     double Weight;
 };
 const TDerivedEntry DerivedPalette[] = {
-    {"controlHot", "control", "text", 0.12},
-    {"controlPressed", "control", "text", 0.24},
+    {"controlHot", "control", "text", 0.10},
+    {"controlPressed", "control", "text", 0.20},
     {"controlDisabled", "control", "background", 0.5},
     {"control2", "control", nullptr, 0},
     {"borderHot", "accent", nullptr, 0},

@@ -161,13 +161,13 @@ TEST(CustomControl, StoredPaintBufferServesTheChildren) {
 
     container->ResetCounts();
     child->Perform(WM_CHECKPARENTBG);
-    EXPECT_EQ(container->PaintCount, 0);  // copied from the stored painting
+    EXPECT_EQ(container->CopyDrawCount, 0);  // copied from the stored painting
     EXPECT_EQ(PixelAt(&child->ParentBGBuffer, 15, 15), clTeal);
     EXPECT_EQ(PixelAt(&child->ParentBGBuffer, 40, 40), clMaroon);
 
     child->SetUpdateParentBuffer(true);
     child->Perform(WM_CHECKPARENTBG);
-    EXPECT_EQ(container->PaintCount, 1);  // made to paint
+    EXPECT_EQ(container->CopyDrawCount, 1);  // made to paint
     EXPECT_FALSE(child->UpdateParentBuffer());
 
     container->SetStorePaintBuffer(false);

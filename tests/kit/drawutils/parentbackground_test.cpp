@@ -126,7 +126,9 @@ TEST(PaintParentBackground, StyledParentIsPaintedByTheStyle) {
     control->SetParent(panel);
     host.Show();
     TFakeStyleGuard style(L"Fake");
+    PumpMessages();
     panel->PaintCount = 0;
+    style->ParentBackgroundCount = 0;  // the switch itself repainted the control
     Capture(control);
     EXPECT_EQ(style->ParentBackgroundCount, 1);
     EXPECT_EQ(panel->PaintCount, 0);

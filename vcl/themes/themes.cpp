@@ -444,9 +444,15 @@ void NotifyStyleChanged(TControl* Control) {
         for (int i = 0; i < w->ControlCount(); ++i) NotifyStyleChanged(w->Controls(i));
 }
 
+// Windows with a frame, a caption or scroll bars recompute their non-client area: the style may
+// draw it differently. Windows without one (most controls) have nothing to recompute.
 BOOL CALLBACK FrameChanged(HWND Wnd, LPARAM) {
-    SetWindowPos(Wnd, nullptr, 0, 0, 0, 0,
-                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    LONG style = GetWindowLongW(Wnd, GWL_STYLE), exStyle = GetWindowLongW(Wnd, GWL_EXSTYLE);
+    bool hasFrame = (style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_VSCROLL | WS_HSCROLL)) ||
+                    (exStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME));
+    if (hasFrame)
+        SetWindowPos(Wnd, nullptr, 0, 0, 0, 0,
+                     SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
     return TRUE;
 }
 

@@ -1,2 +1,4 @@
 set(ZK_GPUTILS_SOURCES
-  gputils/gputils.cpp)
+  gputils/gputils.cpp
+  gputils/glyphs.cpp
+  gputils/glyphshapes.cpp)

@@ -44,7 +44,7 @@ inline TGPRectF Shrunk(const TGPRectF& R, REAL S) {
 }
 // The point at Angle degrees on the ellipse in Box.
 PointF EllipsePoint(const TGPRectF& Box, REAL Angle);
-// (CX, CY) turned around Centre by Angle degrees.
+// (PX, PY) turned around Centre by Angle degrees.
 PointF Turned(REAL PX, REAL PY, const PointF& Centre, REAL Angle);
 
 // The pixel offset of the anti-aliased window outlines: the default one for odd pen widths and the

@@ -108,7 +108,7 @@ TGPRectF MagnifierFigure(TGlyph& g) {
     return lens;
 }
 
-// Five text lines; Indented(k) gives the span of the shorter lines 1 and 3.
+// Five text lines; lines 1 and 3 span ShortLeft to ShortRight, the others all of R.
 void TextLines(TGlyph& g, REAL ShortLeft, REAL ShortRight) {
     const REAL e = g.H / 5;
     for (int k = 0; k < 5; ++k) {

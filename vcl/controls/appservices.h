@@ -15,4 +15,13 @@ void SetApplicationExceptionHandler(TExceptionHandlerProc Handler);
 TControl* GetMouseControl();
 void SetMouseControl(TControl* Control);
 
+class TWinControl;
+struct TMessage;
+
+// Gives an attached style hook the first turn at a control's message; true when the hook handled
+// it. The style engine installs it.
+using TStyleHookDispatch = bool (*)(TWinControl* Control, TMessage& Message);
+void SetStyleHookDispatch(TStyleHookDispatch Dispatch);
+TStyleHookDispatch GetStyleHookDispatch();
+
 }  // namespace vcl

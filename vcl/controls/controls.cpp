@@ -873,6 +873,7 @@ void TWinControl::PaintHandler(TMessage& Message) {
 }
 
 void TWinControl::WndProc(TMessage& Message) {
+    if (TStyleHookDispatch hook = GetStyleHookDispatch(); hook && hook(this, Message)) return;
     switch (Message.Msg) {
         case WM_MOUSEMOVE:
             TrackMouse(Message);
@@ -1095,7 +1096,11 @@ namespace vcl {
 
 namespace {
 TExceptionHandlerProc g_ExceptionHandler = nullptr;
+TStyleHookDispatch g_StyleHookDispatch = nullptr;
 }
+
+void SetStyleHookDispatch(TStyleHookDispatch Dispatch) { g_StyleHookDispatch = Dispatch; }
+TStyleHookDispatch GetStyleHookDispatch() { return g_StyleHookDispatch; }
 
 void SetApplicationExceptionHandler(TExceptionHandlerProc Handler) { g_ExceptionHandler = Handler; }
 

@@ -9,13 +9,23 @@
 #include "vcl/core/sets.h"
 #include "vcl/core/types.h"
 
-// Declares a class's name (the window class name of a control) and its base as `inherited`.
-#define VCL_CLASS(Name, Base)                                               \
-public:                                                                     \
-    using inherited = Base;                                                 \
-    static constexpr std::wstring_view StaticClassName() { return L## #Name; } \
-    std::wstring_view ClassName() const override { return L## #Name; }     \
-                                                                            \
+// Declares a class's name (the window class name of a control), its base as `inherited`, and its
+// line of ancestors by name (what style hooks are registered for).
+#define VCL_CLASS(Name, Base)                                                         \
+public:                                                                               \
+    using inherited = Base;                                                           \
+    static constexpr std::wstring_view StaticClassName() { return L## #Name; }        \
+    std::wstring_view ClassName() const override { return L## #Name; }                \
+    static void StaticAncestry(std::vector<std::wstring_view>& Names) {               \
+        Names.push_back(StaticClassName());                                           \
+        Base::StaticAncestry(Names);                                                  \
+    }                                                                                 \
+    std::vector<std::wstring_view> ClassAncestry() const override {                   \
+        std::vector<std::wstring_view> names;                                         \
+        StaticAncestry(names);                                                        \
+        return names;                                                                 \
+    }                                                                                 \
+                                                                                      \
 private:
 
 namespace vcl {
@@ -28,6 +38,9 @@ public:
     virtual ~TObject() = default;
     virtual std::wstring_view ClassName() const { return L"TObject"; }
     static constexpr std::wstring_view StaticClassName() { return L"TObject"; }
+    static void StaticAncestry(std::vector<std::wstring_view>& Names) { Names.push_back(L"TObject"); }
+    // The class's name and its ancestors' names, most derived first.
+    virtual std::vector<std::wstring_view> ClassAncestry() const { return {L"TObject"}; }
     bool ClassNameIs(std::wstring_view name) const;
 
     template <class T>

@@ -5,7 +5,7 @@
 #include <exception>
 #include "vcl/controls/appservices.h"
 #include "vcl/core/sysutils.h"
-#include "vcl/themes/themes.h"
+#include "vcl/themes/stylehooks.h"
 
 namespace vcl {
 
@@ -313,8 +313,11 @@ TApplication::TApplication() : TComponent(nullptr) {
     InitCommonControlsEx(&icc);
     Screen = new TScreen(nullptr);
     SetApplicationExceptionHandler(&ApplicationExceptionHandler);
-    // The styles the program carries become available at start-up.
+    // The styles the program carries become available at start-up; forms get their caption and
+    // frame in the style.
     TStyleManager::RegisterResourceStyles();
+    TStyleEngine::Initialize();
+    TStyleEngine::RegisterStyleHook<TCustomForm, TFormStyleHook>();
 }
 
 TApplication::~TApplication() {

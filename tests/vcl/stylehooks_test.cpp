@@ -1,0 +1,228 @@
+// Style hooks: attaching and detaching with the style, class registration, the form's caption and
+// frame, and hooks on native windows.
+#include "tests/support/testsupport.h"
+#include "vcl/themes/stylehooks.h"
+
+using namespace vcl;
+using namespace zktest;
+
+namespace {
+
+struct TStyleGuard {
+    explicit TStyleGuard(const wchar_t* Name) { TStyleManager::TrySetStyle(Name); }
+    ~TStyleGuard() { TStyleManager::TrySetStyle(L"Windows"); }
+};
+
+// Records the messages it sees and takes over WM_USER + 7.
+class TProbeHook : public TStyleHook {
+    VCL_CLASS(TProbeHook, TStyleHook)
+public:
+    using TStyleHook::TStyleHook;
+    static inline int Created = 0;
+
+protected:
+    void WndProc(TMessage& Message) override {
+        if (Message.Msg == WM_USER + 7) {
+            Message.Result = 77;
+            Handled = true;
+        }
+        TStyleHook::WndProc(Message);
+    }
+};
+
+class TProbeBase : public TCustomControl {
+    VCL_CLASS(TProbeBase, TCustomControl)
+public:
+    using TCustomControl::TCustomControl;
+};
+class TProbeDerived : public TProbeBase {
+    VCL_CLASS(TProbeDerived, TProbeBase)
+public:
+    using TProbeBase::TProbeBase;
+};
+class TOtherHook : public TStyleHook {
+    VCL_CLASS(TOtherHook, TStyleHook)
+public:
+    using TStyleHook::TStyleHook;
+};
+
+struct THookRegistration {
+    THookRegistration() { TStyleEngine::RegisterStyleHook<TProbeBase, TProbeHook>(); }
+    ~THookRegistration() {
+        TStyleEngine::UnRegisterStyleHook(L"TProbeBase");
+        TStyleEngine::UnRegisterStyleHook(L"TProbeDerived");
+    }
+};
+
+TPoint ScreenPointOf(HWND Wnd, TPoint WindowPoint) {
+    RECT wr;
+    GetWindowRect(Wnd, &wr);
+    return {wr.left + WindowPoint.X, wr.top + WindowPoint.Y};
+}
+
+}  // namespace
+
+TEST(StyleHooks, AttachWhileACustomStyleIsActiveAndDetachWhenTheSystemStyleReturns) {
+    THookRegistration registration;
+    THostForm host(200, 100);
+    auto* probe = new TProbeDerived(host.Form());
+    probe->SetParent(host.Form());
+    host.Show();
+    EXPECT_EQ(probe->Perform(WM_USER + 7), 0);  // the system style: no hook
+    EXPECT_EQ(TStyleEngine::HookOf(probe), nullptr);
+    {
+        TStyleGuard style(L"Tablet Dark");
+        EXPECT_EQ(probe->Perform(WM_USER + 7), 77);  // the hook had it first
+        EXPECT_NE(dynamic_cast<TProbeHook*>(TStyleEngine::HookOf(probe)), nullptr);
+        probe->SetStyleElements({});
+        probe->Perform(CM_STYLECHANGED);
+        EXPECT_EQ(probe->Perform(WM_USER + 7), 0);  // no style elements: no hook
+        probe->SetStyleElements({seFont, seClient, seBorder});
+        probe->Perform(CM_STYLECHANGED);
+        EXPECT_EQ(probe->Perform(WM_USER + 7), 77);
+    }
+    EXPECT_EQ(probe->Perform(WM_USER + 7), 0);
+    EXPECT_EQ(TStyleEngine::HookOf(probe), nullptr);
+}
+
+TEST(StyleHooks, TheNearestRegisteredClassWinsAndOwnStyleNamesCount) {
+    THookRegistration registration;
+    TStyleEngine::RegisterStyleHook<TProbeDerived, TOtherHook>();
+    THostForm host(200, 100);
+    auto* base = new TProbeBase(host.Form());
+    base->SetParent(host.Form());
+    auto* derived = new TProbeDerived(host.Form());
+    derived->SetParent(host.Form());
+    derived->SetStyleName(L"Sky");  // a custom style for this control alone
+    base->SetStyleName(L"Sky");
+    host.Show();
+    base->Perform(WM_USER);
+    derived->Perform(WM_USER);
+    EXPECT_NE(dynamic_cast<TProbeHook*>(TStyleEngine::HookOf(base)), nullptr);
+    EXPECT_NE(dynamic_cast<TOtherHook*>(TStyleEngine::HookOf(derived)), nullptr);
+    EXPECT_EQ(TStyleEngine::HookOf(host.Form()), nullptr);  // the form follows the system style
+}
+
+TEST(StyleHooks, FormCaptionAndFrameInTheStyle) {
+    TStyleGuard style(L"Windows10 Green");
+    auto* form = new TForm(Application);
+    form->SetPosition(poDesigned);
+    form->SetBounds(20, 20, 300, 200);
+    form->SetCaption(L"Styled");
+    form->Show();
+    PumpMessages();
+    HWND h = form->Handle();
+    auto* hook = dynamic_cast<TFormStyleHook*>(TStyleEngine::HookOf(form));
+    ASSERT_NE(hook, nullptr);
+
+    // The caption's pixels are the style's, away from the icon, the text and the buttons.
+    RECT wr, cr;
+    GetWindowRect(h, &wr);
+    GetClientRect(h, &cr);
+    POINT origin{0, 0};
+    ClientToScreen(h, &origin);
+    int captionTop = origin.y - wr.top;
+    ASSERT_GT(captionTop, 10);
+    HDC dc = GetWindowDC(h);
+    TColor caption = static_cast<TColor>(GetPixel(dc, (wr.right - wr.left) / 2 + 40, captionTop / 2));
+    ReleaseDC(h, dc);
+    TColor expected;
+    ASSERT_TRUE(StyleServices(form)->GetElementColor(ThemedDetails(form->Active() ? twCaptionActive : twCaptionInactive),
+                                                     ecFillColor, expected));
+    EXPECT_EQ(caption, expected);
+
+    // Hit testing: our buttons, the caption to move by, the border to size by.
+    TRect close = hook->ButtonRect(HTCLOSE);
+    ASSERT_FALSE(close.IsEmpty());
+    auto hit = [&](TPoint windowPoint) {
+        TPoint s = ScreenPointOf(h, windowPoint);
+        return SendMessageW(h, WM_NCHITTEST, 0, MAKELPARAM(s.X, s.Y));
+    };
+    EXPECT_EQ(hit({close.Left + close.Width() / 2, close.Top + close.Height() / 2}), HTCLOSE);
+    TRect max = hook->ButtonRect(HTMAXBUTTON);
+    EXPECT_EQ(hit({max.Left + 3, max.Top + 3}), HTMAXBUTTON);
+    EXPECT_EQ(hit({60, captionTop / 2}), HTCAPTION);
+    EXPECT_EQ(hit({1, 100}), HTLEFT);
+    EXPECT_EQ(hit({(wr.right - wr.left) - 2, 100}), HTRIGHT);
+
+    // Pressing and releasing the close button closes the form (hides it).
+    TPoint s = ScreenPointOf(h, {close.Left + 4, close.Top + 4});
+    SendMessageW(h, WM_NCLBUTTONDOWN, HTCLOSE, MAKELPARAM(s.X, s.Y));
+    EXPECT_EQ(GetCapture(), h);
+    POINT c{s.X, s.Y};
+    ScreenToClient(h, &c);
+    SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(c.x, c.y));
+    PumpMessages();
+    EXPECT_FALSE(IsWindowVisible(h));
+    delete form;
+}
+
+TEST(StyleHooks, ReleasingAwayFromTheButtonDoesNothing) {
+    TStyleGuard style(L"Sky");
+    auto* form = new TForm(Application);
+    form->SetPosition(poDesigned);
+    form->SetBounds(20, 20, 300, 200);
+    form->Show();
+    PumpMessages();
+    HWND h = form->Handle();
+    auto* hook = dynamic_cast<TFormStyleHook*>(TStyleEngine::HookOf(form));
+    ASSERT_NE(hook, nullptr);
+    TRect close = hook->ButtonRect(HTCLOSE);
+    TPoint s = ScreenPointOf(h, {close.Left + 4, close.Top + 4});
+    SendMessageW(h, WM_NCLBUTTONDOWN, HTCLOSE, MAKELPARAM(s.X, s.Y));
+    SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(100, 100));  // in the client area
+    PumpMessages();
+    EXPECT_TRUE(IsWindowVisible(h));
+    EXPECT_NE(GetCapture(), h);
+    delete form;
+}
+
+namespace {
+// Paints a native window's client area in the style's highlight colour.
+class TNativeHook : public TSysStyleHook {
+    VCL_CLASS(TNativeHook, TSysStyleHook)
+public:
+    explicit TNativeHook(HWND Wnd) : TSysStyleHook(Wnd) { OverrideEraseBkgnd = true; }
+
+protected:
+    void PaintBackground(TCanvas* Canvas) override {
+        RECT r;
+        GetClientRect(Handle(), &r);
+        Canvas->Brush()->SetColor(StyleServices()->GetSystemColor(clHighlight));
+        Canvas->FillRect(r);
+    }
+};
+}  // namespace
+
+TEST(StyleHooks, NativeWindowsByClassName) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"ZkNativeProbe";
+    RegisterClassW(&wc);
+    TStyleEngine::RegisterSysStyleHook<TNativeHook>(L"ZkNativeProbe");
+    struct TUnregister {
+        ~TUnregister() { TStyleEngine::UnRegisterSysStyleHook(L"ZkNativeProbe"); }
+    } unregister;
+
+    auto create = [] {
+        return CreateWindowExW(0, L"ZkNativeProbe", L"", WS_POPUP | WS_VISIBLE, 0, 0, 60, 40, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    };
+    HWND before = create();  // made under the system style: no hook yet
+    EXPECT_EQ(TStyleEngine::SysHookOf(before), nullptr);
+    {
+        TStyleGuard style(L"Tablet Dark");
+        EXPECT_NE(TStyleEngine::SysHookOf(before), nullptr);  // attached to the existing window
+        HWND made = create();                                 // and to a new one, as it is made
+        ASSERT_NE(TStyleEngine::SysHookOf(made), nullptr);
+        TBitmap bmp(60, 40);
+        SendMessageW(made, WM_ERASEBKGND, reinterpret_cast<WPARAM>(bmp.Canvas()->Handle()), 0);
+        EXPECT_EQ(PixelAt(&bmp, 30, 20), TStyleManager::Style(L"Tablet Dark")->GetSystemColor(clHighlight));
+        DestroyWindow(made);
+        EXPECT_EQ(TStyleEngine::SysHookOf(made), nullptr);
+    }
+    EXPECT_EQ(TStyleEngine::SysHookOf(before), nullptr);  // detached with the system style
+    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(before, GWLP_WNDPROC)), &DefWindowProcW);
+    DestroyWindow(before);
+}

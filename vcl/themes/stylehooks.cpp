@@ -1,0 +1,716 @@
+#include "vcl/themes/stylehooks.h"
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+#include "vcl/controls/appservices.h"
+#include "vcl/forms/forms.h"
+
+namespace vcl {
+
+namespace {
+
+struct TRegistration {
+    std::wstring ClassName;
+    TStyleHookFactory Factory;
+};
+struct TSysRegistration {
+    std::wstring WindowClass;
+    TSysStyleHookFactory Factory;
+};
+
+struct TEngineState {
+    std::vector<TRegistration> Hooks;
+    std::vector<TSysRegistration> SysHooks;
+    // Controls seen so far and their hook; nullptr means "looked, no hook applies".
+    std::unordered_map<TWinControl*, std::unique_ptr<TStyleHook>> Attached;
+    std::unordered_map<HWND, std::unique_ptr<TSysStyleHook>> SysAttached;
+    // Hooks detached while one of their messages was being handled; freed when it returns.
+    std::vector<std::unique_ptr<TStyleHook>> Retired;
+    TSystemHooks System{shMenus, shDialogs, shToolTips};
+    HHOOK Cbt = nullptr;
+    bool Initialized = false;
+};
+
+TEngineState& Engine() {
+    static TEngineState state;
+    return state;
+}
+
+const wchar_t* HookProp() {
+    static ATOM atom = GlobalAddAtomW(L"ZelkovaSysStyleHook");
+    return MAKEINTATOM(atom);
+}
+
+std::unique_ptr<TStyleHook> CreateHookFor(TWinControl* Control) {
+    TComponentState state = Control->ComponentState();
+    if (state.Contains(csDesigning) || state.Contains(csDestroying) || Control->StyleElements().Empty())
+        return nullptr;
+    TCustomStyleServices* style = StyleServices(Control);
+    if (!style->Enabled() || style->IsSystemStyle()) return nullptr;
+    auto& hooks = Engine().Hooks;
+    for (std::wstring_view name : Control->ClassAncestry())
+        for (auto it = hooks.rbegin(); it != hooks.rend(); ++it)
+            if (SameText(it->ClassName, name)) return it->Factory(Control);
+    return nullptr;
+}
+
+void Retire(std::unique_ptr<TStyleHook> Hook) {
+    if (Hook && Hook->FBusy > 0)
+        Engine().Retired.push_back(std::move(Hook));
+}
+
+void FreeRetired() {
+    auto& retired = Engine().Retired;
+    retired.erase(std::remove_if(retired.begin(), retired.end(), [](auto& h) { return h->FBusy == 0; }),
+                  retired.end());
+}
+
+bool DispatchToHook(TWinControl* Control, TMessage& Message) {
+    TEngineState& e = Engine();
+    if (e.Hooks.empty()) return false;
+    auto it = e.Attached.find(Control);
+    if (it == e.Attached.end()) {
+        if (!Control->HandleAllocated() || Message.Msg == WM_NCDESTROY) return false;
+        it = e.Attached.emplace(Control, CreateHookFor(Control)).first;
+    }
+    TStyleHook* hook = it->second.get();
+    if (!hook || Control->ComponentState().Contains(csDestroying)) {
+        if (Message.Msg == WM_NCDESTROY || Message.Msg == CM_STYLECHANGED) {
+            Retire(std::move(it->second));
+            e.Attached.erase(it);
+        }
+        return false;
+    }
+    ++hook->FBusy;
+    bool handled = false;
+    try {
+        handled = hook->HandleMessage(Message);
+    } catch (...) {
+        --hook->FBusy;
+        throw;
+    }
+    --hook->FBusy;
+    // A window that goes, or a control whose style may have changed, gets looked at again.
+    if (Message.Msg == WM_NCDESTROY || Message.Msg == CM_STYLECHANGED) {
+        auto again = e.Attached.find(Control);
+        if (again != e.Attached.end() && again->second.get() == hook) {
+            Retire(std::move(again->second));
+            e.Attached.erase(again);
+        }
+    }
+    FreeRetired();
+    return handled;
+}
+
+std::optional<TSystemHook> KindOf(std::wstring_view WindowClass) {
+    if (SameText(WindowClass, L"#32768")) return shMenus;
+    if (SameText(WindowClass, L"#32770")) return shDialogs;
+    if (SameText(WindowClass, L"tooltips_class32")) return shToolTips;
+    return std::nullopt;
+}
+
+void AttachSysHook(HWND Wnd) {
+    TEngineState& e = Engine();
+    if (e.SysAttached.count(Wnd) || !TStyleManager::IsCustomStyleActive()) return;
+    wchar_t name[256] = {};
+    GetClassNameW(Wnd, name, 256);
+    if (auto kind = KindOf(name); kind && !e.System.Contains(*kind)) return;
+    for (auto it = e.SysHooks.rbegin(); it != e.SysHooks.rend(); ++it)
+        if (SameText(it->WindowClass, name)) {
+            e.SysAttached.emplace(Wnd, it->Factory(Wnd));
+            return;
+        }
+}
+
+LRESULT CALLBACK CbtProc(int Code, WPARAM WParam, LPARAM LParam) {
+    if (Code == HCBT_CREATEWND) AttachSysHook(reinterpret_cast<HWND>(WParam));
+    return CallNextHookEx(nullptr, Code, WParam, LParam);
+}
+
+BOOL CALLBACK AttachToChild(HWND Child, LPARAM) {
+    AttachSysHook(Child);
+    return TRUE;
+}
+
+BOOL CALLBACK AttachToExisting(HWND Wnd, LPARAM) {
+    AttachSysHook(Wnd);
+    EnumChildWindows(Wnd, AttachToChild, 0);
+    return TRUE;
+}
+
+// The style changed: every hook goes; new ones attach when their windows next hear from us.
+void StyleChanged() {
+    TEngineState& e = Engine();
+    for (auto& [control, hook] : e.Attached) Retire(std::move(hook));
+    e.Attached.clear();
+    auto sys = std::move(e.SysAttached);
+    e.SysAttached.clear();
+    for (auto& [wnd, hook] : sys) {
+        hook->Detach();
+        RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    }
+    if (TStyleManager::IsCustomStyleActive() && !e.SysHooks.empty())
+        EnumThreadWindows(GetCurrentThreadId(), AttachToExisting, 0);
+}
+
+void UpdateCbtHook() {
+    TEngineState& e = Engine();
+    if (!e.SysHooks.empty() && !e.Cbt)
+        e.Cbt = SetWindowsHookExW(WH_CBT, CbtProc, nullptr, GetCurrentThreadId());
+    else if (e.SysHooks.empty() && e.Cbt) {
+        UnhookWindowsHookEx(e.Cbt);
+        e.Cbt = nullptr;
+    }
+}
+
+// A canvas on a DC for the time of one call.
+class TDCCanvas : public TCanvas {
+public:
+    explicit TDCCanvas(HDC DC) { SetHandle(DC); }
+    ~TDCCanvas() override { SetHandle(nullptr); }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- TStyleEngine
+
+void TStyleEngine::Initialize() {
+    TEngineState& e = Engine();
+    if (e.Initialized) return;
+    e.Initialized = true;
+    SetStyleHookDispatch(&DispatchToHook);
+    TStyleManager::AddStyleChangeListener(&StyleChanged);
+}
+
+void TStyleEngine::RegisterStyleHook(std::wstring_view ControlClass, TStyleHookFactory Factory) {
+    Initialize();
+    Engine().Hooks.push_back({std::wstring(ControlClass), std::move(Factory)});
+    StyleChanged();  // controls already seen are looked at again
+}
+
+void TStyleEngine::UnRegisterStyleHook(std::wstring_view ControlClass) {
+    auto& hooks = Engine().Hooks;
+    hooks.erase(std::remove_if(hooks.begin(), hooks.end(),
+                               [&](const TRegistration& r) { return SameText(r.ClassName, ControlClass); }),
+                hooks.end());
+    StyleChanged();
+}
+
+void TStyleEngine::RegisterSysStyleHook(std::wstring_view WindowClass, TSysStyleHookFactory Factory) {
+    Initialize();
+    Engine().SysHooks.push_back({std::wstring(WindowClass), std::move(Factory)});
+    UpdateCbtHook();
+    StyleChanged();
+}
+
+void TStyleEngine::UnRegisterSysStyleHook(std::wstring_view WindowClass) {
+    auto& hooks = Engine().SysHooks;
+    hooks.erase(std::remove_if(hooks.begin(), hooks.end(),
+                               [&](const TSysRegistration& r) { return SameText(r.WindowClass, WindowClass); }),
+                hooks.end());
+    UpdateCbtHook();
+    StyleChanged();
+}
+
+TSystemHooks TStyleEngine::SystemHooks() { return Engine().System; }
+
+void TStyleEngine::SetSystemHooks(TSystemHooks Value) {
+    Engine().System = Value;
+    StyleChanged();
+}
+
+TStyleHook* TStyleEngine::HookOf(TWinControl* Control) {
+    auto it = Engine().Attached.find(Control);
+    return it == Engine().Attached.end() ? nullptr : it->second.get();
+}
+
+TSysStyleHook* TStyleEngine::SysHookOf(HWND Wnd) {
+    auto it = Engine().SysAttached.find(Wnd);
+    return it == Engine().SysAttached.end() ? nullptr : it->second.get();
+}
+
+// ---------------------------------------------------------------- TStyleHook
+
+TStyleHook::TStyleHook(TWinControl* AControl) : FControl(AControl) {}
+TStyleHook::~TStyleHook() = default;
+
+HWND TStyleHook::Handle() const { return FControl->HandleAllocated() ? FControl->Handle() : nullptr; }
+
+TCustomStyleServices* TStyleHook::StyleServices() const { return vcl::StyleServices(FControl); }
+
+bool TStyleHook::HandleMessage(TMessage& Message) {
+    Handled = false;
+    WndProc(Message);
+    return Handled;
+}
+
+void TStyleHook::CallDefaultProc(TMessage& Message) { FControl->DefaultHandler(Message); }
+
+void TStyleHook::Invalidate() {
+    if (HWND h = Handle()) InvalidateRect(h, nullptr, FALSE);
+}
+
+void TStyleHook::InvalidateNC() {
+    if (HWND h = Handle()) SendMessageW(h, WM_NCPAINT, 1, 0);
+}
+
+void TStyleHook::PaintBackground(TCanvas* Canvas) {
+    Canvas->Brush()->SetStyle(bsSolid);
+    Canvas->Brush()->SetColor(StyleServices()->GetSystemColor(FControl->Color()));
+    Canvas->FillRect(FControl->ClientRect());
+}
+
+void TStyleHook::WndProc(TMessage& Message) {
+    switch (Message.Msg) {
+        case WM_PAINT:
+            if (OverridePaint) {
+                if (Message.WParam) {
+                    TDCCanvas canvas(Message.DC());
+                    Paint(&canvas);
+                } else {
+                    TPaintGuard paint(Handle());
+                    TDCCanvas canvas(paint.DC());
+                    Paint(&canvas);
+                }
+                Handled = true;
+            }
+            break;
+        case WM_ERASEBKGND:
+            if (OverrideEraseBkgnd) {
+                if (Message.WParam) {
+                    TDCCanvas canvas(Message.DC());
+                    PaintBackground(&canvas);
+                }
+                Message.Result = 1;
+                Handled = true;
+            }
+            break;
+        case WM_NCPAINT:
+            if (OverridePaintNC) {
+                // The whole window's DC: the frame lies outside the client area.
+                HDC wdc = GetWindowDC(Handle());
+                {
+                    TDCCanvas canvas(wdc);
+                    PaintNC(&canvas);
+                }
+                ReleaseDC(Handle(), wdc);
+                Message.Result = 0;
+                Handled = true;
+            }
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- TMouseTrackControlStyleHook
+
+TMouseTrackControlStyleHook::TMouseTrackControlStyleHook(TWinControl* AControl) : TStyleHook(AControl) {}
+
+void TMouseTrackControlStyleHook::Track(bool NonClient) {
+    TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE | (NonClient ? TME_NONCLIENT : 0u), Handle(), 0};
+    TrackMouseEvent(&tme);
+}
+
+void TMouseTrackControlStyleHook::WndProc(TMessage& Message) {
+    switch (Message.Msg) {
+        case WM_MOUSEMOVE:
+            if (!FMouseInControl) {
+                FMouseInControl = true;
+                Track(false);
+                MouseEnter();
+            }
+            break;
+        case WM_NCMOUSEMOVE:
+            if (!FMouseInNCArea) {
+                FMouseInNCArea = true;
+                Track(true);
+                MouseEnter();
+            }
+            break;
+        case WM_MOUSELEAVE:
+            if (FMouseInControl) {
+                FMouseInControl = false;
+                MouseLeave();
+            }
+            break;
+        case WM_NCMOUSELEAVE:
+            if (FMouseInNCArea) {
+                FMouseInNCArea = false;
+                MouseLeave();
+            }
+            break;
+    }
+    TStyleHook::WndProc(Message);
+}
+
+// ---------------------------------------------------------------- TSysStyleHook
+
+TSysStyleHook::TSysStyleHook(HWND AHandle) : FHandle(AHandle) {
+    SetPropW(FHandle, HookProp(), this);
+    FOriginal = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HookedWndProc)));
+}
+
+TSysStyleHook::~TSysStyleHook() { Detach(); }
+
+void TSysStyleHook::Detach() {
+    if (!FOriginal) return;
+    if (IsWindow(FHandle)) {
+        SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FOriginal));
+        RemovePropW(FHandle, HookProp());
+    }
+    FOriginal = nullptr;
+}
+
+void TSysStyleHook::CallDefaultProc(TMessage& Message) {
+    Message.Result = CallWindowProcW(FOriginal ? FOriginal : DefWindowProcW, FHandle, Message.Msg, Message.WParam,
+                                     Message.LParam);
+}
+
+void TSysStyleHook::Invalidate() { InvalidateRect(FHandle, nullptr, FALSE); }
+void TSysStyleHook::InvalidateNC() { SendMessageW(FHandle, WM_NCPAINT, 1, 0); }
+void TSysStyleHook::SetRedraw(bool Value) { SendMessageW(FHandle, WM_SETREDRAW, Value, 0); }
+
+void TSysStyleHook::PaintBackground(TCanvas* Canvas) {
+    RECT r;
+    GetClientRect(FHandle, &r);
+    Canvas->Brush()->SetColor(StyleServices()->GetSystemColor(clWindow));
+    Canvas->FillRect(r);
+}
+
+void TSysStyleHook::WndProc(TMessage& Message) {
+    switch (Message.Msg) {
+        case WM_PAINT:
+            if (OverridePaint) {
+                TPaintGuard paint(FHandle);
+                TDCCanvas canvas(paint.DC());
+                Paint(&canvas);
+                Handled = true;
+            }
+            break;
+        case WM_ERASEBKGND:
+            if (OverrideEraseBkgnd) {
+                TDCCanvas canvas(Message.DC());
+                PaintBackground(&canvas);
+                Message.Result = 1;
+                Handled = true;
+            }
+            break;
+        case WM_NCPAINT:
+            if (OverridePaintNC) {
+                HDC dc = GetWindowDC(FHandle);
+                {
+                    TDCCanvas canvas(dc);
+                    PaintNC(&canvas);
+                }
+                ReleaseDC(FHandle, dc);
+                Handled = true;
+            }
+            break;
+    }
+}
+
+LRESULT CALLBACK TSysStyleHook::HookedWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    auto* hook = static_cast<TSysStyleHook*>(GetPropW(Wnd, HookProp()));
+    if (!hook) return DefWindowProcW(Wnd, Msg, WParam, LParam);
+    TMessage m{Msg, WParam, LParam, 0};
+    try {
+        hook->Handled = false;
+        hook->WndProc(m);
+        if (!hook->Handled) hook->CallDefaultProc(m);
+    } catch (...) {
+        HandleApplicationException(hook);
+    }
+    if (Msg == WM_NCDESTROY) {
+        // The window is gone: give it back its procedure and drop the hook.
+        auto& attached = Engine().SysAttached;
+        auto it = attached.find(Wnd);
+        if (it != attached.end()) attached.erase(it);
+        else hook->Detach();
+    }
+    return m.Result;
+}
+
+// ---------------------------------------------------------------- TFormStyleHook
+
+namespace {
+constexpr UINT WM_NCUAHDRAWCAPTION = 0x00AE;
+constexpr UINT WM_NCUAHDRAWFRAME = 0x00AF;
+
+int WindowDpi(HWND Wnd) {
+    UINT dpi = GetDpiForWindow(Wnd);
+    return dpi ? static_cast<int>(dpi) : 96;
+}
+}  // namespace
+
+TFormStyleHook::TFormStyleHook(TWinControl* AControl) : TMouseTrackControlStyleHook(AControl) {
+    OverridePaintNC = true;
+    OverrideEraseBkgnd = true;
+    FActive = GetActiveWindow() == Handle();
+}
+
+TFormStyleHook::TLayout TFormStyleHook::Layout() const {
+    TLayout l;
+    HWND h = Handle();
+    RECT wr{}, cr{};
+    GetWindowRect(h, &wr);
+    GetClientRect(h, &cr);
+    POINT origin{0, 0};
+    ClientToScreen(h, &origin);
+    l.Window = {0, 0, wr.right - wr.left, wr.bottom - wr.top};
+    l.Client = Bounds(origin.x - wr.left, origin.y - wr.top, cr.right, cr.bottom);
+    int border = l.Client.Left;
+    if (l.Client.Top <= border) return l;  // no caption
+    l.Caption = {border, border, l.Window.Right - border, l.Client.Top};
+    LONG style = GetWindowLongW(h, GWL_STYLE), exStyle = GetWindowLongW(h, GWL_EXSTYLE);
+    if (!(style & WS_SYSMENU)) return l;
+    bool tool = exStyle & WS_EX_TOOLWINDOW;
+    TSize natural{30, 22};
+    HDC screen = GetDC(nullptr);
+    StyleServices()->GetElementSize(screen, ThemedDetails(tool ? twSmallCloseButtonNormal : twCloseButtonNormal),
+                                    esActual, natural, 96);
+    ReleaseDC(nullptr, screen);
+    int height = std::max(1, l.Caption.Height() - 2);
+    int width = std::max(height, MulDiv(natural.cx, height, std::max(1, natural.cy)));
+    int top = l.Caption.Top + (l.Caption.Height() - height) / 2;
+    int right = l.Caption.Right;
+    auto take = [&](TRect& r) {
+        r = {right - width, top, right, top + height};
+        right -= width;
+    };
+    take(l.Close);
+    if (!tool) {
+        if (style & WS_MAXIMIZEBOX) take(l.Max);
+        if (style & WS_MINIMIZEBOX) take(l.Min);
+        if (exStyle & WS_EX_CONTEXTHELP) take(l.Help);
+    }
+    return l;
+}
+
+TRect TFormStyleHook::ButtonRect(int HitCode) const {
+    TLayout l = Layout();
+    switch (HitCode) {
+        case HTCLOSE: return l.Close;
+        case HTMAXBUTTON: return l.Max;
+        case HTMINBUTTON: return l.Min;
+        case HTHELP: return l.Help;
+        default: return {};
+    }
+}
+
+int TFormStyleHook::ButtonAt(TPoint P) const {
+    TLayout l = Layout();
+    for (auto [code, r] : {std::pair{HTCLOSE, l.Close}, std::pair{HTMAXBUTTON, l.Max},
+                           std::pair{HTMINBUTTON, l.Min}, std::pair{HTHELP, l.Help}})
+        if (!r.IsEmpty() && r.Contains(P)) return code;
+    return HTNOWHERE;
+}
+
+void TFormStyleHook::PaintBackground(TCanvas* Canvas) {
+    Canvas->Brush()->SetStyle(bsSolid);
+    Canvas->Brush()->SetColor(StyleServices()->GetSystemColor(Control()->Color()));
+    RECT r;
+    GetClientRect(Handle(), &r);
+    Canvas->FillRect(r);
+}
+
+void TFormStyleHook::PaintNC(TCanvas* Canvas) {
+    HWND h = Handle();
+    TLayout l = Layout();
+    if (l.Window.IsEmpty()) return;
+    TCustomStyleServices* style = StyleServices();
+    const int dpi = WindowDpi(h);
+    bool tool = GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_TOOLWINDOW;
+    // Everything goes through one bitmap of the window's size; only the frame reaches the screen.
+    TBitmap buffer(l.Window.Width(), l.Window.Height());
+    HDC dc = buffer.Canvas()->Handle();
+    auto frame = [&](TThemedWindow active, TThemedWindow inactive, const TRect& r) {
+        if (!r.IsEmpty()) style->DrawElement(dc, ThemedDetails(FActive ? active : inactive), r, nullptr, dpi);
+    };
+    TRect top{0, 0, l.Window.Right, l.Client.Top};
+    if (l.Caption.IsEmpty()) {
+        frame(twFrameLeftActive, twFrameLeftInactive, top);
+    } else {
+        TThemedWindow caption = tool ? (FActive ? twSmallCaptionActive : twSmallCaptionInactive)
+                                     : (FActive ? twCaptionActive : twCaptionInactive);
+        style->DrawElement(dc, ThemedDetails(caption), top, nullptr, dpi);
+    }
+    frame(twFrameLeftActive, twFrameLeftInactive, {0, l.Client.Top, l.Client.Left, l.Window.Bottom});
+    frame(twFrameRightActive, twFrameRightInactive, {l.Client.Right, l.Client.Top, l.Window.Right, l.Window.Bottom});
+    frame(twFrameBottomActive, twFrameBottomInactive, {l.Client.Left, l.Client.Bottom, l.Client.Right, l.Window.Bottom});
+
+    if (!l.Caption.IsEmpty()) {
+        int x = l.Caption.Left + MulDiv(6, dpi, 96);
+        if (!tool) {
+            auto icon = reinterpret_cast<HICON>(SendMessageW(h, WM_GETICON, ICON_SMALL2, 0));
+            if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrW(h, GCLP_HICONSM));
+            if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrW(h, GCLP_HICON));
+            int size = GetSystemMetricsForDpi(SM_CXSMICON, dpi);
+            if (icon) {
+                DrawIconEx(dc, x, l.Caption.Top + (l.Caption.Height() - size) / 2, icon, size, size, 0, nullptr, DI_NORMAL);
+                x += size + MulDiv(6, dpi, 96);
+            }
+        }
+        NONCLIENTMETRICSW metrics{sizeof(metrics)};
+        SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi);
+        TFontHandle font(CreateFontIndirectW(tool ? &metrics.lfSmCaptionFont : &metrics.lfCaptionFont));
+        TSelectGuard selectFont(dc, font.Get());
+        int textLength = GetWindowTextLengthW(h);
+        std::wstring text(static_cast<std::size_t>(textLength) + 1, L'\0');
+        GetWindowTextW(h, text.data(), textLength + 1);
+        text.resize(textLength);
+        int right = l.Caption.Right;
+        for (const TRect* b : {&l.Close, &l.Max, &l.Min, &l.Help})
+            if (!b->IsEmpty()) right = std::min(right, b->Left);
+        TRect textRect{x, l.Caption.Top, right - MulDiv(4, dpi, 96), l.Caption.Bottom};
+        style->DrawText(dc, ThemedDetails(FActive ? twCaptionActive : twCaptionInactive), text, textRect,
+                        DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX, clNone, dpi);
+
+        bool enabled = IsWindowEnabled(h);
+        bool zoomed = IsZoomed(h);
+        auto button = [&](int code, const TRect& r, TThemedWindow normal) {
+            if (r.IsEmpty()) return;
+            int state = !enabled ? 3 : FPressedButton == code && FHotButton == code ? 2 : FHotButton == code ? 1 : 0;
+            if (!FActive && state != 3) state += 4;  // the inactive states follow
+            TThemedElementDetails d = ThemedDetails(normal);
+            d.State += state;
+            style->DrawElement(dc, d, r, nullptr, dpi);
+        };
+        button(HTCLOSE, l.Close, tool ? twSmallCloseButtonNormal : twCloseButtonNormal);
+        button(HTMAXBUTTON, l.Max, zoomed ? twRestoreButtonNormal : twMaxButtonNormal);
+        button(HTMINBUTTON, l.Min, twMinButtonNormal);
+        button(HTHELP, l.Help, twHelpButtonNormal);
+    }
+
+    HDC target = Canvas->Handle();
+    TSaveDCGuard saved(target);
+    ExcludeClipRect(target, l.Client.Left, l.Client.Top, l.Client.Right, l.Client.Bottom);
+    BitBlt(target, 0, 0, l.Window.Width(), l.Window.Height(), dc, 0, 0, SRCCOPY);
+}
+
+void TFormStyleHook::PaintFrame() {
+    HWND h = Handle();
+    if (!h || !IsWindowVisible(h)) return;
+    HDC dc = GetWindowDC(h);
+    {
+        TDCCanvas canvas(dc);
+        PaintNC(&canvas);
+    }
+    ReleaseDC(h, dc);
+}
+
+void TFormStyleHook::ButtonClicked(int HitCode) {
+    HWND h = Handle();
+    switch (HitCode) {
+        case HTCLOSE: PostMessageW(h, WM_SYSCOMMAND, SC_CLOSE, 0); break;
+        case HTMAXBUTTON: PostMessageW(h, WM_SYSCOMMAND, IsZoomed(h) ? SC_RESTORE : SC_MAXIMIZE, 0); break;
+        case HTMINBUTTON: PostMessageW(h, WM_SYSCOMMAND, SC_MINIMIZE, 0); break;
+        case HTHELP: PostMessageW(h, WM_SYSCOMMAND, SC_CONTEXTHELP, 0); break;
+    }
+}
+
+void TFormStyleHook::WndProc(TMessage& Message) {
+    HWND h = Handle();
+    auto windowPoint = [&](bool Screen) {
+        POINT p{static_cast<short>(LOWORD(Message.LParam)), static_cast<short>(HIWORD(Message.LParam))};
+        if (!Screen) ClientToScreen(h, &p);
+        RECT wr;
+        GetWindowRect(h, &wr);
+        return TPoint{p.x - wr.left, p.y - wr.top};
+    };
+    switch (Message.Msg) {
+        case WM_NCACTIVATE:
+            FActive = Message.WParam != 0;
+            PaintFrame();
+            Message.Result = TRUE;  // the system must not paint its own caption over ours
+            Handled = true;
+            return;
+        case WM_NCUAHDRAWCAPTION:
+        case WM_NCUAHDRAWFRAME:
+            Message.Result = 0;
+            Handled = true;
+            return;
+        case WM_SETTEXT:
+        case WM_SETICON: {
+            // The system repaints its caption when the text or icon changes; keep it from showing.
+            LONG style = GetWindowLongW(h, GWL_STYLE);
+            if (style & WS_VISIBLE) SetWindowLongW(h, GWL_STYLE, style & ~WS_VISIBLE);
+            CallDefaultProc(Message);
+            if (style & WS_VISIBLE) SetWindowLongW(h, GWL_STYLE, style);
+            PaintFrame();
+            Handled = true;
+            return;
+        }
+        case WM_NCHITTEST: {
+            CallDefaultProc(Message);
+            int button = ButtonAt(windowPoint(true));
+            if (button != HTNOWHERE)
+                Message.Result = button;
+            else if (Message.Result == HTCLOSE || Message.Result == HTMAXBUTTON || Message.Result == HTMINBUTTON ||
+                     Message.Result == HTHELP)
+                Message.Result = HTCAPTION;  // where the system has a button and we have none
+            Handled = true;
+            return;
+        }
+        case WM_NCMOUSEMOVE: {
+            int hot = ButtonAt(windowPoint(true));
+            if (hot != FHotButton) {
+                FHotButton = hot;
+                PaintFrame();
+            }
+            break;
+        }
+        case WM_NCMOUSELEAVE:
+            if (FHotButton != HTNOWHERE && FPressedButton == HTNOWHERE) {
+                FHotButton = HTNOWHERE;
+                PaintFrame();
+            }
+            break;
+        case WM_NCLBUTTONDOWN:
+        case WM_NCLBUTTONDBLCLK:
+            if (int code = static_cast<int>(Message.WParam);
+                (code == HTCLOSE || code == HTMAXBUTTON || code == HTMINBUTTON || code == HTHELP) &&
+                ButtonAt(windowPoint(true)) == code) {
+                FPressedButton = FHotButton = code;
+                SetCapture(h);
+                PaintFrame();
+                Message.Result = 0;
+                Handled = true;
+                return;
+            }
+            break;
+        case WM_MOUSEMOVE:
+            if (FPressedButton != HTNOWHERE) {
+                int hot = ButtonAt(windowPoint(false)) == FPressedButton ? FPressedButton : HTNOWHERE;
+                if (hot != FHotButton) {
+                    FHotButton = hot;
+                    PaintFrame();
+                }
+                Handled = true;
+                return;
+            }
+            break;
+        case WM_LBUTTONUP:
+            if (FPressedButton != HTNOWHERE) {
+                int code = FPressedButton;
+                bool over = ButtonAt(windowPoint(false)) == code;
+                FPressedButton = HTNOWHERE;
+                FHotButton = over ? code : HTNOWHERE;
+                ReleaseCapture();
+                PaintFrame();
+                if (over) ButtonClicked(code);
+                Handled = true;
+                return;
+            }
+            break;
+        case WM_CAPTURECHANGED:
+            if (FPressedButton != HTNOWHERE && reinterpret_cast<HWND>(Message.LParam) != h) {
+                FPressedButton = FHotButton = HTNOWHERE;
+                PaintFrame();
+            }
+            break;
+    }
+    TMouseTrackControlStyleHook::WndProc(Message);
+}
+
+}  // namespace vcl

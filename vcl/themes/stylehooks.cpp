@@ -215,6 +215,19 @@ void TStyleEngine::UnRegisterSysStyleHook(std::wstring_view WindowClass) {
 
 TSystemHooks TStyleEngine::SystemHooks() { return Engine().System; }
 
+void TStyleManager::RegisterStyleHook(std::wstring_view ControlClass, TStyleHookFactory Factory) {
+    TStyleEngine::RegisterStyleHook(ControlClass, std::move(Factory));
+}
+void TStyleManager::UnRegisterStyleHook(std::wstring_view ControlClass) {
+    TStyleEngine::UnRegisterStyleHook(ControlClass);
+}
+void TStyleManager::RegisterSysStyleHook(std::wstring_view WindowClass, TSysStyleHookFactory Factory) {
+    TStyleEngine::RegisterSysStyleHook(WindowClass, std::move(Factory));
+}
+void TStyleManager::UnRegisterSysStyleHook(std::wstring_view WindowClass) {
+    TStyleEngine::UnRegisterSysStyleHook(WindowClass);
+}
+
 void TStyleEngine::SetSystemHooks(TSystemHooks Value) {
     Engine().System = Value;
     StyleChanged();

@@ -16,6 +16,8 @@ namespace vcl {
 
 class TControl;
 class TWinControl;
+class TStyleHook;
+class TSysStyleHook;
 
 // The style's own colours for control kinds.
 #define VCL_STYLE_COLORS(X) \
@@ -170,6 +172,18 @@ public:
     static std::wstring LoadFromFile(const std::wstring& FileName);
     // Called after every change of the active style (the hook framework and the kit listen).
     static void AddStyleChangeListener(TStyleChangeEvent Listener);
+
+    // The style engine's hook registrations (see TStyleEngine in stylehooks.h).
+    static void RegisterStyleHook(std::wstring_view ControlClass,
+                                  std::function<std::unique_ptr<TStyleHook>(TWinControl*)> Factory);
+    template <class C, class H>
+    static void RegisterStyleHook() {
+        RegisterStyleHook(C::StaticClassName(), [](TWinControl* c) { return std::unique_ptr<TStyleHook>(new H(c)); });
+    }
+    static void UnRegisterStyleHook(std::wstring_view ControlClass);
+    static void RegisterSysStyleHook(std::wstring_view WindowClass,
+                                     std::function<std::unique_ptr<TSysStyleHook>(HWND)> Factory);
+    static void UnRegisterSysStyleHook(std::wstring_view WindowClass);
 };
 
 // The style that applies to a control: its own or inherited StyleName, else the active style.

@@ -1,2 +1,0 @@
-set(ZK_CONTROLS_SOURCES
-  controls/customcontrol.cpp)

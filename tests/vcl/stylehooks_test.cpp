@@ -226,3 +226,134 @@ TEST(StyleHooks, NativeWindowsByClassName) {
     EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(before, GWLP_WNDPROC)), &DefWindowProcW);
     DestroyWindow(before);
 }
+
+namespace {
+// A control with a vertical scroll bar over 100 lines, 10 to a page, that moves as told.
+class TScrollProbe : public TCustomControl {
+    VCL_CLASS(TScrollProbe, TCustomControl)
+public:
+    using TCustomControl::TCustomControl;
+    std::vector<int> Codes;
+    std::vector<int> Positions;
+    void SetPosition(int Pos) {
+        SCROLLINFO si{sizeof(si), SIF_POS};
+        si.nPos = Pos;
+        SetScrollInfo(Handle(), SB_VERT, &si, TRUE);
+    }
+    int Position() {
+        SCROLLINFO si{sizeof(si), SIF_POS};
+        GetScrollInfo(Handle(), SB_VERT, &si);
+        return si.nPos;
+    }
+
+protected:
+    void CreateParams(TCreateParams& Params) override {
+        TCustomControl::CreateParams(Params);
+        Params.Style |= WS_VSCROLL;
+        Params.ExStyle |= WS_EX_CLIENTEDGE;
+    }
+    void CreateWnd() override {
+        TCustomControl::CreateWnd();
+        SCROLLINFO si{sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 99, 10, 0};
+        SetScrollInfo(Handle(), SB_VERT, &si, TRUE);
+    }
+    void Dispatch(TMessage& Message) override {
+        if (Message.Msg == WM_VSCROLL) {
+            int code = LOWORD(Message.WParam);
+            Codes.push_back(code);
+            Positions.push_back(HIWORD(Message.WParam));
+            int pos = Position();
+            if (code == SB_LINEDOWN) SetPosition(pos + 1);
+            if (code == SB_LINEUP) SetPosition(pos - 1);
+            if (code == SB_PAGEDOWN) SetPosition(pos + 10);
+            if (code == SB_THUMBPOSITION) SetPosition(HIWORD(Message.WParam));
+            return;
+        }
+        TCustomControl::Dispatch(Message);
+    }
+};
+
+struct TScrollFixture : testing::Test {
+    TStyleGuard Style{L"Windows10 Dark"};
+    THostForm Host{300, 200};
+    TScrollProbe* Probe = nullptr;
+    TScrollingStyleHook* Hook = nullptr;
+    void SetUp() override {
+        TStyleEngine::RegisterStyleHook<TScrollProbe, TScrollingStyleHook>();
+        Probe = new TScrollProbe(Host.Form());
+        Probe->SetBounds(10, 10, 150, 160);
+        Probe->SetParent(Host.Form());
+        Host.Show();
+        Hook = dynamic_cast<TScrollingStyleHook*>(TStyleEngine::HookOf(Probe));
+        ASSERT_NE(Hook, nullptr);
+    }
+    void TearDown() override { TStyleEngine::UnRegisterStyleHook(L"TScrollProbe"); }
+    TColor WindowPixel(TPoint P) {
+        HDC dc = GetWindowDC(Probe->Handle());
+        TColor c = static_cast<TColor>(GetPixel(dc, P.X, P.Y));
+        ReleaseDC(Probe->Handle(), dc);
+        return c;
+    }
+    TColor ElementFill(TThemedElementDetails D) {
+        TColor c = clNone;
+        StyleServices(Probe)->GetElementColor(D, ecFillColor, c);
+        return c;
+    }
+    // Presses at a point of the window (the release is queued first, so the tracking loop ends).
+    void Press(TPoint WindowPoint, std::vector<TPoint> MovesInWindow = {}) {
+        HWND h = Probe->Handle();
+        RECT wr;
+        GetWindowRect(h, &wr);
+        auto client = [&](TPoint p) {
+            POINT s{wr.left + p.X, wr.top + p.Y};
+            ScreenToClient(h, &s);
+            return MAKELPARAM(s.x, s.y);
+        };
+        for (TPoint m : MovesInWindow) PostMessageW(h, WM_MOUSEMOVE, MK_LBUTTON, client(m));
+        PostMessageW(h, WM_LBUTTONUP, 0, client(MovesInWindow.empty() ? WindowPoint : MovesInWindow.back()));
+        SendMessageW(h, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(wr.left + WindowPoint.X, wr.top + WindowPoint.Y));
+    }
+};
+
+TPoint Centre(const TRect& R) { return {R.Left + R.Width() / 2, R.Top + R.Height() / 2}; }
+}  // namespace
+
+TEST_F(TScrollFixture, TheBarIsDrawnInTheStyle) {
+    auto l = Hook->Layout(SB_VERT);
+    ASSERT_FALSE(l.Thumb.IsEmpty());
+    EXPECT_EQ(l.Thumb.Top, l.Track.Top);  // position 0
+    EXPECT_EQ(WindowPixel(Centre(l.Thumb)), ElementFill(ThemedDetails(tsThumbBtnVertNormal)));
+    EXPECT_EQ(WindowPixel({Centre(l.Track).X, l.Track.Bottom - 3}), ElementFill(ThemedDetails(tsUpperTrackVertNormal)));
+    // The control moves its bar itself: the styled bar follows.
+    Probe->Perform(WM_USER);  // any message lets the hook compare
+    Probe->SetPosition(90);
+    Probe->Perform(WM_USER);
+    auto moved = Hook->Layout(SB_VERT);
+    EXPECT_EQ(moved.Thumb.Bottom, moved.Track.Bottom);
+    EXPECT_EQ(WindowPixel(Centre(moved.Thumb)), ElementFill(ThemedDetails(tsThumbBtnVertNormal)));
+}
+
+TEST_F(TScrollFixture, ArrowsAndPagesSendTheirCommands) {
+    Press(Centre(Hook->Layout(SB_VERT).LineDown));
+    EXPECT_EQ(Probe->Codes, (std::vector<int>{SB_LINEDOWN, SB_ENDSCROLL}));
+    EXPECT_EQ(Probe->Position(), 1);
+    Probe->Codes.clear();
+    auto l = Hook->Layout(SB_VERT);
+    Press({Centre(l.Track).X, l.Track.Bottom - 2});
+    EXPECT_EQ(Probe->Codes, (std::vector<int>{SB_PAGEDOWN, SB_ENDSCROLL}));
+    EXPECT_EQ(Probe->Position(), 11);
+}
+
+TEST_F(TScrollFixture, TheThumbFollowsTheMouse) {
+    auto l = Hook->Layout(SB_VERT);
+    TPoint grab = Centre(l.Thumb);
+    int travel = l.Track.Height() - l.Thumb.Height();
+    // Half way down the track is position 45 of 0..90.
+    Press(grab, {{grab.X, grab.Y + travel / 2}});
+    ASSERT_GE(Probe->Codes.size(), 3u);
+    EXPECT_EQ(Probe->Codes.front(), SB_THUMBTRACK);
+    EXPECT_NEAR(Probe->Positions.front(), 45, 1);
+    EXPECT_EQ(Probe->Codes[Probe->Codes.size() - 2], SB_THUMBPOSITION);
+    EXPECT_EQ(Probe->Codes.back(), SB_ENDSCROLL);
+    EXPECT_NEAR(Probe->Position(), 45, 1);
+}

@@ -23,5 +23,9 @@ struct TMessage;
 using TStyleHookDispatch = bool (*)(TWinControl* Control, TMessage& Message);
 void SetStyleHookDispatch(TStyleHookDispatch Dispatch);
 TStyleHookDispatch GetStyleHookDispatch();
+// Shows the hook a message after the control handled it (the hook did not).
+using TStyleHookAfterDispatch = void (*)(TWinControl* Control, TMessage& Message);
+void SetStyleHookAfterDispatch(TStyleHookAfterDispatch Dispatch);
+TStyleHookAfterDispatch GetStyleHookAfterDispatch();
 
 }  // namespace vcl

@@ -874,6 +874,11 @@ void TWinControl::PaintHandler(TMessage& Message) {
 
 void TWinControl::WndProc(TMessage& Message) {
     if (TStyleHookDispatch hook = GetStyleHookDispatch(); hook && hook(this, Message)) return;
+    ProcessMessage(Message);
+    if (TStyleHookAfterDispatch after = GetStyleHookAfterDispatch()) after(this, Message);
+}
+
+void TWinControl::ProcessMessage(TMessage& Message) {
     switch (Message.Msg) {
         case WM_MOUSEMOVE:
             TrackMouse(Message);
@@ -1097,7 +1102,11 @@ namespace vcl {
 namespace {
 TExceptionHandlerProc g_ExceptionHandler = nullptr;
 TStyleHookDispatch g_StyleHookDispatch = nullptr;
+TStyleHookAfterDispatch g_StyleHookAfterDispatch = nullptr;
 }
+
+void SetStyleHookAfterDispatch(TStyleHookAfterDispatch Dispatch) { g_StyleHookAfterDispatch = Dispatch; }
+TStyleHookAfterDispatch GetStyleHookAfterDispatch() { return g_StyleHookAfterDispatch; }
 
 void SetStyleHookDispatch(TStyleHookDispatch Dispatch) { g_StyleHookDispatch = Dispatch; }
 TStyleHookDispatch GetStyleHookDispatch() { return g_StyleHookDispatch; }

@@ -337,6 +337,8 @@ protected:
     WNDPROC FDefWndProc = DefWindowProcW;
 
 private:
+    // The control's own handling of a message, after the style hook's turn.
+    void ProcessMessage(TMessage& Message);
     // Forwards a mouse message to the windowless child under the mouse or holding the capture.
     bool IsControlMouseMsg(TMessage& Message);
     void TrackMouse(TMessage& Message);

@@ -103,6 +103,23 @@ bool DispatchToHook(TWinControl* Control, TMessage& Message) {
     return handled;
 }
 
+void AfterHook(TWinControl* Control, TMessage& Message) {
+    TEngineState& e = Engine();
+    if (e.Hooks.empty()) return;
+    auto it = e.Attached.find(Control);
+    if (it == e.Attached.end() || !it->second || Control->ComponentState().Contains(csDestroying)) return;
+    TStyleHook* hook = it->second.get();
+    ++hook->FBusy;
+    try {
+        hook->AfterMessage(Message);
+    } catch (...) {
+        --hook->FBusy;
+        throw;
+    }
+    --hook->FBusy;
+    FreeRetired();
+}
+
 std::optional<TSystemHook> KindOf(std::wstring_view WindowClass) {
     if (SameText(WindowClass, L"#32768")) return shMenus;
     if (SameText(WindowClass, L"#32770")) return shDialogs;
@@ -180,6 +197,7 @@ void TStyleEngine::Initialize() {
     if (e.Initialized) return;
     e.Initialized = true;
     SetStyleHookDispatch(&DispatchToHook);
+    SetStyleHookAfterDispatch(&AfterHook);
     TStyleManager::AddStyleChangeListener(&StyleChanged);
 }
 
@@ -354,6 +372,319 @@ void TMouseTrackControlStyleHook::WndProc(TMessage& Message) {
             break;
     }
     TStyleHook::WndProc(Message);
+}
+
+// ---------------------------------------------------------------- TScrollingStyleHook
+
+namespace {
+constexpr UINT_PTR ScrollRepeatTimer = 0x5C01;
+constexpr UINT ScrollFirstDelay = 400;
+constexpr UINT ScrollRepeatDelay = 50;
+
+bool BarShown(HWND Wnd, int Bar) {
+    return (GetWindowLongW(Wnd, GWL_STYLE) & (Bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL)) != 0;
+}
+
+SCROLLINFO ScrollInfo(HWND Wnd, int Bar) {
+    SCROLLINFO si{sizeof(si), SIF_ALL};
+    if (!GetScrollInfo(Wnd, Bar, &si)) si = SCROLLINFO{sizeof(si), SIF_ALL};
+    return si;
+}
+}  // namespace
+
+TScrollingStyleHook::TScrollingStyleHook(TWinControl* AControl) : TMouseTrackControlStyleHook(AControl) {
+    OverridePaintNC = true;
+}
+
+TRect TScrollingStyleHook::ClientInWindow() const {
+    HWND h = Handle();
+    RECT wr{}, cr{};
+    GetWindowRect(h, &wr);
+    GetClientRect(h, &cr);
+    POINT origin{0, 0};
+    ClientToScreen(h, &origin);
+    return Bounds(origin.x - wr.left, origin.y - wr.top, cr.right, cr.bottom);
+}
+
+TScrollingStyleHook::TBarLayout TScrollingStyleHook::Layout(int Bar) const {
+    TBarLayout l;
+    HWND h = Handle();
+    if (!h || !BarShown(h, Bar)) return l;
+    UINT dpi = GetDpiForWindow(h);
+    if (!dpi) dpi = 96;
+    TRect client = ClientInWindow();
+    bool vertical = Bar == SB_VERT;
+    int thickness = GetSystemMetricsForDpi(vertical ? SM_CXVSCROLL : SM_CYHSCROLL, dpi);
+    l.Bar = vertical ? TRect{client.Right, client.Top, client.Right + thickness, client.Bottom}
+                     : TRect{client.Left, client.Bottom, client.Right, client.Bottom + thickness};
+    int length = vertical ? l.Bar.Height() : l.Bar.Width();
+    int arrow = std::min(GetSystemMetricsForDpi(vertical ? SM_CYVSCROLL : SM_CXHSCROLL, dpi), length / 2);
+    auto span = [&](int from, int to) {
+        return vertical ? TRect{l.Bar.Left, l.Bar.Top + from, l.Bar.Right, l.Bar.Top + to}
+                        : TRect{l.Bar.Left + from, l.Bar.Top, l.Bar.Left + to, l.Bar.Bottom};
+    };
+    l.LineUp = span(0, arrow);
+    l.LineDown = span(length - arrow, length);
+    l.Track = span(arrow, length - arrow);
+
+    SCROLLINFO si = ScrollInfo(h, Bar);
+    int range = si.nMax - si.nMin + 1;
+    int page = static_cast<int>(si.nPage);
+    l.Enabled = IsWindowEnabled(h) && range > 0 && (page == 0 ? si.nMax > si.nMin : range > page);
+    int trackLength = length - 2 * arrow;
+    int thumb = page > 0 ? MulDiv(trackLength, page, range) : arrow;
+    thumb = std::max(thumb, GetSystemMetricsForDpi(vertical ? SM_CYVTHUMB : SM_CXHTHUMB, dpi) / 2);
+    if (!l.Enabled || thumb >= trackLength) return l;
+    int positions = page > 0 ? range - page : si.nMax - si.nMin;
+    int pos = (FPressedBar == Bar && FPressedPart == TScrollPart::Thumb) ? FTrackPos : si.nPos;
+    int offset = positions > 0 ? MulDiv(trackLength - thumb, std::clamp(pos - si.nMin, 0, positions), positions) : 0;
+    l.Thumb = span(arrow + offset, arrow + offset + thumb);
+    return l;
+}
+
+TScrollingStyleHook::TScrollPart TScrollingStyleHook::PartAt(int Bar, TPoint P) const {
+    TBarLayout l = Layout(Bar);
+    if (l.Bar.IsEmpty() || !l.Bar.Contains(P)) return TScrollPart::None;
+    if (l.LineUp.Contains(P)) return TScrollPart::LineUp;
+    if (l.LineDown.Contains(P)) return TScrollPart::LineDown;
+    if (!l.Thumb.IsEmpty()) {
+        if (l.Thumb.Contains(P)) return TScrollPart::Thumb;
+        bool before = Bar == SB_VERT ? P.Y < l.Thumb.Top : P.X < l.Thumb.Left;
+        return before ? TScrollPart::PageUp : TScrollPart::PageDown;
+    }
+    return TScrollPart::None;
+}
+
+void TScrollingStyleHook::PaintNC(TCanvas* Canvas) {
+    HWND h = Handle();
+    RECT wr{};
+    GetWindowRect(h, &wr);
+    TRect window{0, 0, wr.right - wr.left, wr.bottom - wr.top};
+    if (window.IsEmpty()) return;
+    TRect client = ClientInWindow();
+    TCustomStyleServices* style = StyleServices();
+    UINT dpiValue = GetDpiForWindow(h);
+    int dpi = dpiValue ? static_cast<int>(dpiValue) : 96;
+    TBitmap buffer(window.Width(), window.Height());
+    HDC dc = buffer.Canvas()->Handle();
+
+    // The frame: the edit border in the control's state.
+    TThemedEdit frame = !IsWindowEnabled(h) ? teEditBorderNoScrollDisabled
+                        : GetFocus() == h ? teEditBorderNoScrollFocused
+                        : (MouseInControl() || MouseInNCArea()) ? teEditBorderNoScrollHot
+                                                                 : teEditBorderNoScrollNormal;
+    style->DrawElement(dc, ThemedDetails(frame), window, nullptr, dpi);
+
+    TBarLayout bars[2] = {Layout(SB_HORZ), Layout(SB_VERT)};
+    for (int bar : {SB_HORZ, SB_VERT}) {
+        const TBarLayout& l = bars[bar];
+        if (l.Bar.IsEmpty()) continue;
+        FPainted[bar] = ScrollInfo(h, bar);
+        bool vertical = bar == SB_VERT;
+        auto state = [&](TScrollPart part) {
+            if (!l.Enabled) return 3;
+            if (FPressedBar == bar && FPressedPart == part) return FPressedOver ? 2 : 1;
+            return FHotBar == bar && FHotPart == part ? 1 : 0;
+        };
+        TThemedElementDetails track = ThemedDetails(vertical ? tsUpperTrackVertNormal : tsUpperTrackHorzNormal);
+        track.State += l.Enabled ? 0 : 3;
+        style->DrawElement(dc, track, l.Track, nullptr, dpi);
+        TThemedElementDetails up = ThemedDetails(vertical ? tsArrowBtnUpNormal : tsArrowBtnLeftNormal);
+        up.State += state(TScrollPart::LineUp);
+        style->DrawElement(dc, up, l.LineUp, nullptr, dpi);
+        TThemedElementDetails down = ThemedDetails(vertical ? tsArrowBtnDownNormal : tsArrowBtnRightNormal);
+        down.State += state(TScrollPart::LineDown);
+        style->DrawElement(dc, down, l.LineDown, nullptr, dpi);
+        if (!l.Thumb.IsEmpty()) {
+            TThemedElementDetails thumb = ThemedDetails(vertical ? tsThumbBtnVertNormal : tsThumbBtnHorzNormal);
+            thumb.State += state(TScrollPart::Thumb);
+            style->DrawElement(dc, thumb, l.Thumb, nullptr, dpi);
+        }
+    }
+    if (!bars[SB_HORZ].Bar.IsEmpty() && !bars[SB_VERT].Bar.IsEmpty()) {
+        TRect corner{bars[SB_VERT].Bar.Left, bars[SB_HORZ].Bar.Top, bars[SB_VERT].Bar.Right, bars[SB_HORZ].Bar.Bottom};
+        TBrushHandle brush(CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(style->GetSystemColor(clBtnFace)))));
+        RECT rc = corner;
+        FillRect(dc, &rc, brush);
+    }
+
+    HDC target = Canvas->Handle();
+    TSaveDCGuard saved(target);
+    ExcludeClipRect(target, client.Left, client.Top, client.Right, client.Bottom);
+    BitBlt(target, 0, 0, window.Width(), window.Height(), dc, 0, 0, SRCCOPY);
+}
+
+void TScrollingStyleHook::PaintScroll() {
+    HWND h = Handle();
+    if (!h || !IsWindowVisible(h)) return;
+    HDC dc = GetWindowDC(h);
+    {
+        TDCCanvas canvas(dc);
+        PaintNC(&canvas);
+    }
+    ReleaseDC(h, dc);
+}
+
+void TScrollingStyleHook::SendScroll(int Bar, int Code, int Position) {
+    SendMessageW(Handle(), Bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL,
+                 MAKEWPARAM(Code, static_cast<WORD>(std::clamp(Position, 0, 0xFFFF))), 0);
+}
+
+void TScrollingStyleHook::Track(int Bar, TScrollPart Part, TPoint Start) {
+    HWND h = Handle();
+    static constexpr int codes[] = {0, SB_LINEUP, SB_PAGEUP, SB_THUMBTRACK, SB_PAGEDOWN, SB_LINEDOWN};
+    FPressedBar = Bar;
+    FPressedPart = Part;
+    FPressedOver = true;
+    SCROLLINFO si = ScrollInfo(h, Bar);
+    FTrackPos = si.nPos;
+    TBarLayout start = Layout(Bar);
+    int grab = Bar == SB_VERT ? Start.Y - start.Thumb.Top : Start.X - start.Thumb.Left;
+    SetCapture(h);
+    PaintScroll();
+
+    auto toWindow = [&](LPARAM lp) {
+        POINT p{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+        ClientToScreen(h, &p);
+        RECT wr;
+        GetWindowRect(h, &wr);
+        return TPoint{p.x - wr.left, p.y - wr.top};
+    };
+    auto step = [&] {
+        if (FPressedOver) SendScroll(Bar, codes[static_cast<int>(Part)]);
+        PaintScroll();
+    };
+    TPoint mouse = Start;
+    if (Part != TScrollPart::Thumb) {
+        step();
+        SetTimer(h, ScrollRepeatTimer, ScrollFirstDelay, nullptr);
+    }
+    while (GetCapture() == h) {
+        MSG msg;
+        if (!GetMessageW(&msg, nullptr, 0, 0)) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        if (msg.hwnd == h && msg.message == WM_LBUTTONUP) break;
+        if (msg.hwnd == h && msg.message == WM_MOUSEMOVE) {
+            mouse = toWindow(msg.lParam);
+            if (Part == TScrollPart::Thumb) {
+                TBarLayout l = Layout(Bar);
+                int trackLength = Bar == SB_VERT ? l.Track.Height() : l.Track.Width();
+                int thumb = Bar == SB_VERT ? l.Thumb.Height() : l.Thumb.Width();
+                int offset = (Bar == SB_VERT ? mouse.Y - l.Track.Top : mouse.X - l.Track.Left) - grab;
+                int positions = si.nPage > 0 ? si.nMax - si.nMin + 1 - static_cast<int>(si.nPage) : si.nMax - si.nMin;
+                int pos = si.nMin + (trackLength > thumb ? MulDiv(offset, positions, trackLength - thumb) : 0);
+                pos = std::clamp(pos, si.nMin, si.nMin + std::max(positions, 0));
+                if (pos != FTrackPos) {
+                    FTrackPos = pos;
+                    SendScroll(Bar, SB_THUMBTRACK, pos);
+                    PaintScroll();
+                }
+            } else {
+                bool over = PartAt(Bar, mouse) == Part;
+                if (over != FPressedOver) {
+                    FPressedOver = over;
+                    PaintScroll();
+                }
+            }
+            continue;
+        }
+        if (msg.hwnd == h && msg.message == WM_TIMER && msg.wParam == ScrollRepeatTimer) {
+            SetTimer(h, ScrollRepeatTimer, ScrollRepeatDelay, nullptr);
+            // Page steps stop once the thumb has passed the mouse.
+            if (Part == TScrollPart::PageUp || Part == TScrollPart::PageDown) FPressedOver = PartAt(Bar, mouse) == Part;
+            step();
+            continue;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    KillTimer(h, ScrollRepeatTimer);
+    if (GetCapture() == h) ReleaseCapture();
+    if (Part == TScrollPart::Thumb) SendScroll(Bar, SB_THUMBPOSITION, FTrackPos);
+    SendScroll(Bar, SB_ENDSCROLL);
+    FPressedBar = -1;
+    FPressedPart = TScrollPart::None;
+    PaintScroll();
+}
+
+void TScrollingStyleHook::WndProc(TMessage& Message) {
+    HWND h = Handle();
+    auto windowPoint = [&] {
+        RECT wr;
+        GetWindowRect(h, &wr);
+        return TPoint{static_cast<short>(LOWORD(Message.LParam)) - wr.left,
+                      static_cast<short>(HIWORD(Message.LParam)) - wr.top};
+    };
+    switch (Message.Msg) {
+        case WM_NCMOUSEMOVE: {
+            TPoint p = windowPoint();
+            int bar = -1;
+            TScrollPart part = TScrollPart::None;
+            for (int b : {SB_VERT, SB_HORZ})
+                if (TScrollPart at = PartAt(b, p); at != TScrollPart::None) {
+                    bar = b;
+                    part = at;
+                }
+            if (bar != FHotBar || part != FHotPart) {
+                FHotBar = bar;
+                FHotPart = part;
+                PaintScroll();
+            }
+            if (bar >= 0) {
+                TMouseTrackControlStyleHook::WndProc(Message);
+                Handled = true;
+                return;
+            }
+            break;
+        }
+        case WM_NCMOUSELEAVE:
+            FHotBar = -1;
+            FHotPart = TScrollPart::None;
+            break;
+        case WM_NCLBUTTONDOWN:
+        case WM_NCLBUTTONDBLCLK:
+            if (Message.WParam == HTVSCROLL || Message.WParam == HTHSCROLL) {
+                int bar = Message.WParam == HTVSCROLL ? SB_VERT : SB_HORZ;
+                TPoint p = windowPoint();
+                TScrollPart part = PartAt(bar, p);
+                if (part != TScrollPart::None && Layout(bar).Enabled) Track(bar, part, p);
+                Message.Result = 0;
+                Handled = true;
+                return;
+            }
+            break;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_ENABLE:
+            InvalidateNC();
+            break;
+    }
+    TMouseTrackControlStyleHook::WndProc(Message);
+}
+
+void TScrollingStyleHook::AfterMessage(TMessage& Message) {
+    switch (Message.Msg) {
+        case WM_NCPAINT:
+        case WM_PAINT:
+        case WM_ERASEBKGND:
+        case WM_NCHITTEST:
+        case WM_NCDESTROY:
+        case WM_DESTROY: return;
+    }
+    // The system draws its own bar when the control changes its scroll state: draw ours again.
+    HWND h = Handle();
+    if (!h) return;
+    for (int bar : {SB_HORZ, SB_VERT}) {
+        if (!BarShown(h, bar)) continue;
+        SCROLLINFO now = ScrollInfo(h, bar);
+        const SCROLLINFO& was = FPainted[bar];
+        if (now.nMin != was.nMin || now.nMax != was.nMax || now.nPage != was.nPage || now.nPos != was.nPos) {
+            PaintScroll();
+            return;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- TSysStyleHook

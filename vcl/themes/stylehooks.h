@@ -29,6 +29,9 @@ public:
     virtual void InvalidateNC();
     TCustomStyleServices* StyleServices() const;
 
+    // The control handled a message the hook left to it.
+    virtual void AfterMessage(TMessage& Message) {}
+
     bool Handled = false;
     // Which of the window's painting the hook does itself.
     bool OverridePaint = false;
@@ -70,6 +73,45 @@ private:
     void Track(bool NonClient);
     bool FMouseInControl = false;
     bool FMouseInNCArea = false;
+};
+
+// A control with the system's scroll bars in its frame (WS_VSCROLL, WS_HSCROLL): the frame and the
+// bars are drawn in the style, and the bars are operated by the hook (arrows and page areas repeat
+// while held, the thumb follows the mouse), sending the control the usual scroll messages.
+class TScrollingStyleHook : public TMouseTrackControlStyleHook {
+    VCL_CLASS(TScrollingStyleHook, TMouseTrackControlStyleHook)
+public:
+    enum class TScrollPart { None, LineUp, PageUp, Thumb, PageDown, LineDown };
+    struct TBarLayout {
+        TRect Bar, LineUp, LineDown, Track, Thumb;  // window coordinates; empty when absent
+        bool Enabled = false;
+    };
+
+    explicit TScrollingStyleHook(TWinControl* AControl);
+    // SB_VERT or SB_HORZ.
+    TBarLayout Layout(int Bar) const;
+    TScrollPart PartAt(int Bar, TPoint WindowPoint) const;
+    // Redraws the frame and the bars now.
+    void PaintScroll();
+
+protected:
+    void WndProc(TMessage& Message) override;
+    void AfterMessage(TMessage& Message) override;
+    void PaintNC(TCanvas* Canvas) override;
+    void MouseEnter() override { PaintScroll(); }
+    void MouseLeave() override { PaintScroll(); }
+
+private:
+    void Track(int Bar, TScrollPart Part, TPoint WindowPoint);
+    void SendScroll(int Bar, int Code, int Position = 0);
+    TRect ClientInWindow() const;
+    int FHotBar = -1;
+    TScrollPart FHotPart = TScrollPart::None;
+    int FPressedBar = -1;
+    TScrollPart FPressedPart = TScrollPart::None;
+    bool FPressedOver = false;
+    int FTrackPos = 0;  // the thumb's position while it is dragged
+    SCROLLINFO FPainted[2]{};
 };
 
 // A native window's hook, attached by subclassing the window.

@@ -104,7 +104,10 @@ std::vector<TRow> Rows() {
 
 }  // namespace
 
-TElementSheet::TElementSheet(TComponent* AOwner) : TzkCustomControl(AOwner) { SetTransparentBackground(false); }
+TElementSheet::TElementSheet(TComponent* AOwner) : TzkCustomControl(AOwner) {
+    SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls});
+    SetTransparentBackground(false);
+}
 
 void TElementSheet::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     TCustomStyleServices* style = StyleServices(this);

@@ -34,6 +34,14 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Transparency", BuildTransparencyPage());
     auto* sheet = new TElementSheet(this);
     AddPage(L"Style elements", sheet);
+    // A scrolling list on the sheet: the style's frame and scroll bar through the scrolling hook.
+    auto* list = new TScrollList(this);
+    list->SetBounds(730, 470, 320, 240);
+    std::vector<std::wstring> lines;
+    for (const std::wstring& name : TStyleManager::StyleNames()) lines.push_back(L"Style: " + name);
+    for (int i = 1; i <= 40; ++i) lines.push_back(L"Line " + std::to_wstring(i) + L" of the scrolling list");
+    list->SetLines(std::move(lines));
+    list->SetParent(sheet);
     EndLoading();
     ShowPage(L"Transparency");
 }

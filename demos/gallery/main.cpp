@@ -5,11 +5,13 @@
 #include <string>
 #include "demos/gallery/galleryform.h"
 #include "kit/kit.h"
+#include "vcl/themes/stylehooks.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     zk::TzkKit kit;
     vcl::TApplication application;
     application.SetTitle(L"Zelkova Gallery");
+    vcl::TStyleManager::RegisterStyleHook<gallery::TScrollList, vcl::TScrollingStyleHook>();
     auto* form = application.CreateForm<gallery::TGalleryForm>();
 
     int argc = 0;

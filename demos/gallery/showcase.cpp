@@ -1,6 +1,7 @@
 #include "demos/gallery/showcase.h"
 #include <gdiplus.h>
 #include <algorithm>
+#include <string>
 
 namespace gallery {
 
@@ -144,6 +145,87 @@ void TBar::DrawControl(TCanvas* Canvas, TzksCtrlState) {
         Canvas->FillRect({0, Height() - 1, Width(), Height()});
     else
         Canvas->FillRect({Width() - 1, 0, Width(), Height()});
+}
+
+TScrollList::TScrollList(TComponent* AOwner) : TCustomControl(AOwner) {}
+
+void TScrollList::CreateParams(TCreateParams& Params) {
+    TCustomControl::CreateParams(Params);
+    Params.Style |= WS_VSCROLL;
+    Params.ExStyle |= WS_EX_CLIENTEDGE;
+}
+
+void TScrollList::CreateWnd() {
+    TCustomControl::CreateWnd();
+    UpdateScrollBar();
+}
+
+void TScrollList::SetLines(std::vector<std::wstring> Lines) {
+    FLines = std::move(Lines);
+    FTop = 0;
+    UpdateScrollBar();
+    Invalidate();
+}
+
+int TScrollList::LineHeight() { return ScaleValue(20); }
+
+void TScrollList::UpdateScrollBar() {
+    if (!HandleAllocated()) return;
+    SCROLLINFO si{sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS};
+    si.nMin = 0;
+    si.nMax = std::max(0, static_cast<int>(FLines.size()) - 1);
+    si.nPage = static_cast<UINT>(std::max(1, ClientHeight() / LineHeight()));
+    si.nPos = FTop;
+    SetScrollInfo(Handle(), SB_VERT, &si, TRUE);
+}
+
+void TScrollList::ScrollTo(int Line) {
+    int page = std::max(1, ClientHeight() / LineHeight());
+    Line = std::clamp(Line, 0, std::max(0, static_cast<int>(FLines.size()) - page));
+    if (Line == FTop) return;
+    FTop = Line;
+    UpdateScrollBar();
+    Invalidate();
+}
+
+void TScrollList::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+        case WM_VSCROLL: {
+            int page = std::max(1, ClientHeight() / LineHeight());
+            switch (LOWORD(Message.WParam)) {
+                case SB_LINEUP: ScrollTo(FTop - 1); break;
+                case SB_LINEDOWN: ScrollTo(FTop + 1); break;
+                case SB_PAGEUP: ScrollTo(FTop - page); break;
+                case SB_PAGEDOWN: ScrollTo(FTop + page); break;
+                case SB_THUMBTRACK:
+                case SB_THUMBPOSITION: ScrollTo(HIWORD(Message.WParam)); break;
+            }
+            return;
+        }
+        case WM_MOUSEWHEEL:
+            ScrollTo(FTop - GET_WHEEL_DELTA_WPARAM(Message.WParam) / WHEEL_DELTA * 3);
+            return;
+        case WM_SIZE:
+            TCustomControl::Dispatch(Message);
+            UpdateScrollBar();
+            return;
+        case CM_STYLECHANGED:
+            TCustomControl::Dispatch(Message);
+            Invalidate();
+            return;
+    }
+    TCustomControl::Dispatch(Message);
+}
+
+void TScrollList::Paint() {
+    TCanvas* c = Canvas();
+    c->Brush()->SetColor(GetStyleSystemColor(clWindow, this));
+    c->FillRect(ClientRect());
+    c->Font()->Assign(Font());
+    c->Font()->SetColor(GetStyleSystemColor(clWindowText, this));
+    c->Brush()->SetStyle(bsClear);
+    for (int i = FTop, y = 0; i < static_cast<int>(FLines.size()) && y < ClientHeight(); ++i, y += LineHeight())
+        c->TextOut(ScaleValue(6), y + (LineHeight() - c->TextHeight(FLines[i])) / 2, FLines[i]);
 }
 
 }  // namespace gallery

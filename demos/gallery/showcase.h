@@ -1,6 +1,8 @@
 // Controls made for the gallery only: a patterned backdrop and translucent cards, which show the
 // kit's transparency, nesting and background blur before the kit's own controls exist.
 #pragma once
+#include <string>
+#include <vector>
 #include "kit/controls/customcontrol.h"
 
 namespace gallery {
@@ -53,6 +55,28 @@ class TBar : public TzkCustomControl {
 public:
     explicit TBar(TComponent* AOwner);
     void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
+};
+
+// A list of text lines in a frame with a vertical scroll bar: under a custom style its frame and bar
+// are drawn and operated by the scrolling style hook.
+class TScrollList : public TCustomControl {
+    VCL_CLASS(TScrollList, TCustomControl)
+public:
+    explicit TScrollList(TComponent* AOwner);
+    void SetLines(std::vector<std::wstring> Lines);
+    void Dispatch(TMessage& Message) override;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    void Paint() override;
+
+private:
+    int LineHeight();
+    void UpdateScrollBar();
+    void ScrollTo(int Line);
+    std::vector<std::wstring> FLines;
+    int FTop = 0;
 };
 
 }  // namespace gallery

@@ -79,6 +79,17 @@ TEST(Canvas, ObjectsFollowChangesAndAreDeselected) {
     EXPECT_EQ(selected, c->Font()->Handle());
 }
 
+TEST(Canvas, SettingTheBrushColourMakesAClearBrushSolid) {
+    TBitmap bmp(10, 10);
+    TCanvas* c = bmp.Canvas();
+    c->Brush()->SetColor(clRed);
+    c->Brush()->SetStyle(bsClear);
+    c->Brush()->SetColor(clRed);  // the same colour: still a fill again
+    EXPECT_EQ(c->Brush()->Style(), bsSolid);
+    c->FillRect({0, 0, 10, 10});
+    EXPECT_EQ(PixelAt(&bmp, 5, 5), clRed);
+}
+
 TEST(Colors, SystemColoursResolve) {
     EXPECT_EQ(ColorToRGB(clRed), clRed);
     EXPECT_EQ(ColorToRGB(clBtnFace), static_cast<TColor>(GetSysColor(COLOR_BTNFACE)));

@@ -134,12 +134,12 @@ HBRUSH TBrush::Handle() {
     }
     return FHandle.Get();
 }
+// Setting a colour makes a clear brush solid again, even when the colour stays the same.
 void TBrush::SetColor(TColor Value) {
-    if (Value != FColor) {
-        FColor = Value;
-        if (FStyle == bsClear && Value != clNone) FStyle = bsSolid;
-        Changed();
-    }
+    if (Value == FColor && FStyle != bsClear) return;
+    FColor = Value;
+    if (FStyle == bsClear && Value != clNone) FStyle = bsSolid;
+    Changed();
 }
 void TBrush::SetStyle(TBrushStyle Value) {
     if (Value != FStyle) { FStyle = Value; Changed(); }

@@ -357,3 +357,28 @@ TEST_F(TScrollFixture, TheThumbFollowsTheMouse) {
     EXPECT_EQ(Probe->Codes.back(), SB_ENDSCROLL);
     EXPECT_NEAR(Probe->Position(), 45, 1);
 }
+
+TEST(StyleHooks, SystemHooksChooseWhichSystemWindowsAreHooked) {
+    TStyleManager::RegisterSysStyleHook(L"tooltips_class32", [](HWND w) { return std::make_unique<TSysStyleHook>(w); });
+    struct TRestore {
+        ~TRestore() {
+            TStyleManager::UnRegisterSysStyleHook(L"tooltips_class32");
+            TStyleManager::SetSystemHooks({shMenus, shDialogs, shToolTips});
+        }
+    } restore;
+    TStyleGuard style(L"Sky");
+    auto create = [] {
+        return CreateWindowExW(0, L"tooltips_class32", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    };
+    TStyleManager::SetSystemHooks({shMenus, shDialogs});
+    HWND without = create();
+    ASSERT_NE(without, nullptr);
+    EXPECT_EQ(TStyleEngine::SysHookOf(without), nullptr);
+    TStyleManager::SetSystemHooks({shToolTips});
+    EXPECT_NE(TStyleEngine::SysHookOf(without), nullptr);  // existing windows follow the setting
+    HWND with = create();
+    EXPECT_NE(TStyleEngine::SysHookOf(with), nullptr);
+    DestroyWindow(with);
+    DestroyWindow(without);
+}

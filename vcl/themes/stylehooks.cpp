@@ -245,6 +245,8 @@ void TStyleManager::RegisterSysStyleHook(std::wstring_view WindowClass, TSysStyl
 void TStyleManager::UnRegisterSysStyleHook(std::wstring_view WindowClass) {
     TStyleEngine::UnRegisterSysStyleHook(WindowClass);
 }
+TSystemHooks TStyleManager::SystemHooks() { return TStyleEngine::SystemHooks(); }
+void TStyleManager::SetSystemHooks(TSystemHooks Value) { TStyleEngine::SetSystemHooks(Value); }
 
 void TStyleEngine::SetSystemHooks(TSystemHooks Value) {
     Engine().System = Value;

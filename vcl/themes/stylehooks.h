@@ -180,10 +180,6 @@ private:
     int FPressedButton = HTNOWHERE;
 };
 
-enum class TSystemHook { shMenus, shDialogs, shToolTips };
-using TSystemHooks = TSet<TSystemHook>;
-using enum TSystemHook;
-
 using TStyleHookFactory = std::function<std::unique_ptr<TStyleHook>(TWinControl*)>;
 using TSysStyleHookFactory = std::function<std::unique_ptr<TSysStyleHook>(HWND)>;
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "vcl/core/sets.h"
 #include "vcl/core/types.h"
 #include "vcl/graphics/graphics.h"
 #include "vcl/themes/elements.h"
@@ -148,6 +149,11 @@ private:
 
 using TStyleChangeEvent = std::function<void()>;
 
+// Kinds of system windows whose registered hooks attach (popup menus, dialogs, tooltips).
+enum class TSystemHook { shMenus, shDialogs, shToolTips };
+using TSystemHooks = TSet<TSystemHook>;
+using enum TSystemHook;
+
 class TStyleManager {
 public:
     static TCustomStyleServices* ActiveStyle();
@@ -184,6 +190,8 @@ public:
     static void RegisterSysStyleHook(std::wstring_view WindowClass,
                                      std::function<std::unique_ptr<TSysStyleHook>(HWND)> Factory);
     static void UnRegisterSysStyleHook(std::wstring_view WindowClass);
+    static TSystemHooks SystemHooks();
+    static void SetSystemHooks(TSystemHooks Value);
 };
 
 // The style that applies to a control: its own or inherited StyleName, else the active style.

@@ -58,6 +58,14 @@ void TGalleryForm::AddPage(const std::wstring& Caption, TControl* Page) {
     FPages.emplace_back(chip, Page);
 }
 
+void TGalleryForm::AfterConstruction() {
+    TForm::AfterConstruction();
+    TMonitor monitor = Screen->MonitorFromPoint({0, 0});
+    TRect work = monitor.WorkareaRect;
+    if (!work.IsEmpty() && (Width() > work.Width() || Height() > work.Height()))
+        SetBounds(work.Left, work.Top, std::min(Width(), work.Width()), std::min(Height(), work.Height()));
+}
+
 bool TGalleryForm::ShowPage(const std::wstring& Caption) {
     bool found = false;
     for (auto& [chip, page] : FPages) found |= SameText(chip->Caption(), Caption);

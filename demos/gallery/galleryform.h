@@ -12,6 +12,8 @@ class TGalleryForm : public TForm {
     VCL_CLASS(TGalleryForm, TForm)
 public:
     explicit TGalleryForm(TComponent* AOwner);
+    // Scaled to the screen, the window still fits its monitor.
+    void AfterConstruction() override;
     // Shows the page of that caption (case-insensitive); false when there is none.
     bool ShowPage(const std::wstring& Caption);
     // Makes a style active and marks its chip.

@@ -9,6 +9,9 @@ namespace {
 
 int Scaled(int Value, int DPI) { return MulDiv(Value, DPI > 0 ? DPI : 96, 96); }
 
+// Lines grow by whole pixels only: 1 pixel up to 199 %, 2 from 200 %; so they stay sharp.
+int ScaledLine(int Value, int DPI) { return Value <= 0 ? 0 : std::max(1, Value * (DPI > 0 ? DPI : 96) / 96); }
+
 bool Paints(const std::optional<TColor>& c) { return c && *c != clNone; }
 
 COLORREF Ref(TColor c) { return static_cast<COLORREF>(ColorToRGB(c)); }
@@ -94,7 +97,7 @@ void DrawChevron(HDC dc, const TRect& R, TDirection Direction, TColor c, int DPI
     int size = std::max(3, std::min(R.Width(), R.Height()) * 3 / 10);
     int half = size, depth = std::max(1, size / 2);
     int cx = R.Left + R.Width() / 2, cy = R.Top + R.Height() / 2;
-    TGlyphPen pen(dc, c, std::max(1, Scaled(1, DPI)));
+    TGlyphPen pen(dc, c, ScaledLine(1, DPI));
     POINT p[3];
     switch (Direction) {
         case TDirection::Down: p[0] = {cx - half, cy - depth / 2 - 1}; p[1] = {cx, cy + depth - depth / 2}; p[2] = {cx + half, cy - depth / 2 - 1}; break;
@@ -157,7 +160,7 @@ void DrawCaptionGlyph(HDC dc, const TRect& R, TCaptionGlyph Glyph, TColor c, int
     size -= size % 2;
     int cx = R.Left + R.Width() / 2, cy = R.Top + R.Height() / 2;
     TRect g{cx - size / 2, cy - size / 2, cx + size / 2, cy + size / 2};
-    int stroke = std::max(1, Scaled(1, DPI));
+    int stroke = ScaledLine(1, DPI);
     TGlyphPen pen(dc, c, stroke);
     TSelectGuard noFill(dc, GetStockObject(NULL_BRUSH));
     switch (Glyph) {
@@ -273,7 +276,7 @@ bool TStyleEngineServices::DrawElement(HDC DC, const TThemedElementDetails& Deta
     if (ClipRect) IntersectClipRect(DC, ClipRect->Left, ClipRect->Top, ClipRect->Right, ClipRect->Bottom);
     IntersectClipRect(DC, R.Left, R.Top, R.Right, R.Bottom);
     int radius = Scaled(r.Radius.value_or(FData.Radius), DPI);
-    int border = r.BorderWidth ? Scaled(*r.BorderWidth, DPI) : 1;
+    int border = ScaledLine(r.BorderWidth.value_or(1), DPI);
     auto glyph = [&](TColor fallback) { return Paints(r.Glyph) ? *r.Glyph : fallback; };
     TColor text = Paints(r.Text) ? *r.Text : GetSystemColor(clBtnText);
     switch (info->Painter) {
@@ -388,7 +391,7 @@ bool TStyleEngineServices::GetElementMargins(HDC, const TThemedElementDetails& D
     const TPartInfo* info = FindPartInfo(Details);
     if (!info) return false;
     TStyleRecipe r = Resolve(*info, Details.State);
-    int m = Paints(r.Border) ? Scaled(r.BorderWidth.value_or(1), DPI) : 0;
+    int m = Paints(r.Border) ? ScaledLine(r.BorderWidth.value_or(1), DPI) : 0;
     Margins = {m, m, m, m};
     return true;
 }

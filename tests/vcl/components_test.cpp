@@ -1,5 +1,6 @@
 #include "vcl/core/classes.h"
 #include "vcl/core/sysutils.h"
+#include "vcl/core/strings.h"
 #include "tests/support/testsupport.h"
 
 using namespace vcl;
@@ -113,4 +114,32 @@ TEST(Components, EventsCompareByObjectAndMethod) {
     none(nullptr);  // calling an unassigned event does nothing
     a1(nullptr);
     EXPECT_EQ(h1.Calls, 1);
+}
+
+TEST(StringLists, SortedListsPlaceAndFindWithoutCase) {
+    TStringList list;
+    list.SetSorted(true);
+    for (const wchar_t* s : {L"pear", L"Apple", L"banana", L"apple"}) list.Add(s);
+    EXPECT_EQ(list.Count(), 3);  // duplicates ignored, case-insensitively
+    EXPECT_EQ(list.Strings(0), L"Apple");
+    EXPECT_EQ(list.Strings(2), L"pear");
+    EXPECT_EQ(list.IndexOf(L"BANANA"), 1);
+    EXPECT_EQ(list.IndexOf(L"cherry"), -1);
+    list.SetDuplicates(dupError);
+    EXPECT_THROW(list.Add(L"PEAR"), EStringListError);
+    EXPECT_THROW(list.Strings(5), EStringListError);
+}
+
+TEST(StringLists, TextSplitsAndJoinsLinesAndNotifiesOnce) {
+    TStringList list;
+    int changes = 0;
+    list.OnChange = [&](TObject*) { ++changes; };
+    list.SetText(L"one\r\ntwo\nthree\rfour");
+    EXPECT_EQ(list.Count(), 4);
+    EXPECT_EQ(list.Strings(3), L"four");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(list.Text(), L"one\r\ntwo\r\nthree\r\nfour\r\n");
+    TStringList copy;
+    copy.Assign(&list);
+    EXPECT_EQ(copy.Text(), list.Text());
 }

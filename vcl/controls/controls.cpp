@@ -939,8 +939,46 @@ void TWinControl::WMMouseLeave(TMessage& Message) {
     DefaultHandler(Message);
 }
 
-void TWinControl::Dispatch(TMessage& Message) {
+// The native child a notification of the parent is about, or nil.
+static TWinControl* NotificationTarget(const TMessage& Message) {
     switch (Message.Msg) {
+        case WM_COMMAND:
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+        case WM_CTLCOLORMSGBOX:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLORSCROLLBAR:
+        case WM_CTLCOLORSTATIC: return FindControl(reinterpret_cast<HWND>(Message.LParam));
+        case WM_NOTIFY: return FindControl(reinterpret_cast<NMHDR*>(Message.LParam)->hwndFrom);
+        case WM_DRAWITEM: return FindControl(reinterpret_cast<DRAWITEMSTRUCT*>(Message.LParam)->hwndItem);
+        default: return nullptr;
+    }
+}
+
+void TWinControl::Dispatch(TMessage& Message) {
+    // Notifications go to the control they are about, as CN_ messages.
+    if (TWinControl* target = NotificationTarget(Message); target && target != this) {
+        Message.Result = target->Perform(CN_BASE + Message.Msg, Message.WParam, Message.LParam);
+        return;
+    }
+    switch (Message.Msg) {
+        case CN_CTLCOLORMSGBOX:
+        case CN_CTLCOLOREDIT:
+        case CN_CTLCOLORLISTBOX:
+        case CN_CTLCOLORBTN:
+        case CN_CTLCOLORDLG:
+        case CN_CTLCOLORSCROLLBAR:
+        case CN_CTLCOLORSTATIC: {
+            // A native control paints its text and background in the control's font colour and colour.
+            HDC dc = reinterpret_cast<HDC>(Message.WParam);
+            SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(Font()->Color())));
+            SetBkColor(dc, static_cast<COLORREF>(ColorToRGB(Color())));
+            Message.Result = reinterpret_cast<LRESULT>(FBrush.Handle());
+            return;
+        }
         case WM_PAINT: WMPaint(Message); return;
         case WM_ERASEBKGND: WMEraseBkgnd(Message); return;
         case WM_WINDOWPOSCHANGED: WMWindowPosChanged(Message); return;

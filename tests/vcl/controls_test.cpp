@@ -233,3 +233,29 @@ TEST(Controls, FormFollowsAMonitorDpiChange) {
     EXPECT_EQ(c->BoundsRect(), TRect(15, 15, 75, 45));
     EXPECT_EQ(host->BoundsRect(), TRect(0, 0, 300, 150));  // the system's suggestion wins for the window
 }
+
+TEST(Controls, ActionsDriveCaptionStateAndClick) {
+    THostForm host(100, 100);
+    auto* action = new TAction(host.Form());
+    int executed = 0;
+    action->OnExecute = [&](TObject*) { ++executed; };
+    action->SetCaption(L"Run");
+    auto* c = new TRecorder(host.Form());
+    c->SetParent(host.Form());
+    c->SetAction(action);
+    EXPECT_EQ(c->Caption(), L"Run");
+    c->Click();
+    EXPECT_EQ(executed, 1);
+    action->SetEnabled(false);
+    EXPECT_FALSE(c->Enabled());
+    action->SetCaption(L"Stop");
+    EXPECT_EQ(c->Caption(), L"Stop");
+    // A handler of its own wins over the action's.
+    int own = 0;
+    c->OnClick = [&](TObject*) { ++own; };
+    c->Click();
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(executed, 1);
+    delete action;  // the control lets go of it
+    EXPECT_EQ(c->Action(), nullptr);
+}

@@ -390,7 +390,42 @@ void TControl::SetMouseCapture(bool Value) {
     SetCaptureControl(Value ? this : nullptr);
 }
 
-void TControl::Click() { OnClick(this); }
+// The click runs the control's own handler when it is not the action's, else the action.
+void TControl::Click() {
+    TBasicAction* action = Action();
+    if (OnClick && action && !(OnClick == action->OnExecute))
+        OnClick(this);
+    else if (!ComponentState().Contains(csDesigning) && FActionLink)
+        FActionLink->Execute();
+    else
+        OnClick(this);
+}
+
+void TControl::SetAction(TBasicAction* Value) {
+    if (Value == Action()) return;
+    if (!Value) {
+        FActionLink.reset();
+        return;
+    }
+    if (!FActionLink) {
+        FActionLink = std::make_unique<TBasicActionLink>(this);
+        FActionLink->OnChange = [this](TObject*) {
+            if (Action()) ActionChange(Action(), false);
+        };
+    }
+    FActionLink->SetAction(Value);
+    ActionChange(Value, ComponentState().Contains(csLoading));
+}
+
+void TControl::ActionChange(TObject* Sender, bool CheckDefaults) {
+    auto* action = dynamic_cast<TCustomAction*>(Sender);
+    if (!action) return;
+    if (!CheckDefaults || Caption().empty()) SetCaption(action->Caption());
+    if (!CheckDefaults || Enabled()) SetEnabled(action->Enabled());
+    if (!CheckDefaults || FHint.empty()) FHint = action->Hint();
+    if (!CheckDefaults || Visible()) SetVisible(action->Visible());
+    if (!CheckDefaults || !OnClick) OnClick = action->OnExecute;
+}
 
 void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) { OnMouseDown(this, Button, Shift, X, Y); }
 void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) { OnMouseUp(this, Button, Shift, X, Y); }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "vcl/actions/actions.h"
 #include "vcl/controls/messages.h"
 #include "vcl/core/classes.h"
 #include "vcl/graphics/graphics.h"
@@ -178,6 +179,13 @@ public:
 
     virtual void Click();
 
+    // The action the control shows and runs (caption, enabled, visible, hint, click).
+    TBasicAction* Action() const { return FActionLink ? FActionLink->Action() : nullptr; }
+    void SetAction(TBasicAction* Value);
+    TBasicActionLink* ActionLink() const { return FActionLink.get(); }
+    const std::wstring& Hint() const { return FHint; }
+    void SetHint(const std::wstring& Value) { FHint = Value; }
+
     TNotifyEvent OnClick;
     TNotifyEvent OnResize;
     TNotifyEvent OnMouseEnter;
@@ -192,6 +200,8 @@ protected:
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void Resize();
     virtual void UpdateStyleElements() {}
+    // The action changed: take over what it shows (CheckDefaults: only what is still unset).
+    virtual void ActionChange(TObject* Sender, bool CheckDefaults);
     void Loaded() override;
     // Asks the parent to realign when this control is aligned.
     void RequestAlign();
@@ -219,6 +229,8 @@ private:
     int FCurrentPPI = 96;
     std::wstring FStyleName;
     TStyleElements FStyleElements{seFont, seClient, seBorder};
+    std::unique_ptr<TBasicActionLink> FActionLink;
+    std::wstring FHint;
 
     friend class TWinControl;
 };

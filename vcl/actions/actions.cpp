@@ -1,0 +1,91 @@
+#include "vcl/actions/actions.h"
+#include <algorithm>
+
+namespace vcl {
+
+TBasicAction::~TBasicAction() {
+    Destroying();
+    // Clients lose the action before it goes.
+    while (!FClients.empty()) {
+        TBasicActionLink* link = FClients.back();
+        link->SetAction(nullptr);
+    }
+}
+
+bool TBasicAction::Execute() {
+    if (!OnExecute) return false;
+    OnExecute(this);
+    return true;
+}
+
+bool TBasicAction::Update() {
+    if (!OnUpdate) return false;
+    OnUpdate(this);
+    return true;
+}
+
+void TBasicAction::RegisterChanges(TBasicActionLink* Link) {
+    if (std::find(FClients.begin(), FClients.end(), Link) == FClients.end()) FClients.push_back(Link);
+}
+
+void TBasicAction::UnRegisterChanges(TBasicActionLink* Link) {
+    FClients.erase(std::remove(FClients.begin(), FClients.end(), Link), FClients.end());
+}
+
+void TBasicAction::Change() {
+    for (TBasicActionLink* link : std::vector<TBasicActionLink*>(FClients)) link->OnChange(link->FClient);
+}
+
+TCustomAction::~TCustomAction() {
+    Destroying();
+    SetActionList(nullptr);
+}
+
+void TCustomAction::SetCaption(const std::wstring& Value) {
+    if (Value != FCaption) { FCaption = Value; Change(); }
+}
+void TCustomAction::SetEnabled(bool Value) {
+    if (Value != FEnabled) { FEnabled = Value; Change(); }
+}
+void TCustomAction::SetChecked(bool Value) {
+    if (Value != FChecked) { FChecked = Value; Change(); }
+}
+void TCustomAction::SetVisible(bool Value) {
+    if (Value != FVisible) { FVisible = Value; Change(); }
+}
+void TCustomAction::SetHint(const std::wstring& Value) {
+    if (Value != FHint) { FHint = Value; Change(); }
+}
+void TCustomAction::SetImageIndex(int Value) {
+    if (Value != FImageIndex) { FImageIndex = Value; Change(); }
+}
+
+void TCustomAction::SetActionList(TCustomActionList* Value) {
+    if (Value == FActionList) return;
+    if (FActionList) {
+        auto& list = FActionList->FActions;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+    FActionList = Value;
+    if (Value) Value->FActions.push_back(this);
+    if (!ComponentState().Contains(csDestroying)) Change();
+}
+
+TCustomActionList::~TCustomActionList() {
+    Destroying();
+    for (TCustomAction* a : std::vector<TCustomAction*>(FActions)) a->SetActionList(nullptr);
+}
+
+TBasicActionLink::~TBasicActionLink() {
+    if (FAction) FAction->UnRegisterChanges(this);
+}
+
+void TBasicActionLink::SetAction(TBasicAction* Value) {
+    if (Value == FAction) return;
+    if (FAction) FAction->UnRegisterChanges(this);
+    FAction = Value;
+    if (FAction) FAction->RegisterChanges(this);
+    OnChange(FClient);
+}
+
+}  // namespace vcl

@@ -1,5 +1,6 @@
 #include "vcl/controls/appservices.h"
 #include "vcl/controls/timer.h"
+#include "vcl/menus/menus.h"
 #include "vcl/core/sysutils.h"
 #include "tests/support/testsupport.h"
 
@@ -258,4 +259,73 @@ TEST(Controls, ActionsDriveCaptionStateAndClick) {
     EXPECT_EQ(executed, 1);
     delete action;  // the control lets go of it
     EXPECT_EQ(c->Action(), nullptr);
+}
+
+namespace {
+VOID CALLBACK CloseMenuLater(HWND, UINT, UINT_PTR Id, DWORD) {
+    KillTimer(nullptr, Id);
+    // Choose the first item, as a user pressing Enter would.
+    keybd_event(VK_DOWN, 0, 0, 0);
+    keybd_event(VK_DOWN, 0, KEYEVENTF_KEYUP, 0);
+    keybd_event(VK_RETURN, 0, 0, 0);
+    keybd_event(VK_RETURN, 0, KEYEVENTF_KEYUP, 0);
+}
+}  // namespace
+
+TEST(Menus, ItemsBuildTheNativeMenuAndDispatchTheirCommands) {
+    TPopupMenu menu(nullptr);
+    auto* open = new TMenuItem(&menu);
+    open->SetCaption(L"Open");
+    auto* line = new TMenuItem(&menu);
+    line->SetCaption(L"-");
+    auto* recent = new TMenuItem(&menu);
+    recent->SetCaption(L"Recent");
+    auto* first = new TMenuItem(&menu);
+    first->SetCaption(L"first.txt");
+    recent->Add(first);
+    menu.Items()->Add(open);
+    menu.Items()->Add(line);
+    menu.Items()->Add(recent);
+    HMENU h = menu.Handle();
+    ASSERT_EQ(GetMenuItemCount(h), 3);
+    EXPECT_EQ(GetMenuItemID(h, 0), open->Command());
+    EXPECT_EQ(GetSubMenu(h, 2), recent->Handle());
+    EXPECT_EQ(menu.FindItem(first->Command(), fkCommand), first);
+    int clicks = 0;
+    first->OnClick = [&](TObject*) { ++clicks; };
+    EXPECT_TRUE(menu.DispatchCommand(first->Command()));
+    EXPECT_EQ(clicks, 1);
+    open->SetVisible(false);
+    EXPECT_EQ(GetMenuItemCount(menu.Handle()), 2);  // rebuilt without the hidden item
+}
+
+TEST(Menus, RadioItemsAndAutoCheck) {
+    TMenuItem root(nullptr);
+    auto* a = new TMenuItem(&root);
+    auto* b = new TMenuItem(&root);
+    for (TMenuItem* i : {a, b}) {
+        i->SetRadioItem(true);
+        i->SetAutoCheck(true);
+        root.Add(i);
+    }
+    a->Click();
+    EXPECT_TRUE(a->Checked());
+    b->Click();
+    EXPECT_TRUE(b->Checked());
+    EXPECT_FALSE(a->Checked());
+}
+
+TEST(Menus, PopupReturnsAfterTheChosenItemsClick) {
+    THostForm host(200, 100);
+    host.Show();
+    SetForegroundWindow(host->Handle());
+    TPopupMenu menu(nullptr);
+    auto* item = new TMenuItem(&menu);
+    item->SetCaption(L"Choose me");
+    int clicks = 0;
+    item->OnClick = [&](TObject*) { ++clicks; };
+    menu.Items()->Add(item);
+    SetTimer(nullptr, 0, 200, CloseMenuLater);
+    menu.Popup(20, 20);
+    EXPECT_EQ(clicks, 1);
 }

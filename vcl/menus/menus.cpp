@@ -1,0 +1,193 @@
+#include "vcl/menus/menus.h"
+#include <algorithm>
+
+namespace vcl {
+
+namespace {
+WORD NextCommand() {
+    // Command ids below 0xF000 (the system commands start there); ids are not reused.
+    static WORD next = 100;
+    if (next >= 0xEFFF) next = 100;
+    return next++;
+}
+}  // namespace
+
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), FCommand(NextCommand()) {}
+
+TMenuItem::~TMenuItem() {
+    Destroying();
+    while (!FItems.empty()) {
+        TMenuItem* child = FItems.back();
+        delete child;  // it leaves the list in its destructor
+    }
+    if (FParent) FParent->Remove(this);
+    if (FHandle) DestroyMenu(FHandle);
+}
+
+void TMenuItem::Changed() {
+    for (TMenuItem* item = this; item; item = item->FParent) item->FDirty = true;
+}
+
+void TMenuItem::SetChecked(bool Value) {
+    FChecked = Value;
+    if (Value && FRadioItem && FParent)
+        for (TMenuItem* sibling : FParent->FItems)
+            if (sibling != this && sibling->FRadioItem && sibling->FGroupIndex == FGroupIndex) sibling->FChecked = false;
+    Changed();
+}
+
+void TMenuItem::Insert(int Index, TMenuItem* Item) {
+    if (!Item || Item == this) return;
+    if (Item->FParent) Item->FParent->Remove(Item);
+    Index = std::clamp(Index, 0, Count());
+    FItems.insert(FItems.begin() + Index, Item);
+    Item->FParent = this;
+    Changed();
+}
+
+void TMenuItem::Remove(TMenuItem* Item) {
+    auto it = std::find(FItems.begin(), FItems.end(), Item);
+    if (it == FItems.end()) return;
+    FItems.erase(it);
+    Item->FParent = nullptr;
+    Changed();
+}
+
+void TMenuItem::Delete(int Index) { delete Items(Index); }
+
+void TMenuItem::Clear() {
+    while (!FItems.empty()) delete FItems.back();
+}
+
+int TMenuItem::IndexOf(const TMenuItem* Item) const {
+    auto it = std::find(FItems.begin(), FItems.end(), Item);
+    return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
+}
+
+TMenu* TMenuItem::GetParentMenu() const {
+    const TMenuItem* item = this;
+    while (item->FParent) item = item->FParent;
+    return item->FMenu;
+}
+
+void TMenuItem::FillNative(HMENU Menu) {
+    for (TMenuItem* item : FItems) {
+        if (!item->FVisible) continue;
+        MENUITEMINFOW info{sizeof(info)};
+        info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE | MIIM_STRING | MIIM_DATA;
+        info.wID = item->FCommand;
+        info.dwItemData = reinterpret_cast<ULONG_PTR>(item);
+        info.fType = item->IsLine() ? MFT_SEPARATOR : (item->FRadioItem ? MFT_RADIOCHECK : MFT_STRING);
+        info.fState = (item->FEnabled ? MFS_ENABLED : MFS_DISABLED) | (item->FChecked ? MFS_CHECKED : 0) |
+                      (item->FDefault ? MFS_DEFAULT : 0);
+        info.dwTypeData = const_cast<wchar_t*>(item->FCaption.c_str());
+        if (!item->FItems.empty()) {
+            info.fMask |= MIIM_SUBMENU;
+            info.hSubMenu = item->Handle();
+        }
+        InsertMenuItemW(Menu, GetMenuItemCount(Menu), TRUE, &info);
+    }
+}
+
+HMENU TMenuItem::Handle() {
+    if (FHandle && !FDirty) return FHandle;
+    // Sub-menus are owned by their items: detach them before the old menu is destroyed.
+    if (FHandle) {
+        while (GetMenuItemCount(FHandle) > 0) RemoveMenu(FHandle, 0, MF_BYPOSITION);
+        DestroyMenu(FHandle);
+    }
+    FHandle = CreatePopupMenu();
+    FillNative(FHandle);
+    FDirty = false;
+    return FHandle;
+}
+
+TMenuItem* TMenuItem::FindCommand(WORD Command) {
+    if (FCommand == Command && FParent) return this;
+    for (TMenuItem* item : FItems)
+        if (TMenuItem* found = item->FindCommand(Command)) return found;
+    return nullptr;
+}
+
+TMenuItem* TMenuItem::FindHandle(HMENU Menu) {
+    if (FHandle == Menu) return this;
+    for (TMenuItem* item : FItems)
+        if (TMenuItem* found = item->FindHandle(Menu)) return found;
+    return nullptr;
+}
+
+void TMenuItem::SetAction(TBasicAction* Value) {
+    if (!Value) {
+        FActionLink.reset();
+        return;
+    }
+    if (!FActionLink) {
+        FActionLink = std::make_unique<TBasicActionLink>(this);
+        FActionLink->OnChange = [this](TObject*) {
+            if (auto* action = dynamic_cast<TCustomAction*>(FActionLink->Action())) {
+                FCaption = action->Caption();
+                FEnabled = action->Enabled();
+                FChecked = action->Checked();
+                FVisible = action->Visible();
+                FImageIndex = action->ImageIndex();
+                FHint = action->Hint();
+                Changed();
+            }
+        };
+    }
+    FActionLink->SetAction(Value);
+}
+
+void TMenuItem::Click() {
+    if (!FEnabled) return;
+    if (FAutoCheck) SetChecked(!FChecked);
+    TBasicAction* action = Action();
+    if (OnClick && action && !(OnClick == action->OnExecute))
+        OnClick(this);
+    else if (FActionLink && action)
+        FActionLink->Execute();
+    else
+        OnClick(this);
+}
+
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(nullptr)) { FItems->FMenu = this; }
+
+TMenu::~TMenu() {
+    Destroying();
+    delete FItems;
+}
+
+TMenuItem* TMenu::FindItem(UINT_PTR Value, TFindItemKind Kind) {
+    return Kind == fkCommand ? FItems->FindCommand(static_cast<WORD>(Value))
+                             : FItems->FindHandle(reinterpret_cast<HMENU>(Value));
+}
+
+bool TMenu::DispatchCommand(WORD Command) {
+    TMenuItem* item = FindItem(Command, fkCommand);
+    if (!item) return false;
+    item->Click();
+    return true;
+}
+
+HWND TPopupMenu::PopupWindow() {
+    static HWND window = [] {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"TPopupList";
+        RegisterClassW(&wc);
+        return CreateWindowExW(WS_EX_TOOLWINDOW, L"TPopupList", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    }();
+    return window;
+}
+
+void TPopupMenu::Popup(int X, int Y) {
+    OnPopup(this);
+    UINT align = FAlignment == paRight ? TPM_RIGHTALIGN : FAlignment == paCenter ? TPM_CENTERALIGN : TPM_LEFTALIGN;
+    UINT command = static_cast<UINT>(TrackPopupMenuEx(Handle(), align | TPM_RETURNCMD | TPM_LEFTBUTTON | TPM_NONOTIFY,
+                                                      X, Y, PopupWindow(), nullptr));
+    if (command) DispatchCommand(static_cast<WORD>(command));
+}
+
+}  // namespace vcl

@@ -1,0 +1,139 @@
+// Menus: items in a tree, the native menus built from them, and popup menus.
+#pragma once
+#include <windows.h>
+#include <memory>
+#include <string>
+#include <vector>
+#include "vcl/actions/actions.h"
+#include "vcl/core/classes.h"
+
+namespace vcl {
+
+class TMenu;
+
+class TMenuItem : public TComponent {
+    VCL_CLASS(TMenuItem, TComponent)
+public:
+    explicit TMenuItem(TComponent* AOwner);
+    ~TMenuItem() override;
+
+    // "-" makes a separator.
+    const std::wstring& Caption() const { return FCaption; }
+    void SetCaption(const std::wstring& Value) { FCaption = Value; Changed(); }
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool Value);
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool Value) { FEnabled = Value; Changed(); }
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool Value) { FVisible = Value; Changed(); }
+    bool RadioItem() const { return FRadioItem; }
+    void SetRadioItem(bool Value) { FRadioItem = Value; Changed(); }
+    // Checking a radio item unchecks the others of its group under the same parent.
+    int GroupIndex() const { return FGroupIndex; }
+    void SetGroupIndex(int Value) { FGroupIndex = Value; }
+    bool AutoCheck() const { return FAutoCheck; }
+    void SetAutoCheck(bool Value) { FAutoCheck = Value; }
+    bool Default() const { return FDefault; }
+    void SetDefault(bool Value) { FDefault = Value; Changed(); }
+    int ImageIndex() const { return FImageIndex; }
+    void SetImageIndex(int Value) { FImageIndex = Value; Changed(); }
+    const std::wstring& Hint() const { return FHint; }
+    void SetHint(const std::wstring& Value) { FHint = Value; }
+    bool IsLine() const { return FCaption == L"-"; }
+
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TMenuItem* Items(int Index) const { return FItems.at(Index); }
+    void Add(TMenuItem* Item) { Insert(Count(), Item); }
+    void Insert(int Index, TMenuItem* Item);
+    void Remove(TMenuItem* Item);
+    // Removes and frees the item at Index.
+    void Delete(int Index);
+    // Frees every sub-item.
+    void Clear();
+    int IndexOf(const TMenuItem* Item) const;
+    int MenuIndex() const { return FParent ? FParent->IndexOf(this) : -1; }
+    TMenuItem* Parent() const { return FParent; }
+    TMenu* GetParentMenu() const;
+
+    // The id of the item's command in the native menu.
+    WORD Command() const { return FCommand; }
+    // The native menu of the item's sub-items, built from them (rebuilt when they changed).
+    HMENU Handle();
+
+    TBasicAction* Action() const { return FActionLink ? FActionLink->Action() : nullptr; }
+    void SetAction(TBasicAction* Value);
+
+    virtual void Click();
+    TNotifyEvent OnClick;
+
+private:
+    friend class TMenu;
+    void Changed();
+    void FillNative(HMENU Menu);
+    TMenuItem* FindCommand(WORD Command);
+    TMenuItem* FindHandle(HMENU Menu);
+
+    std::wstring FCaption, FHint;
+    bool FChecked = false, FEnabled = true, FVisible = true, FRadioItem = false, FAutoCheck = false, FDefault = false;
+    int FGroupIndex = 0;
+    int FImageIndex = -1;
+    WORD FCommand;
+    TMenuItem* FParent = nullptr;
+    TMenu* FMenu = nullptr;  // set on the root item of a menu
+    std::vector<TMenuItem*> FItems;
+    HMENU FHandle = nullptr;
+    bool FDirty = true;
+    std::unique_ptr<TBasicActionLink> FActionLink;
+};
+
+enum class TFindItemKind { fkCommand, fkHandle };
+using enum TFindItemKind;
+
+class TMenu : public TComponent {
+    VCL_CLASS(TMenu, TComponent)
+public:
+    explicit TMenu(TComponent* AOwner);
+    ~TMenu() override;
+    TMenuItem* Items() const { return FItems; }
+    HMENU Handle() { return FItems->Handle(); }
+    // Runs the click of the item with that command; false when there is none.
+    bool DispatchCommand(WORD Command);
+    TMenuItem* FindItem(UINT_PTR Value, TFindItemKind Kind);
+
+private:
+    TMenuItem* FItems;
+};
+
+class TMainMenu : public TMenu {
+    VCL_CLASS(TMainMenu, TMenu)
+public:
+    using TMenu::TMenu;
+};
+
+enum class TPopupAlignment { paLeft, paRight, paCenter };
+using enum TPopupAlignment;
+
+class TPopupMenu : public TMenu {
+    VCL_CLASS(TPopupMenu, TMenu)
+public:
+    using TMenu::TMenu;
+    // Shows the menu with its corner (by Alignment) at a screen point; returns when it closes,
+    // after the chosen item's click.
+    virtual void Popup(int X, int Y);
+    TPopupAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TPopupAlignment Value) { FAlignment = Value; }
+    bool AutoPopup() const { return FAutoPopup; }
+    void SetAutoPopup(bool Value) { FAutoPopup = Value; }
+    TComponent* PopupComponent() const { return FPopupComponent; }
+    void SetPopupComponent(TComponent* Value) { FPopupComponent = Value; }
+    // The window that owns open popup menus and receives their messages.
+    static HWND PopupWindow();
+    TNotifyEvent OnPopup;
+
+private:
+    TPopupAlignment FAlignment = paLeft;
+    bool FAutoPopup = true;
+    TComponent* FPopupComponent = nullptr;
+};
+
+}  // namespace vcl

@@ -1,2 +1,4 @@
 zk_add_test_suite(controls_tests
   kit/controls/customcontrol_test.cpp)
+zk_add_test_suite(activecontrol_tests
+  kit/controls/activecontrol_test.cpp)

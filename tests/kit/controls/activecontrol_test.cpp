@@ -19,10 +19,22 @@ public:
     }
 };
 
+// Moves the real cursor and waits until the system reports it there (the X server moves it later).
+void MoveCursor(TPoint P) {
+    SetCursorPos(P.X, P.Y);
+    for (int i = 0; i < 100; ++i) {
+        POINT c;
+        GetCursorPos(&c);
+        if (c.x == P.X && c.y == P.Y) return;
+        PumpFor(10);
+    }
+}
+
 struct TActiveFixture : testing::Test {
     THostForm Host{200, 100};
     TFadeProbe* Probe = nullptr;
     void SetUp() override {
+        MoveCursor({700, 700});  // away from the control: tests decide when the mouse comes in
         Probe = new TFadeProbe(Host.Form());
         Probe->SetBounds(20, 20, 60, 40);
         Probe->SetParent(Host.Form());
@@ -52,7 +64,7 @@ TEST_F(TActiveFixture, HoverShowsTheHotStateAndLeavingTheNormalOne) {
 
 TEST_F(TActiveFixture, TheLeavePollCatchesAMissedLeave) {
     Probe->Perform(CM_MOUSEENTER);
-    SetCursorPos(600, 600);  // somewhere else: no leave message comes
+    MoveCursor({600, 600});  // somewhere else: no leave message comes
     PumpFor(250);
     EXPECT_FALSE(Probe->MouseIn());
     EXPECT_EQ(Shown(), clBlack);
@@ -60,15 +72,9 @@ TEST_F(TActiveFixture, TheLeavePollCatchesAMissedLeave) {
 
 TEST_F(TActiveFixture, AnimationCrossFadesOverItsDuration) {
     ASSERT_NE(sysapi::BeginBufferedAnimation, nullptr);  // found, though it gives no buffer here
-    // The leave poll must find the mouse over the control; the X server moves it a little later.
-    TPoint centre = Probe->ClientToScreen({30, 20});
-    SetCursorPos(centre.X, centre.Y);
-    for (int i = 0; i < 100; ++i) {
-        POINT p;
-        GetCursorPos(&p);
-        if (p.x == centre.X && p.y == centre.Y) break;
-        PumpFor(10);
-    }
+    // The leave poll must find the mouse over the control.
+    MoveCursor(Probe->ClientToScreen({30, 20}));
+    Probe->Drawn.clear();
     Probe->SetAnimation(true);
     Probe->Perform(CM_MOUSEENTER);
     EXPECT_TRUE(Probe->CanAnimate());

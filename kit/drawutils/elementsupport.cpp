@@ -10,8 +10,8 @@ TLook LookOf(const TControl* Control) {
     return StyleServices(Control)->Enabled() ? TLook::Themed : TLook::Classic;
 }
 
-bool DrawStyleElement(TCanvas* Canvas, const TControl* Control, const TThemedElementDetails& Details, const TRect& R,
-                      int DPI, const TRect* Clip) {
+bool DrawStyleElement(TCanvas* Canvas, const TControl* Control, const TThemedElementDetails& Details,
+                      const TRect& R, int DPI, const TRect* Clip) {
     HDC dc = Canvas->Handle();
     // Themes stretch their images by sizing margins and may paint outside a rectangle smaller
     // than those margins (or an empty one); nothing of an element may show outside R.
@@ -83,7 +83,8 @@ void TAlphaLayer::Paint(const std::function<void(HDC, const TRect&)>& Draw) {
         auto* out = reinterpret_cast<std::uint8_t*>(Row(FBitmap, y));
         for (int x = 0; x < w; ++x, b += 4, wt += 4, out += 4) {
             // Over black a pixel shows colour x coverage; over white that plus the uncovered part.
-            int uncovered = (std::max(wt[0] - b[0], 0) + std::max(wt[1] - b[1], 0) + std::max(wt[2] - b[2], 0) + 1) / 3;
+            int uncovered =
+                (std::max(wt[0] - b[0], 0) + std::max(wt[1] - b[1], 0) + std::max(wt[2] - b[2], 0) + 1) / 3;
             int alpha = 255 - std::min(uncovered, 255);
             for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(std::min<int>(b[c], alpha));
             out[3] = static_cast<std::uint8_t>(alpha);
@@ -97,8 +98,8 @@ void TAlphaLayer::Blend(HDC DC, int X, int Y, std::uint8_t Alpha) {
     GdiAlphaBlend(DC, X, Y, Width(), Height(), FBitmap.Canvas()->Handle(), 0, 0, Width(), Height(), bf);
 }
 
-void BlendStyleElement(TCanvas* Canvas, const TRect& R, const TThemedElementDetails& Details, std::uint8_t Alpha,
-                       const TControl* Control) {
+void BlendStyleElement(TCanvas* Canvas, const TRect& R, const TThemedElementDetails& Details,
+                       std::uint8_t Alpha, const TControl* Control) {
     TCustomStyleServices* style = StyleServices(Control);
     int dpi = ControlDpi(Control);
     TAlphaLayer layer(R.Width(), R.Height());

@@ -40,7 +40,8 @@ TThemedElementDetails ToolDetails(TzksCtrlState State) {
 
 void ClassicPushFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State) {
     RECT r = R;
-    DrawFrameControl(Canvas->Handle(), &r, DFC_BUTTON, DFCS_BUTTONPUSH | (State == zksPressed ? DFCS_PUSHED : 0));
+    DrawFrameControl(Canvas->Handle(), &r, DFC_BUTTON,
+                     DFCS_BUTTONPUSH | (State == zksPressed ? DFCS_PUSHED : 0));
 }
 
 // The focus rectangle of push-like faces, 3 pixels inside R. A custom style shows the focus in its
@@ -75,8 +76,10 @@ TRect WidenedSegment(const TRect& R, int Segment) {
 // edge and its highlight column at the left edge, so two neighbours make one two-pixel line.
 void SegmentSeparators(TCanvas* Canvas, const TRect& R, int Segment, const TControl* Control) {
     int top = R.Top + 2, bottom = R.Bottom - 2;
-    if (Segment == 1 || Segment == 2) DrawSeparator(Canvas, {R.Right - 1, top, R.Right + 1, bottom}, false, Control);
-    if (Segment == 2 || Segment == 3) DrawSeparator(Canvas, {R.Left - 1, top, R.Left + 1, bottom}, false, Control);
+    if (Segment == 1 || Segment == 2)
+        DrawSeparator(Canvas, {R.Right - 1, top, R.Right + 1, bottom}, false, Control);
+    if (Segment == 2 || Segment == 3)
+        DrawSeparator(Canvas, {R.Left - 1, top, R.Left + 1, bottom}, false, Control);
 }
 
 template <class F>
@@ -140,7 +143,8 @@ TSize CheckBoxSize(TCanvas* Canvas, const TControl* Control, double Scale, TLook
     }
     TSize size{};
     HDC dc = Canvas ? Canvas->Handle() : nullptr;
-    if (StyleServices(Control)->GetElementSize(dc, ThemedDetails(tbCheckBoxCheckedNormal), esActual, size, DpiOf(s)) &&
+    if (StyleServices(Control)->GetElementSize(dc, ThemedDetails(tbCheckBoxCheckedNormal), esActual, size,
+                                               DpiOf(s)) &&
         size.cx > 0 && size.cy > 0)
         return size;
     return {13, 13};
@@ -152,8 +156,8 @@ TRect CheckBoxAtLeft(TCanvas* Canvas, const TRect& Bounds, double Scale, const T
     return CenterRectVert(box, Bounds);
 }
 
-void PaintCheckBox(TCanvas* Canvas, const TRect& Box, TzksCtrlState State, TCheckBoxState CheckState, double Scale,
-                   const TControl* Control, TLook Look) {
+void PaintCheckBox(TCanvas* Canvas, const TRect& Box, TzksCtrlState State, TCheckBoxState CheckState,
+                   double Scale, const TControl* Control, TLook Look) {
     if (Look == TLook::Classic) {
         // A focused box looks like a normal one: the focus shows around the caption.
         UINT flags = DFCS_BUTTONCHECK;
@@ -165,7 +169,8 @@ void PaintCheckBox(TCanvas* Canvas, const TRect& Box, TzksCtrlState State, TChec
         return;
     }
     static constexpr TThemedButton Elements[3][4] = {
-        {tbCheckBoxUncheckedNormal, tbCheckBoxUncheckedHot, tbCheckBoxUncheckedPressed, tbCheckBoxUncheckedDisabled},
+        {tbCheckBoxUncheckedNormal, tbCheckBoxUncheckedHot, tbCheckBoxUncheckedPressed,
+         tbCheckBoxUncheckedDisabled},
         {tbCheckBoxCheckedNormal, tbCheckBoxCheckedHot, tbCheckBoxCheckedPressed, tbCheckBoxCheckedDisabled},
         {tbCheckBoxMixedNormal, tbCheckBoxMixedHot, tbCheckBoxMixedPressed, tbCheckBoxMixedDisabled}};
     int check = CheckState == cbChecked ? 1 : CheckState == cbGrayed ? 2 : 0;
@@ -222,13 +227,13 @@ void DrawComboFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, bool Sh
     }
     double s = ClampScale(Scale);
     DrawStyleElement(Canvas, Control,
-                     FourState(State, tcReadOnlyNormal, tcReadOnlyHot, tcReadOnlyPressed, tcReadOnlyDisabled), R,
-                     DpiOf(s));
+                     FourState(State, tcReadOnlyNormal, tcReadOnlyHot, tcReadOnlyPressed, tcReadOnlyDisabled),
+                     R, DpiOf(s));
     PushFocus(Canvas, R, ShowFocus, s, TLook::Themed);
 }
 
-void DrawSplitButtonFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, bool DropDownPressed, int PartWidth,
-                         const TControl* Control) {
+void DrawSplitButtonFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, bool DropDownPressed,
+                         int PartWidth, const TControl* Control) {
     SplitFace(Canvas, R, State, DropDownPressed, PartWidth, Control,
               [&](TzksCtrlState s) { DrawPushButtonFace(Canvas, R, s, false, 1.0, Control); });
 }
@@ -256,47 +261,48 @@ void DrawToolButtonFaceFramed(TCanvas* Canvas, const TRect& R, TzksCtrlState Sta
     ClassicToolFace(Canvas, r, State);
 }
 
-void DrawSpinUpButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, double Scale, const TControl* Control) {
-    const TSpinKind kind{
-        {ThemedDetails(tsArrowBtnUpNormal), ThemedDetails(tsArrowBtnUpHot), ThemedDetails(tsArrowBtnUpPressed),
-         ThemedDetails(tsArrowBtnUpDisabled)},
-        {ThemedDetails(tsUpNormal), ThemedDetails(tsUpHot), ThemedDetails(tsUpPressed), ThemedDetails(tsUpDisabled)},
-        DFCS_SCROLLUP};
+void DrawSpinUpButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, double Scale,
+                      const TControl* Control) {
+    const TSpinKind kind{{ThemedDetails(tsArrowBtnUpNormal), ThemedDetails(tsArrowBtnUpHot),
+                          ThemedDetails(tsArrowBtnUpPressed), ThemedDetails(tsArrowBtnUpDisabled)},
+                         {ThemedDetails(tsUpNormal), ThemedDetails(tsUpHot), ThemedDetails(tsUpPressed),
+                          ThemedDetails(tsUpDisabled)},
+                         DFCS_SCROLLUP};
     SpinButton(Canvas, R, State, Scale, Control, kind, true);
 }
 
-void DrawSpinDownButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, double Scale, const TControl* Control) {
-    const TSpinKind kind{
-        {ThemedDetails(tsArrowBtnDownNormal), ThemedDetails(tsArrowBtnDownHot), ThemedDetails(tsArrowBtnDownPressed),
-         ThemedDetails(tsArrowBtnDownDisabled)},
-        {ThemedDetails(tsDownNormal), ThemedDetails(tsDownHot), ThemedDetails(tsDownPressed),
-         ThemedDetails(tsDownDisabled)},
-        DFCS_SCROLLDOWN};
+void DrawSpinDownButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, double Scale,
+                        const TControl* Control) {
+    const TSpinKind kind{{ThemedDetails(tsArrowBtnDownNormal), ThemedDetails(tsArrowBtnDownHot),
+                          ThemedDetails(tsArrowBtnDownPressed), ThemedDetails(tsArrowBtnDownDisabled)},
+                         {ThemedDetails(tsDownNormal), ThemedDetails(tsDownHot), ThemedDetails(tsDownPressed),
+                          ThemedDetails(tsDownDisabled)},
+                         DFCS_SCROLLDOWN};
     SpinButton(Canvas, R, State, Scale, Control, kind, false);
 }
 
-void DrawSpinRightButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, double Scale, const TControl* Control) {
-    const TSpinKind kind{
-        {ThemedDetails(tsArrowBtnRightNormal), ThemedDetails(tsArrowBtnRightHot), ThemedDetails(tsArrowBtnRightPressed),
-         ThemedDetails(tsArrowBtnRightDisabled)},
-        {ThemedDetails(tsUpHorzNormal), ThemedDetails(tsUpHorzHot), ThemedDetails(tsUpHorzPressed),
-         ThemedDetails(tsUpHorzDisabled)},
-        DFCS_SCROLLRIGHT};
+void DrawSpinRightButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, double Scale,
+                         const TControl* Control) {
+    const TSpinKind kind{{ThemedDetails(tsArrowBtnRightNormal), ThemedDetails(tsArrowBtnRightHot),
+                          ThemedDetails(tsArrowBtnRightPressed), ThemedDetails(tsArrowBtnRightDisabled)},
+                         {ThemedDetails(tsUpHorzNormal), ThemedDetails(tsUpHorzHot),
+                          ThemedDetails(tsUpHorzPressed), ThemedDetails(tsUpHorzDisabled)},
+                         DFCS_SCROLLRIGHT};
     SpinButton(Canvas, R, State, Scale, Control, kind, false);
 }
 
-void DrawSpinLeftButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, double Scale, const TControl* Control) {
-    const TSpinKind kind{
-        {ThemedDetails(tsArrowBtnLeftNormal), ThemedDetails(tsArrowBtnLeftHot), ThemedDetails(tsArrowBtnLeftPressed),
-         ThemedDetails(tsArrowBtnLeftDisabled)},
-        {ThemedDetails(tsDownHorzNormal), ThemedDetails(tsDownHorzHot), ThemedDetails(tsDownHorzPressed),
-         ThemedDetails(tsDownHorzDisabled)},
-        DFCS_SCROLLLEFT};
+void DrawSpinLeftButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, double Scale,
+                        const TControl* Control) {
+    const TSpinKind kind{{ThemedDetails(tsArrowBtnLeftNormal), ThemedDetails(tsArrowBtnLeftHot),
+                          ThemedDetails(tsArrowBtnLeftPressed), ThemedDetails(tsArrowBtnLeftDisabled)},
+                         {ThemedDetails(tsDownHorzNormal), ThemedDetails(tsDownHorzHot),
+                          ThemedDetails(tsDownHorzPressed), ThemedDetails(tsDownHorzDisabled)},
+                         DFCS_SCROLLLEFT};
     SpinButton(Canvas, R, State, Scale, Control, kind, false);
 }
 
-void DrawComboButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, bool NewLook, bool LeftSide, double Scale,
-                     const TControl* Control) {
+void DrawComboButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, bool NewLook, bool LeftSide,
+                     double Scale, const TControl* Control) {
     TLook look = LookOf(Control);
     int dpi = DpiOf(Scale);
     // The system's side buttons (Vista and later) are drawn one pixel into the combo's border.
@@ -327,9 +333,10 @@ void DrawHeaderSection(TCanvas* Canvas, const TRect& R, TzksCtrlState State, con
     TzksCtrlState state = State == zksDisabled ? zksNormal : State;
     switch (LookOf(Control)) {
         case TLook::Styled:
-            DrawStyleElement(Canvas, Control,
-                             FourState(state, tgFixedCellNormal, tgFixedCellHot, tgFixedCellPressed, tgFixedCellNormal),
-                             R, ControlDpi(Control));
+            DrawStyleElement(
+                Canvas, Control,
+                FourState(state, tgFixedCellNormal, tgFixedCellHot, tgFixedCellPressed, tgFixedCellNormal), R,
+                ControlDpi(Control));
             break;
         case TLook::Themed:
             // The system theme has no grid cells; its header items are what users know as headers.
@@ -396,13 +403,16 @@ void DrawTab(TCanvas* Canvas, const TRect& R, TzksCtrlState State, const TContro
         DrawTabItemAlpha(Canvas, r, 150, Control);
         return;
     }
-    TThemedTab element = state == zksFocused ? ttTabItemSelected : state == zksHot ? ttTabItemHot : ttTabItemNormal;
+    TThemedTab element = state == zksFocused ? ttTabItemSelected
+                         : state == zksHot   ? ttTabItemHot
+                                             : ttTabItemNormal;
     DrawStyleElement(Canvas, Control, ThemedDetails(element), r, ControlDpi(Control));
 }
 
 void DrawTabItemAlpha(TCanvas* Canvas, const TRect& R, std::uint8_t Alpha, const TControl* Control) {
     TLook look = LookOf(Control);
-    if (R.Width() < 1 || R.Height() < 1 || look == TLook::Classic || (look == TLook::Themed && IsWindowsXP())) return;
+    if (R.Width() < 1 || R.Height() < 1 || look == TLook::Classic || (look == TLook::Themed && IsWindowsXP()))
+        return;
     BlendStyleElement(Canvas, R, ThemedDetails(ttTabItemNormal), Alpha, Control);
 }
 
@@ -440,11 +450,11 @@ int GetCheckBoxSize(TCanvas* Canvas, const TControl* Control, double Scale) {
     return CheckBoxSize(Canvas, Control, Scale, LookOf(Control)).cx;
 }
 
-void DrawCheckBox(TCanvas* Canvas, const TRect& Bounds, TzksCtrlState State, TCheckBoxState CheckState, double Scale,
-                  const TControl* Control) {
+void DrawCheckBox(TCanvas* Canvas, const TRect& Bounds, TzksCtrlState State, TCheckBoxState CheckState,
+                  double Scale, const TControl* Control) {
     TLook look = LookOf(Control);
-    PaintCheckBox(Canvas, CheckBoxAtLeft(Canvas, Bounds, Scale, Control, look), State, CheckState, Scale, Control,
-                  look);
+    PaintCheckBox(Canvas, CheckBoxAtLeft(Canvas, Bounds, Scale, Control, look), State, CheckState, Scale,
+                  Control, look);
 }
 
 void DrawCheckBoxFitted(TCanvas* Canvas, const TRect& Bounds, TzksCtrlState State, TCheckBoxState CheckState,

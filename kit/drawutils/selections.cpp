@@ -31,8 +31,9 @@ void DrawSelectionRect(TCanvas* Canvas, const TRect& R, std::uint8_t Alpha, cons
         BlendColor(Canvas, R, clHighlight, Alpha);
     else
         BlendStyleElement(Canvas, R,
-                     look == TLook::Styled ? ThemedDetails(tgCellSelected) : ThemedDetails(tmcGridCellBackgroundSelected),
-                     Alpha, Control);
+                          look == TLook::Styled ? ThemedDetails(tgCellSelected)
+                                                : ThemedDetails(tmcGridCellBackgroundSelected),
+                          Alpha, Control);
 }
 
 void FillAlphaRect(TCanvas* Canvas, const TRect& R, std::uint8_t Alpha) {

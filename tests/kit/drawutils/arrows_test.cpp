@@ -227,28 +227,30 @@ TEST(DrawTriangleArrow, ScaleRoundsToWholeFromOneHalf) {
 }
 
 TEST(DrawChevronArrowDC, RightAndLeftAtScaleOne) {
-    EXPECT_EQ(MaskOf([](TCanvas* c) { DrawChevronArrowDC(c, Cell, clBlack, 1, 1); }, 16, 16, 22, 24), Rows({
-                                                                                                          ".......",
-                                                                                                          ".##....",
-                                                                                                          "..##...",
-                                                                                                          "...##..",
-                                                                                                          "....##.",
-                                                                                                          "...##..",
-                                                                                                          "..##...",
-                                                                                                          ".##....",
-                                                                                                          ".......",
-                                                                                                      }));
-    EXPECT_EQ(MaskOf([](TCanvas* c) { DrawChevronArrowDC(c, Cell, clBlack, 2, 1); }, 15, 16, 21, 24), Rows({
-                                                                                                          ".......",
-                                                                                                          "....##.",
-                                                                                                          "...##..",
-                                                                                                          "..##...",
-                                                                                                          ".##....",
-                                                                                                          "..##...",
-                                                                                                          "...##..",
-                                                                                                          "....##.",
-                                                                                                          ".......",
-                                                                                                      }));
+    const std::string right = Rows({
+        ".......",
+        ".##....",
+        "..##...",
+        "...##..",
+        "....##.",
+        "...##..",
+        "..##...",
+        ".##....",
+        ".......",
+    });
+    const std::string left = Rows({
+        ".......",
+        "....##.",
+        "...##..",
+        "..##...",
+        ".##....",
+        "..##...",
+        "...##..",
+        "....##.",
+        ".......",
+    });
+    EXPECT_EQ(MaskOf([](TCanvas* c) { DrawChevronArrowDC(c, Cell, clBlack, 1, 1); }, 16, 16, 22, 24), right);
+    EXPECT_EQ(MaskOf([](TCanvas* c) { DrawChevronArrowDC(c, Cell, clBlack, 2, 1); }, 15, 16, 21, 24), left);
     EXPECT_EQ(BoxOf([](TCanvas* c) { DrawChevronArrowDC(c, Cell, clBlack, 3, 1); }).Count, 0);
 }
 
@@ -293,48 +295,50 @@ TEST(DrawExpandArrow, OutlinedTrianglesBeforeWindows10) {
     auto draw = [](int Direction) {
         return Render([=](TCanvas* c) { DrawExpandArrow(c, Cell, clBlack, clRed, Direction, 1, false); });
     };
-    auto right = draw(1);
-    EXPECT_EQ(Mask(right.get(), 17, 15, 23, 25, clBlack, clRed), Rows({
-                                                                     ".......",
-                                                                     ".o.....",
-                                                                     ".oo....",
-                                                                     ".o#o...",
-                                                                     ".o##o..",
-                                                                     ".o###o.",
-                                                                     ".o##o..",
-                                                                     ".o#o...",
-                                                                     ".oo....",
-                                                                     ".o.....",
-                                                                     ".......",
-                                                                 }));
-    auto down = draw(2);
-    EXPECT_EQ(Mask(down.get(), 13, 16, 21, 24, clBlack, clRed), Rows({
-                                                                    ".........",
-                                                                    ".......o.",
-                                                                    "......oo.",
-                                                                    ".....o#o.",
-                                                                    "....o##o.",
-                                                                    "...o###o.",
-                                                                    "..o####o.",
-                                                                    ".ooooooo.",
-                                                                    ".........",
-                                                                }));
+    // 'o' outline, '#' fill.
+    const std::string right = Rows({
+        ".......",
+        ".o.....",
+        ".oo....",
+        ".o#o...",
+        ".o##o..",
+        ".o###o.",
+        ".o##o..",
+        ".o#o...",
+        ".oo....",
+        ".o.....",
+        ".......",
+    });
+    const std::string down = Rows({
+        ".........",
+        ".......o.",
+        "......oo.",
+        ".....o#o.",
+        "....o##o.",
+        "...o###o.",
+        "..o####o.",
+        ".ooooooo.",
+        ".........",
+    });
+    EXPECT_EQ(Mask(draw(1).get(), 17, 15, 23, 25, clBlack, clRed), right);
+    EXPECT_EQ(Mask(draw(2).get(), 13, 16, 21, 24, clBlack, clRed), down);
     // On Windows 10 and later the chevron is drawn even when Modern is not asked for.
     TWindowsVersionGuard win10(10, 0, 19045);
     EXPECT_EQ(zktest::BoxOf(draw(1).get(), clRed).Count, 0);
 }
 
 TEST(DrawMenuBullet, DiscSixPixelsAcrossAtScaleOne) {
-    EXPECT_EQ(MaskOf([](TCanvas* c) { DrawMenuBullet(c, Cell, clBlack, 1); }, 16, 16, 23, 23), Rows({
-                                                                                                   "........",
-                                                                                                   "..####..",
-                                                                                                   ".######.",
-                                                                                                   ".######.",
-                                                                                                   ".######.",
-                                                                                                   ".######.",
-                                                                                                   "..####..",
-                                                                                                   "........",
-                                                                                               }));
+    const std::string disc = Rows({
+        "........",
+        "..####..",
+        ".######.",
+        ".######.",
+        ".######.",
+        ".######.",
+        "..####..",
+        "........",
+    });
+    EXPECT_EQ(MaskOf([](TCanvas* c) { DrawMenuBullet(c, Cell, clBlack, 1); }, 16, 16, 23, 23), disc);
     // d = Round((s + 0.1) x 6), n = d div 2: 2n pixels across from cx - n.
     EXPECT_EQ(BoxOf([](TCanvas* c) { DrawMenuBullet(c, Cell, clBlack, 1.25); }), Around(-4, -4, 3, 3, 52));
     EXPECT_EQ(BoxOf([](TCanvas* c) { DrawMenuBullet(c, Cell, clBlack, 1.5); }), Around(-5, -5, 4, 4, 76));
@@ -342,18 +346,19 @@ TEST(DrawMenuBullet, DiscSixPixelsAcrossAtScaleOne) {
 }
 
 TEST(DrawMenuCheckMark, TwoPassesAtScaleOne) {
-    EXPECT_EQ(MaskOf([](TCanvas* c) { DrawMenuCheckMark(c, Cell, clBlack, 1); }, 14, 15, 25, 24), Rows({
-                                                                                                      "............",
-                                                                                                      ".........##.",
-                                                                                                      "........###.",
-                                                                                                      ".......###..",
-                                                                                                      ".##...###...",
-                                                                                                      ".###.###....",
-                                                                                                      "..#####.....",
-                                                                                                      "...###......",
-                                                                                                      "....#.......",
-                                                                                                      "............",
-                                                                                                  }));
+    const std::string mark = Rows({
+        "............",
+        ".........##.",
+        "........###.",
+        ".......###..",
+        ".##...###...",
+        ".###.###....",
+        "..#####.....",
+        "...###......",
+        "....#.......",
+        "............",
+    });
+    EXPECT_EQ(MaskOf([](TCanvas* c) { DrawMenuCheckMark(c, Cell, clBlack, 1); }, 14, 15, 25, 24), mark);
     // b = Round(10s), e = Round(2s), 2 x Round(s) passes.
     EXPECT_EQ(BoxOf([](TCanvas* c) { DrawMenuCheckMark(c, Cell, clBlack, 2); }), Around(-9, -9, 10, 7, 98));
 }

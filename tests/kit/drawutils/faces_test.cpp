@@ -28,7 +28,8 @@ std::unique_ptr<TBitmap> Render(int W, int H, const TPaint& Paint, TColor Back =
 
 // The system style drawing one element directly: what the themed look must show.
 std::unique_ptr<TBitmap> SystemElement(int W, int H, const TThemedElementDetails& Details, const TRect& R) {
-    return Render(W, H, [&](TCanvas* c) { StyleServices()->DrawElement(c->Handle(), Details, R, nullptr, 96); });
+    return Render(W, H,
+                  [&](TCanvas* c) { StyleServices()->DrawElement(c->Handle(), Details, R, nullptr, 96); });
 }
 
 std::unique_ptr<TBitmap> FrameControl(int W, int H, const TRect& R, UINT Type, UINT State) {
@@ -57,12 +58,14 @@ constexpr TRect Face{10, 6, 70, 30};
 
 TEST(DrawPushButtonFace, StyledElementByStateAtTheScaledDPI) {
     TRecordingStyleGuard style;
-    EXPECT_EQ(NamesByState(style, [](TCanvas* c, TzksCtrlState s) { DrawPushButtonFace(c, Face, s, true, 1, nullptr); }),
+    EXPECT_EQ(NamesByState(style, [](TCanvas* c,
+                                     TzksCtrlState s) { DrawPushButtonFace(c, Face, s, true, 1, nullptr); }),
               (std::vector<std::string>{"tbPushButtonNormal", "tbPushButtonHot", "tbPushButtonPressed",
                                         "tbPushButtonDefaulted", "tbPushButtonDisabled"}));
     for (auto [scale, dpi] : {std::pair{0.5, 96}, {1.0, 96}, {1.25, 120}, {1.5, 144}, {2.0, 192}}) {
         style->Calls.clear();
-        auto bmp = Render(80, 40, [&](TCanvas* c) { DrawPushButtonFace(c, Face, zksFocused, true, scale, nullptr); });
+        auto bmp = Render(80, 40,
+                          [&](TCanvas* c) { DrawPushButtonFace(c, Face, zksFocused, true, scale, nullptr); });
         ASSERT_EQ(style->Calls.size(), 1u);
         EXPECT_EQ(style->Calls[0].R, Face);
         EXPECT_EQ(style->Calls[0].DPI, dpi) << scale;
@@ -81,7 +84,8 @@ TEST(DrawPushButtonFace, ThemedElementWithDottedFocus) {
                                                              {zksDisabled, tbPushButtonDisabled}};
     for (auto [state, element] : cases) {
         SCOPED_TRACE(StateName(state));
-        auto actual = Render(80, 40, [&](TCanvas* c) { DrawPushButtonFace(c, Face, state, false, 1, nullptr); });
+        auto actual =
+            Render(80, 40, [&](TCanvas* c) { DrawPushButtonFace(c, Face, state, false, 1, nullptr); });
         EXPECT_EQ(FirstDifference(actual.get(), SystemElement(80, 40, ThemedDetails(element), Face).get()), "");
     }
     auto focus = Render(80, 40, [&](TCanvas* c) {
@@ -102,7 +106,8 @@ TEST(DrawPushButtonFace, ClassicFrameControlAndSystemFocusRect) {
     for (TzksCtrlState state : AllStates) {
         SCOPED_TRACE(StateName(state));
         auto actual = Render(80, 40, [&](TCanvas* c) { DrawPushButtonFace(c, Face, state, true, 2, nullptr); });
-        auto expected = FrameControl(80, 40, Face, DFC_BUTTON, DFCS_BUTTONPUSH | (state == zksPressed ? DFCS_PUSHED : 0));
+        auto expected =
+            FrameControl(80, 40, Face, DFC_BUTTON, DFCS_BUTTONPUSH | (state == zksPressed ? DFCS_PUSHED : 0));
         TRect inner = Face;
         inner.Inflate(-3, -3);
         ::DrawFocusRect(expected->Canvas()->Handle(), inner.AsRECT());
@@ -129,7 +134,9 @@ TEST(DrawSegmentedButtonFace, WidenedFaceClippedToTheButtonWithSeparators) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Segment);
         style->Calls.clear();
-        auto bmp = Render(100, 40, [&](TCanvas* cv) { DrawSegmentedButtonFace(cv, Face, zksFocused, false, c.Segment, 1, nullptr); });
+        auto bmp = Render(100, 40, [&](TCanvas* cv) {
+            DrawSegmentedButtonFace(cv, Face, zksFocused, false, c.Segment, 1, nullptr);
+        });
         ASSERT_EQ(style->Calls.size(), 1u);
         EXPECT_EQ(style->Calls[0].Details, ThemedDetails(tbPushButtonHot));  // focused shows as hot
         EXPECT_EQ(style->Calls[0].R, c.Drawn);
@@ -156,7 +163,8 @@ TEST(DrawSegmentedButtonFace, WidenedFaceClippedToTheButtonWithSeparators) {
 TEST(DrawSegmentedButtonFace, ClassicIsThePushFace) {
     TThemesGuard classic(false);
     for (TzksCtrlState state : {zksNormal, zksPressed, zksFocused}) {
-        auto segment = Render(80, 40, [&](TCanvas* c) { DrawSegmentedButtonFace(c, Face, state, true, 2, 1, nullptr); });
+        auto segment =
+            Render(80, 40, [&](TCanvas* c) { DrawSegmentedButtonFace(c, Face, state, true, 2, 1, nullptr); });
         auto push = Render(80, 40, [&](TCanvas* c) { DrawPushButtonFace(c, Face, state, true, 1, nullptr); });
         EXPECT_EQ(FirstDifference(segment.get(), push.get()), "") << StateName(state);
     }
@@ -165,18 +173,23 @@ TEST(DrawSegmentedButtonFace, ClassicIsThePushFace) {
 TEST(DrawSegmentedToolButtonFace, ToolElementWidenedOrClassicFrames) {
     {
         TRecordingStyleGuard style;
-        EXPECT_EQ(NamesByState(style, [](TCanvas* c, TzksCtrlState s) { DrawSegmentedToolButtonFace(c, Face, s, 1, nullptr); }),
-                  (std::vector<std::string>{"ttbButtonNormal", "ttbButtonHot", "ttbButtonPressed", "ttbButtonHot",
-                                            "ttbButtonDisabled"}));
+        EXPECT_EQ(
+            NamesByState(style, [](TCanvas* c,
+                                   TzksCtrlState s) { DrawSegmentedToolButtonFace(c, Face, s, 1, nullptr); }),
+            (std::vector<std::string>{"ttbButtonNormal", "ttbButtonHot", "ttbButtonPressed", "ttbButtonHot",
+                                      "ttbButtonDisabled"}));
         style->Calls.clear();
-        auto bmp = Render(100, 40, [](TCanvas* c) { DrawSegmentedToolButtonFace(c, Face, zksHot, 3, nullptr); });
+        auto bmp =
+            Render(100, 40, [](TCanvas* c) { DrawSegmentedToolButtonFace(c, Face, zksHot, 3, nullptr); });
         EXPECT_EQ(style->Calls.at(0).R, TRect(-10, 6, 70, 30));
         EXPECT_EQ(PixelAt(bmp.get(), 9, 15), clWhite);
-        EXPECT_NE(PixelAt(bmp.get(), 10, 15), TRecordingStyle::FillOf(ThemedDetails(ttbButtonHot)));  // separator
+        EXPECT_NE(PixelAt(bmp.get(), 10, 15),
+                  TRecordingStyle::FillOf(ThemedDetails(ttbButtonHot))); // separator
     }
     TThemesGuard classic(false);
     for (TzksCtrlState state : AllStates) {
-        auto segment = Render(80, 40, [&](TCanvas* c) { DrawSegmentedToolButtonFace(c, Face, state, 2, nullptr); });
+        auto segment =
+            Render(80, 40, [&](TCanvas* c) { DrawSegmentedToolButtonFace(c, Face, state, 2, nullptr); });
         auto tool = Render(80, 40, [&](TCanvas* c) { DrawToolButtonFace(c, Face, state, nullptr); });
         EXPECT_EQ(FirstDifference(segment.get(), tool.get()), "") << StateName(state);
     }
@@ -193,7 +206,8 @@ TEST(DrawComboFace, ReadOnlyComboOnWindows11ElsePushFace) {
         TWindowsVersionGuard win11(10, 0, 22631);
         for (auto [state, element] : cases) {
             auto actual = Render(80, 40, [&](TCanvas* c) { DrawComboFace(c, Face, state, false, 1, nullptr); });
-            EXPECT_EQ(FirstDifference(actual.get(), SystemElement(80, 40, ThemedDetails(element), Face).get()), "")
+            EXPECT_EQ(
+                FirstDifference(actual.get(), SystemElement(80, 40, ThemedDetails(element), Face).get()), "")
                 << StateName(state);
         }
         TRecordingStyleGuard style;
@@ -225,17 +239,20 @@ TEST(DrawSplitButtonFace, DroppedDownShowsMainHotAndDropDownPressed) {
     EXPECT_EQ(PixelAt(bmp.get(), 69, 18), pressed);
 
     style->Calls.clear();
-    auto once = Render(80, 40, [](TCanvas* c) { DrawSplitButtonFace(c, Face, zksFocused, false, 17, nullptr); });
+    auto once =
+        Render(80, 40, [](TCanvas* c) { DrawSplitButtonFace(c, Face, zksFocused, false, 17, nullptr); });
     EXPECT_EQ(style->Names(), std::vector<std::string>{"tbPushButtonDefaulted"});
     style->Calls.clear();
-    auto tool = Render(80, 40, [](TCanvas* c) { DrawSplitToolButtonFace(c, Face, zksNormal, true, 17, nullptr); });
+    auto tool =
+        Render(80, 40, [](TCanvas* c) { DrawSplitToolButtonFace(c, Face, zksNormal, true, 17, nullptr); });
     EXPECT_EQ(style->Names(), (std::vector<std::string>{"ttbButtonHot", "ttbButtonPressed"}));
     EXPECT_EQ(PixelAt(tool.get(), 20, 18), TRecordingStyle::FillOf(ThemedDetails(ttbButtonHot)));
 }
 
 TEST(DrawToolButtonFace, ClassicFramesByState) {
     TThemesGuard classic(false);
-    const TColor light = ColorToRGB(clBtnHighlight), dark = ColorToRGB(clBtnShadow), face = ColorToRGB(clBtnFace);
+    const TColor light = ColorToRGB(clBtnHighlight), dark = ColorToRGB(clBtnShadow),
+                 face = ColorToRGB(clBtnFace);
     const TColor back = clFuchsia;
     struct TCase {
         TzksCtrlState State;
@@ -249,7 +266,8 @@ TEST(DrawToolButtonFace, ClassicFramesByState) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(StateName(c.State));
         auto plain = Render(80, 40, [&](TCanvas* cv) { DrawToolButtonFace(cv, Face, c.State, nullptr); }, back);
-        auto framed = Render(80, 40, [&](TCanvas* cv) { DrawToolButtonFaceFramed(cv, Face, c.State, nullptr); }, back);
+        auto framed = Render(
+            80, 40, [&](TCanvas* cv) { DrawToolButtonFaceFramed(cv, Face, c.State, nullptr); }, back);
         TColor tl = c.TopLeft == clNone ? back : c.TopLeft, br = c.BottomRight == clNone ? back : c.BottomRight;
         EXPECT_EQ(PixelAt(plain.get(), 10, 15), tl);
         EXPECT_EQ(PixelAt(plain.get(), 30, 6), tl);
@@ -267,10 +285,13 @@ TEST(DrawToolButtonFace, ClassicFramesByState) {
 
 TEST(DrawToolButtonFace, StyledElementByState) {
     TRecordingStyleGuard style;
-    const std::vector<std::string> expected{"ttbButtonNormal", "ttbButtonHot", "ttbButtonPressed", "ttbButtonHot",
-                                            "ttbButtonDisabled"};
-    EXPECT_EQ(NamesByState(style, [](TCanvas* c, TzksCtrlState s) { DrawToolButtonFace(c, Face, s, nullptr); }), expected);
-    EXPECT_EQ(NamesByState(style, [](TCanvas* c, TzksCtrlState s) { DrawToolButtonFaceFramed(c, Face, s, nullptr); }),
+    const std::vector<std::string> expected{"ttbButtonNormal", "ttbButtonHot", "ttbButtonPressed",
+                                            "ttbButtonHot", "ttbButtonDisabled"};
+    EXPECT_EQ(
+        NamesByState(style, [](TCanvas* c, TzksCtrlState s) { DrawToolButtonFace(c, Face, s, nullptr); }),
+        expected);
+    EXPECT_EQ(NamesByState(
+                  style, [](TCanvas* c, TzksCtrlState s) { DrawToolButtonFaceFramed(c, Face, s, nullptr); }),
               expected);
 }
 
@@ -286,11 +307,21 @@ struct TSpinCase {
 };
 const TSpinCase SpinCases[] = {
     {"up", DrawSpinUpButton, "tsArrowBtnUp", {tsUpNormal, tsUpHot, tsUpPressed, tsUpDisabled}, DFCS_SCROLLUP},
-    {"down", DrawSpinDownButton, "tsArrowBtnDown", {tsDownNormal, tsDownHot, tsDownPressed, tsDownDisabled}, DFCS_SCROLLDOWN},
-    {"right", DrawSpinRightButton, "tsArrowBtnRight", {tsUpHorzNormal, tsUpHorzHot, tsUpHorzPressed, tsUpHorzDisabled},
+    {"down",
+     DrawSpinDownButton,
+     "tsArrowBtnDown",
+     {tsDownNormal, tsDownHot, tsDownPressed, tsDownDisabled},
+     DFCS_SCROLLDOWN},
+    {"right",
+     DrawSpinRightButton,
+     "tsArrowBtnRight",
+     {tsUpHorzNormal, tsUpHorzHot, tsUpHorzPressed, tsUpHorzDisabled},
      DFCS_SCROLLRIGHT},
-    {"left", DrawSpinLeftButton, "tsArrowBtnLeft",
-     {tsDownHorzNormal, tsDownHorzHot, tsDownHorzPressed, tsDownHorzDisabled}, DFCS_SCROLLLEFT},
+    {"left",
+     DrawSpinLeftButton,
+     "tsArrowBtnLeft",
+     {tsDownHorzNormal, tsDownHorzHot, tsDownHorzPressed, tsDownHorzDisabled},
+     DFCS_SCROLLLEFT},
 };
 // normal, hot, pressed, focused (as hot), disabled
 const int SpinIndex[] = {0, 1, 2, 1, 3};
@@ -317,11 +348,14 @@ TEST(SpinButtons, ElementByDirectionStateAndLook) {
             {
                 TThemesGuard themed(true);
                 auto actual = Render(30, 30, [&](TCanvas* cv) { c.Draw(cv, Spin, state, 1, nullptr); });
-                EXPECT_EQ(FirstDifference(actual.get(), SystemElement(30, 30, ThemedDetails(c.Themed[i]), Spin).get()), "");
+                EXPECT_EQ(FirstDifference(actual.get(),
+                                          SystemElement(30, 30, ThemedDetails(c.Themed[i]), Spin).get()),
+                          "");
             }
             TThemesGuard classic(false);
             auto actual = Render(30, 30, [&](TCanvas* cv) { c.Draw(cv, Spin, state, 1, nullptr); });
-            UINT flags = c.Classic | (state == zksPressed ? DFCS_PUSHED : 0) | (state == zksDisabled ? DFCS_INACTIVE : 0);
+            UINT flags = c.Classic | (state == zksPressed ? DFCS_PUSHED : 0) |
+                         (state == zksDisabled ? DFCS_INACTIVE : 0);
             EXPECT_EQ(FirstDifference(actual.get(), FrameControl(30, 30, Spin, DFC_SCROLL, flags).get()), "");
         }
     }
@@ -335,7 +369,8 @@ TEST(DrawSpinUpButton, ThemedTinyButtonTakesItsTopRowsFromATallerOne) {
     // Over the plain button: a 10-pixel one, limited to the top two rows.
     auto mended = SystemElement(30, 30, ThemedDetails(tsUpHot), tiny);
     const TRect topRows{4, 4, 21, 6};
-    StyleServices()->DrawElement(mended->Canvas()->Handle(), ThemedDetails(tsUpHot), {4, 4, 21, 14}, &topRows, 96);
+    StyleServices()->DrawElement(mended->Canvas()->Handle(), ThemedDetails(tsUpHot), {4, 4, 21, 14}, &topRows,
+                                 96);
     EXPECT_EQ(FirstDifference(actual.get(), mended.get()), "");
     EXPECT_NE(FirstDifference(actual.get(), plain.get()), "");
     // The other directions and taller buttons are drawn once.
@@ -368,22 +403,32 @@ TEST(DrawComboButton, SideButtonsOnlyThemedWithNewLook) {
         for (const TCase& c : cases) {
             SCOPED_TRACE(c.Name);
             TWindowsVersionGuard version(c.Major, c.Major == 5 ? 1 : 0, c.Major >= 10 ? 19045 : 0);
-            auto actual = Render(60, 30, [&](TCanvas* cv) { DrawComboButton(cv, r, zksPressed, c.NewLook, c.LeftSide, 1, nullptr); });
-            EXPECT_EQ(FirstDifference(actual.get(), SystemElement(60, 30, ThemedDetails(c.Element), c.Drawn).get()), "");
+            auto actual = Render(60, 30, [&](TCanvas* cv) {
+                DrawComboButton(cv, r, zksPressed, c.NewLook, c.LeftSide, 1, nullptr);
+            });
+            EXPECT_EQ(
+                FirstDifference(actual.get(), SystemElement(60, 30, ThemedDetails(c.Element), c.Drawn).get()),
+                "");
         }
     }
     {
         TRecordingStyleGuard style;
-        EXPECT_EQ(NamesByState(style, [&](TCanvas* c, TzksCtrlState s) { DrawComboButton(c, r, s, true, false, 1.5, nullptr); }),
-                  (std::vector<std::string>{"tcDropDownButtonNormal", "tcDropDownButtonHot", "tcDropDownButtonPressed",
-                                            "tcDropDownButtonHot", "tcDropDownButtonDisabled"}));
+        EXPECT_EQ(NamesByState(style,
+                               [&](TCanvas* c, TzksCtrlState s) {
+                                   DrawComboButton(c, r, s, true, false, 1.5, nullptr);
+                               }),
+                  (std::vector<std::string>{"tcDropDownButtonNormal", "tcDropDownButtonHot",
+                                            "tcDropDownButtonPressed", "tcDropDownButtonHot",
+                                            "tcDropDownButtonDisabled"}));
         EXPECT_EQ(style->Calls.back().R, r);
         EXPECT_EQ(style->Calls.back().DPI, 144);
     }
     TThemesGuard classic(false);
     for (TzksCtrlState state : {zksNormal, zksPressed, zksDisabled}) {
-        auto actual = Render(60, 30, [&](TCanvas* c) { DrawComboButton(c, r, state, true, false, 2, nullptr); });
-        auto expected = FrameControl(60, 30, r, DFC_BUTTON, DFCS_BUTTONPUSH | (state == zksPressed ? DFCS_PUSHED : 0));
+        auto actual =
+            Render(60, 30, [&](TCanvas* c) { DrawComboButton(c, r, state, true, false, 2, nullptr); });
+        auto expected =
+            FrameControl(60, 30, r, DFC_BUTTON, DFCS_BUTTONPUSH | (state == zksPressed ? DFCS_PUSHED : 0));
         DrawTriangleArrow(expected->Canvas(), r, clBtnText, 4, 1);
         EXPECT_EQ(FirstDifference(actual.get(), expected.get()), "") << StateName(state);
     }
@@ -392,9 +437,10 @@ TEST(DrawComboButton, SideButtonsOnlyThemedWithNewLook) {
 TEST(DrawHeaderSection, GridCellStyledHeaderItemThemedFramedClassic) {
     {
         TRecordingStyleGuard style;
-        EXPECT_EQ(NamesByState(style, [](TCanvas* c, TzksCtrlState s) { DrawHeaderSection(c, Face, s, nullptr); }),
-                  (std::vector<std::string>{"tgFixedCellNormal", "tgFixedCellHot", "tgFixedCellPressed", "tgFixedCellHot",
-                                            "tgFixedCellNormal"}));
+        EXPECT_EQ(
+            NamesByState(style, [](TCanvas* c, TzksCtrlState s) { DrawHeaderSection(c, Face, s, nullptr); }),
+            (std::vector<std::string>{"tgFixedCellNormal", "tgFixedCellHot", "tgFixedCellPressed",
+                                      "tgFixedCellHot", "tgFixedCellNormal"}));
     }
     {
         TThemesGuard themed(true);
@@ -405,7 +451,8 @@ TEST(DrawHeaderSection, GridCellStyledHeaderItemThemedFramedClassic) {
                                                                  {zksDisabled, thHeaderItemNormal}};
         for (auto [state, element] : cases) {
             auto actual = Render(80, 40, [&](TCanvas* c) { DrawHeaderSection(c, Face, state, nullptr); });
-            EXPECT_EQ(FirstDifference(actual.get(), SystemElement(80, 40, ThemedDetails(element), Face).get()), "")
+            EXPECT_EQ(
+                FirstDifference(actual.get(), SystemElement(80, 40, ThemedDetails(element), Face).get()), "")
                 << StateName(state);
         }
     }
@@ -434,8 +481,10 @@ TEST(DrawEditFrame, FaceColouredRingsUnderTheBorderElement) {
         style->InsetBy = 2;
         auto bmp = Render(80, 40, [](TCanvas* c) { DrawEditFrame(c, Face, zksNormal, nullptr); });
         EXPECT_EQ(style->Calls.back().R, Face);
-        for (auto [x, y] : {std::pair{10, 6}, {11, 7}, {69, 29}, {68, 28}, {40, 7}}) EXPECT_EQ(PixelAt(bmp.get(), x, y), clRed);
-        EXPECT_EQ(PixelAt(bmp.get(), 12, 8), TRecordingStyle::FillOf(ThemedDetails(teEditBorderNoScrollNormal)));
+        for (auto [x, y] : {std::pair{10, 6}, {11, 7}, {69, 29}, {68, 28}, {40, 7}})
+            EXPECT_EQ(PixelAt(bmp.get(), x, y), clRed);
+        EXPECT_EQ(PixelAt(bmp.get(), 12, 8),
+                  TRecordingStyle::FillOf(ThemedDetails(teEditBorderNoScrollNormal)));
     }
     {
         TThemesGuard themed(true);
@@ -444,7 +493,8 @@ TEST(DrawEditFrame, FaceColouredRingsUnderTheBorderElement) {
         TRect r = Face;
         DrawFrame3D(expected->Canvas(), r, clBtnFace, clBtnFace);
         DrawFrame3D(expected->Canvas(), r, clBtnFace, clBtnFace);
-        StyleServices()->DrawElement(expected->Canvas()->Handle(), ThemedDetails(teEditBorderNoScrollFocused), Face, nullptr, 96);
+        StyleServices()->DrawElement(expected->Canvas()->Handle(), ThemedDetails(teEditBorderNoScrollFocused),
+                                     Face, nullptr, 96);
         EXPECT_EQ(FirstDifference(actual.get(), expected.get()), "");
     }
     TThemesGuard classic(false);
@@ -466,7 +516,8 @@ TEST(DrawStyledFrame, ShadowRingThenWindowRingInTheStyleColours) {
             style.value()->SystemColors[clWindow] = clLime;
         }
         auto bmp = Render(80, 40, [](TCanvas* c) { DrawStyledFrame(c, Face, nullptr); }, clBlue);
-        TColor shadow = styled ? clRed : ColorToRGB(clBtnShadow), window = styled ? clLime : ColorToRGB(clWindow);
+        TColor shadow = styled ? clRed : ColorToRGB(clBtnShadow),
+               window = styled ? clLime : ColorToRGB(clWindow);
         EXPECT_EQ(PixelAt(bmp.get(), 10, 6), shadow);
         EXPECT_EQ(PixelAt(bmp.get(), 69, 29), shadow);
         EXPECT_EQ(PixelAt(bmp.get(), 11, 15), window);
@@ -496,7 +547,8 @@ TEST(DrawTab, SelectedReachesDownUnselectedSitsLowerWithoutThemes) {
         }
         // Disabled: the normal tab at alpha 150.
         auto bmp = Render(80, 40, [](TCanvas* c) { DrawTab(c, Face, zksDisabled, nullptr); }, clBlue);
-        EXPECT_COLOR_NEAR(PixelAt(bmp.get(), 40, 6), Blended(TRecordingStyle::FillOf(ThemedDetails(ttTabItemNormal)), clBlue, 150));
+        EXPECT_COLOR_NEAR(PixelAt(bmp.get(), 40, 6),
+                          Blended(TRecordingStyle::FillOf(ThemedDetails(ttTabItemNormal)), clBlue, 150));
         EXPECT_EQ(PixelAt(bmp.get(), 40, 30), clBlue);
     }
     TThemesGuard classic(false);
@@ -516,7 +568,8 @@ TEST(DrawTabItemAlpha, NothingWithoutThemesOrOnXPWithoutAStyle) {
         int Major, Minor;
         bool Drawn;
     };
-    const TCase cases[] = {{"classic", false, 10, 0, false}, {"Windows XP", true, 5, 1, false}, {"themed", true, 10, 0, true}};
+    const TCase cases[] = {
+        {"classic", false, 10, 0, false}, {"Windows XP", true, 5, 1, false}, {"themed", true, 10, 0, true}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TThemesGuard themes(c.Themed);
@@ -528,7 +581,8 @@ TEST(DrawTabItemAlpha, NothingWithoutThemesOrOnXPWithoutAStyle) {
     TWindowsVersionGuard xp(5, 1, 0);
     TRecordingStyleGuard style;
     auto bmp = Render(80, 40, [](TCanvas* cv) { DrawTabItemAlpha(cv, Face, 40, nullptr); }, clBlue);
-    EXPECT_COLOR_NEAR(PixelAt(bmp.get(), 40, 20), Blended(TRecordingStyle::FillOf(ThemedDetails(ttTabItemNormal)), clBlue, 40));
+    EXPECT_COLOR_NEAR(PixelAt(bmp.get(), 40, 20),
+                      Blended(TRecordingStyle::FillOf(ThemedDetails(ttTabItemNormal)), clBlue, 40));
 }
 
 TEST(DrawFormBackground, WindowRootUnderAStyleFaceColourOtherwise) {
@@ -570,7 +624,8 @@ TEST(DrawProgressBar, ChunkProportionalClampedToTheBar) {
         SCOPED_TRACE(c.Name);
         style->Calls.clear();
         TRect r{10, 6, 10 + c.Width, 30};
-        auto bmp = Render(80, 40, [&](TCanvas* cv) { DrawProgressBar(cv, r, c.Min, c.Max, c.Position, nullptr); });
+        auto bmp =
+            Render(80, 40, [&](TCanvas* cv) { DrawProgressBar(cv, r, c.Min, c.Max, c.Position, nullptr); });
         ASSERT_GE(style->Calls.size(), 1u);
         EXPECT_EQ(style->Names()[0], "tpBar");
         EXPECT_EQ(style->Calls[0].R, r);
@@ -611,8 +666,8 @@ TEST(GetCheckBoxSize, StyleSizeAtTheScaledDPIAndTheClassicBoxScaled) {
     {
         TThemesGuard themed(true);
         TSize size{};
-        ASSERT_TRUE(StyleServices()->GetElementSize(bmp->Canvas()->Handle(), ThemedDetails(tbCheckBoxCheckedNormal),
-                                                    esActual, size, 96));
+        ASSERT_TRUE(StyleServices()->GetElementSize(
+            bmp->Canvas()->Handle(), ThemedDetails(tbCheckBoxCheckedNormal), esActual, size, 96));
         EXPECT_EQ(GetCheckBoxSize(bmp->Canvas(), nullptr, 1), size.cx);
     }
     TThemesGuard classic(false);
@@ -620,7 +675,9 @@ TEST(GetCheckBoxSize, StyleSizeAtTheScaledDPIAndTheClassicBoxScaled) {
     for (auto [scale, side] : {std::pair{1.0, 13}, {1.25, 16}, {1.5, 20}, {2.0, 26}}) {
         SCOPED_TRACE(scale);
         EXPECT_EQ(GetCheckBoxSize(bmp->Canvas(), nullptr, scale), side);
-        auto drawn = Render(40, 40, [&](TCanvas* c) { DrawCheckBox(c, {5, 0, 40, 40}, zksNormal, cbUnchecked, scale, nullptr); });
+        auto drawn = Render(40, 40, [&](TCanvas* c) {
+            DrawCheckBox(c, {5, 0, 40, 40}, zksNormal, cbUnchecked, scale, nullptr);
+        });
         int top = (40 - side) / 2;
         auto expected = FrameControl(40, 40, {5, top, 5 + side, top + side}, DFC_BUTTON, DFCS_BUTTONCHECK);
         EXPECT_EQ(FirstDifference(drawn.get(), expected.get()), "");
@@ -635,13 +692,17 @@ TEST(DrawCheckBox, StyledElementByCheckAndStatePlacedAtTheLeftEdge) {
     for (int k = 0; k < 3; ++k)
         for (int s = 0; s < 5; ++s) {
             style->Calls.clear();
-            auto bmp = Render(60, 40, [&](TCanvas* c) { DrawCheckBox(c, {10, 5, 50, 35}, AllStates[s], states[k], 1, nullptr); });
+            auto bmp = Render(60, 40, [&](TCanvas* c) {
+                DrawCheckBox(c, {10, 5, 50, 35}, AllStates[s], states[k], 1, nullptr);
+            });
             ASSERT_EQ(style->Calls.size(), 1u);
             EXPECT_EQ(style->Names()[0], std::string("tbCheckBox") + checks[k] + suffix[s]);
         }
     EXPECT_EQ(style->Calls[0].R, TRect(10, 13, 23, 26));
     style->Calls.clear();
-    auto bmp = Render(60, 40, [&](TCanvas* c) { DrawCheckBox(c, {10, 5, 50, 35}, zksNormal, cbChecked, 2, nullptr); });
+    auto bmp = Render(60, 40, [&](TCanvas* c) {
+        DrawCheckBox(c, {10, 5, 50, 35}, zksNormal, cbChecked, 2, nullptr);
+    });
     EXPECT_EQ(style->Calls[0].R, TRect(10, 7, 36, 33));
     EXPECT_EQ(style->Calls[0].DPI, 192);
 }
@@ -679,7 +740,9 @@ TEST(DrawCheckBox, ClassicFrameControlFlags) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(StateName(c.State)) + " " + std::to_string(static_cast<int>(c.Check)));
-        auto actual = Render(60, 40, [&](TCanvas* cv) { DrawCheckBox(cv, {10, 5, 50, 35}, c.State, c.Check, 1.5, nullptr); });
+        auto actual = Render(60, 40, [&](TCanvas* cv) {
+            DrawCheckBox(cv, {10, 5, 50, 35}, c.State, c.Check, 1.5, nullptr);
+        });
         auto expected = FrameControl(60, 40, {10, 10, 30, 30}, DFC_BUTTON, DFCS_BUTTONCHECK | c.Flags);
         EXPECT_EQ(FirstDifference(actual.get(), expected.get()), "");
     }

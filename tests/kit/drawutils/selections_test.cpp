@@ -31,8 +31,9 @@ TEST(DrawSelectionRect, DrawsNothingWithoutWidthOrHeight) {
         else
             classic.emplace(false);
         for (const TRect& r : empty) {
-            SCOPED_TRACE(std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," +
-                         std::to_string(r.Bottom) + (styled ? " styled" : " classic"));
+            SCOPED_TRACE(std::to_string(r.Left) + "," + std::to_string(r.Top) + "," +
+                         std::to_string(r.Right) + "," + std::to_string(r.Bottom) +
+                         (styled ? " styled" : " classic"));
             auto bmp = Blank(20, 20);
             bmp->Canvas()->Brush()->SetColor(clRed);
             DrawSelectionRect(bmp->Canvas(), r, 255, nullptr);
@@ -156,7 +157,8 @@ TEST(DrawSelectionAlpha, SelectionRectUnlessPlainHighlight) {
         TRecordingStyleGuard style;
         auto bmp = Blank(30, 20, Back);
         DrawSelectionAlpha(bmp->Canvas(), Sel, 60, nullptr);
-        EXPECT_COLOR_NEAR(PixelAt(bmp.get(), 10, 8), Blended(TRecordingStyle::FillOf(ThemedDetails(tgCellSelected)), Back, 60));
+        EXPECT_COLOR_NEAR(PixelAt(bmp.get(), 10, 8),
+                          Blended(TRecordingStyle::FillOf(ThemedDetails(tgCellSelected)), Back, 60));
     }
     TThemesGuard themed(true);
     TWindowsVersionGuard xp(5, 1, 0);
@@ -171,7 +173,8 @@ TEST(DrawMenuItemSelection, HotPopupItemOrHighlightBlended) {
         TRecordingStyleGuard style;
         auto bmp = Blank(30, 20, Back);
         DrawMenuItemSelection(bmp->Canvas(), Sel, 80, nullptr);
-        EXPECT_COLOR_NEAR(PixelAt(bmp.get(), 10, 8), Blended(TRecordingStyle::FillOf(ThemedDetails(tmPopupItemHot)), Back, 80));
+        EXPECT_COLOR_NEAR(PixelAt(bmp.get(), 10, 8),
+                          Blended(TRecordingStyle::FillOf(ThemedDetails(tmPopupItemHot)), Back, 80));
     }
     {
         TThemesGuard themed(true);
@@ -195,7 +198,8 @@ std::string DottedExpected(const TRect& R, int Rings, int PaintedParity) {
         for (int x = 0; x < 20; ++x) {
             bool onRing = false;
             for (int d = 0; d < Rings; ++d) {
-                bool inside = x >= R.Left + d && x <= R.Right - 1 - d && y >= R.Top + d && y <= R.Bottom - 1 - d;
+                bool inside =
+                    x >= R.Left + d && x <= R.Right - 1 - d && y >= R.Top + d && y <= R.Bottom - 1 - d;
                 bool edge = x == R.Left + d || x == R.Right - 1 - d || y == R.Top + d || y == R.Bottom - 1 - d;
                 onRing = onRing || (inside && edge);
             }

@@ -1,0 +1,169 @@
+// TzkCustomButtonControl: the button machine. Pressed and down states, toggle and group behaviour,
+// click dispatch to the event or the action, repeat clicks, keyboard operation, drop-downs (a popup
+// menu, a gallery menu or the application's own) with an optional split area, and accelerators.
+// It draws nothing itself: the buttons derived from it implement DrawControl.
+#pragma once
+#include <memory>
+#include "kit/controls/activecontrol.h"
+#include "kit/controls/gallerymenubase.h"
+#include "vcl/menus/menus.h"
+
+namespace zk {
+
+enum class TzkArrowPosition { zkapRight, zkapBottom };
+using enum TzkArrowPosition;
+enum class TzkArrowDirection { zkadDefault, zkadRight };
+using enum TzkArrowDirection;
+enum class TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+using enum TButtonLayout;
+using TzkButtonCloseUpEvent = TEvent<TObject*, bool>;
+
+// The window timer that keeps the press which closed a popup menu from doing anything.
+constexpr UINT_PTR MenuGuardTimerId = 21;
+
+class TzkCustomButtonControl : public TzkCustomActiveControl {
+    VCL_CLASS(TzkCustomButtonControl, TzkCustomActiveControl)
+public:
+    explicit TzkCustomButtonControl(TComponent* AOwner);
+    ~TzkCustomButtonControl() override;
+
+    // Virtual operations, in the order derived controls know them.
+    virtual void ReleaseGroupButtons() {}
+    virtual void AcceleratorClick() {}
+    virtual void ButtonClick();
+
+    // The application's drop-down closed.
+    void CloseUp(bool AAcceptChanges);
+    // Opens the first drop-down the button has.
+    void DoDropDown();
+
+    TzksCtrlState GetCtrlState() override;
+    bool IsAnimationAllowed() override;
+    void DoMouseEnter() override;
+    void DoMouseLeave() override;
+    void Click() override {}
+    void ChangeScale(int M, int D, bool isDpiChange) override;
+    void Dispatch(TMessage& Message) override;
+
+    TButtonLayout Layout() const { return FLayout; }
+    void SetLayout(TButtonLayout Value);
+    int Margin() const { return FMargin; }
+    void SetMargin(int Value);
+    int Spacing() const { return FSpacing; }
+    void SetSpacing(int Value);
+    bool RepeatClick() const { return FRepeatClick; }
+    void SetRepeatClick(bool Value) { FRepeatClick = Value; }
+    int RepeatClickInterval() const { return FRepeatClickInterval; }
+    void SetRepeatClickInterval(int Value) { FRepeatClickInterval = Value; }
+    TPopupMenu* DropDownMenu() const { return FDropDownMenu; }
+    void SetDropDownMenu(TPopupMenu* Value);
+    TzkGalleryMenuBase* GalleryMenu() const { return FGalleryMenu; }
+    void SetGalleryMenu(TzkGalleryMenuBase* Value);
+    bool CustomDropDown() const { return FCustomDropDown; }
+    void SetCustomDropDown(bool Value);
+    bool SplitButton() const { return FSplitButton; }
+    void SetSplitButton(bool Value);
+    bool ShowMenuArrow() const { return FShowMenuArrow; }
+    void SetShowMenuArrow(bool Value);
+    bool ShowGalleryMenuFromTop() const { return FShowGalleryMenuFromTop; }
+    void SetShowGalleryMenuFromTop(bool Value) { FShowGalleryMenuFromTop = Value; }
+    bool ShowGalleryMenuFromRight() const { return FShowGalleryMenuFromRight; }
+    void SetShowGalleryMenuFromRight(bool Value) { FShowGalleryMenuFromRight = Value; }
+    TzkArrowPosition ArrowPosition() const { return FArrowPosition; }
+    void SetArrowPosition(TzkArrowPosition Value);
+    TzkArrowDirection ArrowDirection() const { return FArrowDirection; }
+    void SetArrowDirection(TzkArrowDirection Value);
+    bool ShowFocusRect() const { return FShowFocusRect; }
+    void SetShowFocusRect(bool Value) { FShowFocusRect = Value; }
+    bool Down() const { return FDown; }
+    void SetDown(bool Value);
+    int GroupIndex() const { return FGroupIndex; }
+    void SetGroupIndex(int Value) { FGroupIndex = Value; }
+    bool AllowAllUp() const { return FAllowAllUp; }
+    void SetAllowAllUp(bool Value) { FAllowAllUp = Value; }
+    bool ToggleMode() const { return FToggleMode; }
+    void SetToggleMode(bool Value);
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool Value);
+    bool CaptionCenterAlignment() const { return FCaptionCenterAlignment; }
+    void SetCaptionCenterAlignment(bool Value);
+    bool CanFocused() const { return FCanFocused; }
+    void SetCanFocused(bool Value);
+    bool DisableClick() const { return FDisableClick; }
+    void SetDisableClick(bool Value) { FDisableClick = Value; }
+    // Right-to-left reading puts the split area at the left edge.
+    bool RightToLeft() const { return FRightToLeft; }
+    void SetRightToLeft(bool Value) { FRightToLeft = Value; }
+    int SplitWidth() const { return FSplitWidth; }
+    // The split area in client coordinates (empty without a split drop-down).
+    TRect SplitArea() const;
+
+    TNotifyEvent OnDropDown;
+    TzkButtonCloseUpEvent OnCloseUp;
+
+    // State the derived painters read.
+    bool Pressed() const { return FPressed; }
+    bool IsDown() const { return FIsDown; }
+    bool MenuDroppedDown() const { return FMenuDroppedDown; }
+    bool MenuTracking() const { return FMenuTracking; }
+    bool DropDownCall() const { return FDropDownCall; }
+    bool RepeatTimerRunning() const { return FRepeatTimer != nullptr; }
+
+protected:
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void KeyDown(WORD& Key, TShiftState Shift) override;
+    void KeyUp(WORD& Key, TShiftState Shift) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+    void DropDownPopupMenu(bool AFromSplitArea);
+    void DropDownGalleryMenu(bool AFromSplitArea);
+    void DropDownCustom(bool AFromSplitArea);
+    void StartRepeatClick();
+    void StopRepeatClick();
+    bool HasDropDown() const { return FDropDownMenu || FGalleryMenu || FCustomDropDown; }
+
+    int FSplitWidth = 19;
+    bool FDown = false;
+    bool FPressed = false;
+    bool FIsDown = false;
+    bool FMenuDroppedDown = false;
+    bool FMenuTracking = false;
+    bool FDisableClick = false;
+    bool FMustDoUp = false;
+    bool FDropDownCall = false;
+
+private:
+    // Opens what the button has, in the order the keyboard and DoDropDown use.
+    bool OpenFirstDropDown(bool AFromSplitArea);
+    // Shared first steps of the drop-downs; false when the main part of a split button only shows pressed.
+    bool BeginDropDown(bool AFromSplitArea);
+    void RepeatCheck();
+    void GalleryMenuClosed();
+
+    TButtonLayout FLayout = blGlyphLeft;
+    int FMargin = -1;
+    int FSpacing = 1;
+    bool FRepeatClick = false;
+    int FRepeatClickInterval = 100;
+    TPopupMenu* FDropDownMenu = nullptr;
+    TzkGalleryMenuBase* FGalleryMenu = nullptr;
+    bool FCustomDropDown = false;
+    bool FSplitButton = false;
+    bool FShowMenuArrow = true;
+    bool FShowGalleryMenuFromTop = false;
+    bool FShowGalleryMenuFromRight = false;
+    TzkArrowPosition FArrowPosition = zkapRight;
+    TzkArrowDirection FArrowDirection = zkadDefault;
+    bool FShowFocusRect = true;
+    int FGroupIndex = 0;
+    bool FAllowAllUp = false;
+    bool FToggleMode = false;
+    bool FWordWrap = true;
+    bool FCaptionCenterAlignment = false;
+    bool FCanFocused = true;
+    bool FRightToLeft = false;
+    std::unique_ptr<TTimer> FRepeatTimer;
+};
+
+}  // namespace zk

@@ -1,0 +1,44 @@
+// What a button asks of a gallery menu: a popup that opens at a screen rectangle, takes the
+// button's scale, and tells its buttons when it changed and when it closed.
+#pragma once
+#include <functional>
+#include <vector>
+#include "kit/drawutils/kitbase.h"
+
+namespace zk {
+
+class TzkGalleryMenuBase : public TComponent {
+    VCL_CLASS(TzkGalleryMenuBase, TComponent)
+public:
+    using TComponent::TComponent;
+    // Opens below the rectangle (screen coordinates), or above it / to its right.
+    virtual void PopupFromRect(const TRect& R) = 0;
+    virtual void PopupFromRectExt(const TRect& R, bool AFromTop, bool AFromRight) = 0;
+
+    float ScaleFactor = 1.0f;
+    TControl* OwnerControl = nullptr;
+
+    // The buttons that show this menu listen to these.
+    struct TListener {
+        const void* Owner;
+        std::function<void()> Changed;
+        std::function<void()> Closed;
+    };
+    void AddListener(TListener Listener) { FListeners.push_back(std::move(Listener)); }
+    void RemoveListener(const void* Owner) {
+        std::erase_if(FListeners, [&](const TListener& l) { return l.Owner == Owner; });
+    }
+
+protected:
+    void NotifyChanged() {
+        for (auto& l : std::vector<TListener>(FListeners)) l.Changed();
+    }
+    void NotifyClosed() {
+        for (auto& l : std::vector<TListener>(FListeners)) l.Closed();
+    }
+
+private:
+    std::vector<TListener> FListeners;
+};
+
+}  // namespace zk

@@ -1,0 +1,246 @@
+#include "kit/controls/buttoncontrol.h"
+#include "tests/support/testsupport.h"
+
+using namespace zk;
+using namespace zktest;
+
+namespace {
+
+// A button as the kit's own buttons behave: groups release each other, accelerators click.
+class TButtonProbe : public TzkCustomButtonControl {
+    VCL_CLASS(TButtonProbe, TzkCustomButtonControl)
+public:
+    using TzkCustomButtonControl::TzkCustomButtonControl;
+    int Clicks = 0;
+    void DrawControl(TCanvas* Canvas, TzksCtrlState State) override {
+        static constexpr TColor colours[] = {clBlack, clWhite, clRed, clBlue, clGray};
+        Canvas->Brush()->SetColor(colours[static_cast<int>(State)]);
+        Canvas->FillRect({0, 0, Width(), Height()});
+    }
+    void ReleaseGroupButtons() override {
+        for (int i = 0; i < Parent()->ControlCount(); ++i)
+            if (auto* other = dynamic_cast<TButtonProbe*>(Parent()->Controls(i));
+                other && other != this && other->GroupIndex() == GroupIndex() && other->Down())
+                other->SetDown(false);
+    }
+    void AcceleratorClick() override { ButtonClick(); }
+};
+
+// Moves the real cursor and waits until the system reports it there (the X server moves it later).
+void MoveCursor(TPoint P) {
+    SetCursorPos(P.X, P.Y);
+    for (int i = 0; i < 100; ++i) {
+        POINT c;
+        GetCursorPos(&c);
+        if (c.x == P.X && c.y == P.Y) return;
+        PumpFor(10);
+    }
+}
+
+struct TButtonFixture : testing::Test {
+    THostForm Host{400, 200};
+    TButtonProbe* Make(int Left) {
+        auto* b = new TButtonProbe(Host.Form());
+        b->SetBounds(Left, 10, 100, 35);
+        b->SetParent(Host.Form());
+        b->OnClick = [b](TObject*) { ++b->Clicks; };
+        return b;
+    }
+    void Press(TButtonProbe* B, int X = 50, int Y = 17) {
+        B->Perform(CM_MOUSEENTER);
+        SendMouse(B, WM_LBUTTONDOWN, X, Y, MK_LBUTTON);
+    }
+    void Release(TButtonProbe* B, int X = 50, int Y = 17) { SendMouse(B, WM_LBUTTONUP, X, Y); }
+};
+
+}  // namespace
+
+TEST_F(TButtonFixture, AClickNeedsTheReleaseOverTheButton) {
+    TButtonProbe* b = Make(10);
+    Host.Show();
+    Press(b);
+    EXPECT_EQ(b->GetCtrlState(), zksPressed);
+    Release(b);
+    EXPECT_EQ(b->Clicks, 1);
+    Press(b);
+    SendMouse(b, WM_MOUSEMOVE, 300, 17, MK_LBUTTON);  // dragged off: shown normal (or focused)
+    EXPECT_NE(b->GetCtrlState(), zksPressed);
+    Release(b, 300, 17);
+    EXPECT_EQ(b->Clicks, 1);
+    EXPECT_FALSE(b->Pressed());
+}
+
+TEST_F(TButtonFixture, RepeatClicksWhileHeldAndOverTheButton) {
+    TButtonProbe* b = Make(10);
+    b->SetRepeatClick(true);
+    b->SetRepeatClickInterval(50);
+    Host.Show();
+    MoveCursor(b->ClientToScreen({50, 17}));  // the leave poll must find the mouse over the button
+    Press(b);
+    PumpFor(400);
+    EXPECT_EQ(b->Clicks, 0);  // the first repeat comes after 500 ms
+    PumpFor(260);
+    EXPECT_GE(b->Clicks, 3);
+    EXPECT_LE(b->Clicks, 5);
+    b->Perform(CM_MOUSELEAVE);  // dragged off: no more
+    int atLeave = b->Clicks;
+    PumpFor(200);
+    EXPECT_EQ(b->Clicks, atLeave);
+    b->Perform(CM_MOUSEENTER);  // back on, still held: repeating again
+    PumpFor(700);
+    EXPECT_GT(b->Clicks, atLeave);
+    Release(b);
+    int atRelease = b->Clicks;
+    PumpFor(200);
+    EXPECT_EQ(b->Clicks, atRelease);
+}
+
+TEST_F(TButtonFixture, GroupsReleaseEachOtherAndAllowAllUpLetsTheLastOneGo) {
+    TButtonProbe* g[3] = {Make(10), Make(120), Make(230)};
+    for (auto* b : g) b->SetGroupIndex(1);
+    Host.Show();
+    Press(g[0]);
+    Release(g[0]);
+    Press(g[1]);
+    Release(g[1]);
+    EXPECT_FALSE(g[0]->Down());
+    EXPECT_TRUE(g[1]->Down());
+    EXPECT_EQ(g[1]->Clicks, 1);
+    Press(g[1]);  // pressing the down button again does nothing
+    Release(g[1]);
+    EXPECT_TRUE(g[1]->Down());
+    EXPECT_EQ(g[1]->Clicks, 1);
+    for (auto* b : g) b->SetAllowAllUp(true);
+    Press(g[1]);
+    EXPECT_TRUE(g[1]->Down());  // it goes up on the release
+    Release(g[1]);
+    EXPECT_FALSE(g[1]->Down());
+    EXPECT_EQ(g[1]->Clicks, 2);
+}
+
+TEST_F(TButtonFixture, ToggleModeAndDisableClick) {
+    TButtonProbe* b = Make(10);
+    b->SetToggleMode(true);
+    Host.Show();
+    Press(b);
+    Release(b);
+    EXPECT_TRUE(b->Down());
+    Press(b);
+    Release(b);
+    EXPECT_FALSE(b->Down());
+    EXPECT_EQ(b->Clicks, 2);  // a toggle button clicks on every change
+    b->SetDisableClick(true);
+    Press(b);
+    Release(b);
+    EXPECT_TRUE(b->Down());  // Down still changes
+    EXPECT_EQ(b->Clicks, 2);
+}
+
+TEST_F(TButtonFixture, TheSplitAreaOpensTheDropDownTheRestClicks) {
+    struct TCase {
+        TzkArrowPosition Position;
+        bool RightToLeft;
+        TPoint InSplit, Outside;
+    } cases[] = {
+        {zkapRight, false, {90, 17}, {70, 17}},
+        {zkapRight, true, {5, 17}, {30, 17}},
+        {zkapBottom, false, {50, 30}, {50, 10}},
+    };
+    for (const TCase& c : cases) {
+        TButtonProbe* b = Make(10);
+        b->SetCustomDropDown(true);
+        b->SetSplitButton(true);
+        b->SetArrowPosition(c.Position);
+        b->SetRightToLeft(c.RightToLeft);
+        int dropDowns = 0;
+        b->OnDropDown = [&](TObject*) { ++dropDowns; };
+        Host.Show();
+        Press(b, c.InSplit.X, c.InSplit.Y);
+        EXPECT_EQ(dropDowns, 1);
+        EXPECT_EQ(b->GetCtrlState(), zksHot);  // the split drop-down is open
+        b->CloseUp(true);
+        Release(b, c.InSplit.X, c.InSplit.Y);
+        EXPECT_EQ(b->Clicks, 0);
+        Press(b, c.Outside.X, c.Outside.Y);
+        Release(b, c.Outside.X, c.Outside.Y);
+        EXPECT_EQ(dropDowns, 1);
+        EXPECT_EQ(b->Clicks, 1);
+        delete b;
+    }
+}
+
+TEST_F(TButtonFixture, AButtonWithAMenuOpensItOnThePressWithoutAClick) {
+    TButtonProbe* b = Make(10);
+    TPopupMenu menu(nullptr);
+    auto* item = new TMenuItem(&menu);
+    item->SetCaption(L"Item");
+    menu.Items()->Add(item);
+    b->SetDropDownMenu(&menu);
+    Host.Show();
+    int popups = 0;
+    menu.OnPopup = [&](TObject*) {
+        ++popups;
+        EXPECT_TRUE(b->IsDown());  // shown held while the menu is open
+        SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
+            KillTimer(nullptr, id);
+            EndMenu();
+        });
+    };
+    Press(b);
+    EXPECT_EQ(popups, 1);
+    EXPECT_TRUE(b->MenuTracking());
+    Press(b);  // the press that closed the menu over the button does nothing
+    EXPECT_EQ(popups, 1);
+    Release(b);
+    EXPECT_EQ(b->Clicks, 0);
+    PumpFor(100);
+    EXPECT_FALSE(b->MenuTracking());  // the 50 ms guard is over
+}
+
+TEST_F(TButtonFixture, KeyboardClicksEnterAtKeyDownSpaceAtKeyUp) {
+    TButtonProbe* b = Make(10);
+    Host.Show();
+    b->SetFocus();
+    PumpMessages();
+    SendKey(b, VK_RETURN);
+    EXPECT_EQ(b->Clicks, 1);
+    SendKey(b, VK_RETURN, false);
+    SendKey(b, VK_SPACE);
+    EXPECT_EQ(b->Clicks, 1);
+    EXPECT_EQ(b->GetCtrlState(), zksPressed);
+    SendKey(b, VK_SPACE, false);
+    EXPECT_EQ(b->Clicks, 2);
+    b->SetCaption(L"&Run");
+    EXPECT_EQ(b->Perform(CM_DIALOGCHAR, L'r'), 1);
+    EXPECT_EQ(b->Clicks, 3);
+    EXPECT_EQ(b->Perform(CM_DIALOGCHAR, L'x'), 0);
+}
+
+TEST_F(TButtonFixture, ALinkedActionRunsInsteadOfAnotherHandler) {
+    TButtonProbe* b = Make(10);
+    auto* action = new TAction(Host.Form());
+    int executed = 0;
+    action->OnExecute = [&](TObject*) { ++executed; };
+    b->OnClick = nullptr;
+    b->SetAction(action);  // the button takes the action's handler as its own
+    Host.Show();
+    Press(b);
+    Release(b);
+    EXPECT_EQ(executed, 1);
+    // A handler that is not the action's does not run while the action is linked.
+    b->OnClick = [b](TObject*) { ++b->Clicks; };
+    Press(b);
+    Release(b);
+    EXPECT_EQ(executed, 2);
+    EXPECT_EQ(b->Clicks, 0);
+    b->SetAction(nullptr);
+    Press(b);
+    Release(b);
+    EXPECT_EQ(b->Clicks, 1);
+}
+
+TEST_F(TButtonFixture, SplitWidthFollowsTheScale) {
+    TButtonProbe* b = Make(10);
+    b->ScaleForPPI(192);
+    EXPECT_EQ(b->SplitWidth(), 38);
+}

@@ -1,0 +1,50 @@
+// The item list of a native list or combo box as a TStrings: the window's items while the window
+// exists, a list of its own before (and while the window is recreated).
+#pragma once
+#include <windows.h>
+#include "vcl/controls/controls.h"
+#include "vcl/core/strings.h"
+
+namespace vcl {
+
+// The item messages of one kind of native list (LB_ or CB_).
+struct TItemMessages {
+    UINT GetCount, GetText, GetTextLen, AddString, InsertString, DeleteString, ResetContent, GetItemData,
+        SetItemData, FindStringExact;
+    static const TItemMessages ListBox;
+    static const TItemMessages ComboBox;
+};
+
+class TNativeItemStrings : public TStrings {
+    VCL_CLASS(TNativeItemStrings, TStrings)
+public:
+    TNativeItemStrings(TWinControl* Control, const TItemMessages& Messages);
+
+    int Count() const override;
+    std::wstring Strings(int Index) const override;
+    TObject* Objects(int Index) const override;
+    void SetObjects(int Index, TObject* Value) override;
+    void Insert(int Index, const std::wstring& S) override;
+    void Delete(int Index) override;
+    void Clear() override;
+    int IndexOf(const std::wstring& S) const override;
+
+    // Sorted lists add at their sorted place (the window's sort when it exists).
+    bool Sorted() const { return FSaved.Sorted(); }
+    void SetSorted(bool Value) { FSaved.SetSorted(Value); }
+    // The control calls these: after its window is created (the items move into it) and before the
+    // window is destroyed (they move back here).
+    void WindowCreated();
+    void WindowDestroying();
+
+private:
+    HWND Wnd() const { return FInWindow && FControl->HandleAllocated() ? FControl->Handle() : nullptr; }
+    void CheckIndex(int Index) const;
+
+    TWinControl* FControl;
+    TItemMessages FMsg;
+    TStringList FSaved;
+    bool FInWindow = false;
+};
+
+}  // namespace vcl

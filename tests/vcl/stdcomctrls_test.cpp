@@ -85,15 +85,12 @@ TEST(ScrollBox, ManualRangeAndHorizontalBar) {
     host.Show();
     EXPECT_TRUE(HasStyle(box, WS_HSCROLL));
     EXPECT_FALSE(HasStyle(box, WS_VSCROLL));
-    box->HorzScrollBar()->SetTracking(true);
-    SCROLLINFO si{sizeof(si), SIF_TRACKPOS};
-    // A thumb drag without tracking waits for the release; with it, it scrolls at once.
+    // A page step is the client width.
     SendMessageW(box->Handle(), WM_HSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
     EXPECT_EQ(box->HorzScrollBar()->Position(), 200);
     EXPECT_EQ(child->Left(), -190);
     box->HorzScrollBar()->SetVisible(false);
     EXPECT_FALSE(HasStyle(box, WS_HSCROLL));
-    (void)si;
 }
 
 TEST(StatusBar, PanelsReachTheNativeBar) {

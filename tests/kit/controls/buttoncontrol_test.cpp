@@ -37,6 +37,11 @@ void MoveCursor(TPoint P) {
     }
 }
 
+VOID CALLBACK CloseMenu(HWND, UINT, UINT_PTR Id, DWORD) {
+    KillTimer(nullptr, Id);
+    EndMenu();
+}
+
 struct TButtonFixture : testing::Test {
     THostForm Host{400, 200};
     TButtonProbe* Make(int Left) {
@@ -181,10 +186,7 @@ TEST_F(TButtonFixture, AButtonWithAMenuOpensItOnThePressWithoutAClick) {
     menu.OnPopup = [&](TObject*) {
         ++popups;
         EXPECT_TRUE(b->IsDown());  // shown held while the menu is open
-        SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
-            KillTimer(nullptr, id);
-            EndMenu();
-        });
+        SetTimer(nullptr, 0, 100, CloseMenu);
     };
     Press(b);
     EXPECT_EQ(popups, 1);

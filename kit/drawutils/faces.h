@@ -8,11 +8,9 @@
 #include <cstdint>
 #include "kit/drawutils/kitbase.h"
 #include "kit/drawutils/stylecolors.h"
+#include "vcl/stdctrls/stdtypes.h"
 
 namespace zk {
-
-enum class TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
-using enum TCheckBoxState;
 
 // Segment of a button group: 0 single, 1 first (leftmost), 2 middle, 3 last (rightmost).
 

@@ -63,12 +63,11 @@ void DrawSimpleText(TCanvas* Canvas, std::wstring_view Text, const TRect& R, TAl
     DrawTextIn(Canvas->Handle(), Text, R, DT_SINGLELINE | DT_VCENTER | AlignmentFlags(Alignment));
 }
 
-void DrawTabbedText(std::wstring_view Text, const std::vector<std::wstring>& TabStops, TCanvas* Canvas,
-                    const TRect& R, int Offset) {
+void DrawTabbedText(std::wstring_view Text, const TStrings* TabStops, TCanvas* Canvas, const TRect& R, int Offset) {
     if (Text.empty()) return;
     INT positions[10] = {};
-    const int count = static_cast<int>(std::min<std::size_t>(TabStops.size(), 10));
-    for (int i = 0; i < count; ++i) positions[i] = StrToIntIfDigits(TabStops[i]);
+    const int count = TabStops ? std::clamp(TabStops->Count(), 0, 10) : 0;
+    for (int i = 0; i < count; ++i) positions[i] = StrToIntIfDigits(TabStops->Strings(i));
     const int y = R.Top + R.Height() / 2 - Canvas->TextHeight(Text) / 2;
     ::TabbedTextOutW(Canvas->Handle(), R.Left + Offset + 2, y, Text.data(), static_cast<int>(Text.size()), count,
                      count ? positions : nullptr, 0);

@@ -3,9 +3,9 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include <vector>
 #include "kit/drawutils/captiontypes.h"
 #include "kit/drawutils/kitbase.h"
+#include "vcl/core/strings.h"
 
 namespace zk {
 
@@ -24,9 +24,8 @@ void DrawAlignedText(TCanvas* Canvas, std::wstring_view Text, const TRect& R, TA
 // One line, aligned, vertically centred, clipped to R, "&" marking a shortcut.
 void DrawSimpleText(TCanvas* Canvas, std::wstring_view Text, const TRect& R, TAlignment Alignment);
 // Tabbed text, vertically centred, starting Offset + 2 pixels into R. The first ten TabStops are the
-// tab positions (entries that are not plain digits count as 0).
-void DrawTabbedText(std::wstring_view Text, const std::vector<std::wstring>& TabStops, TCanvas* Canvas,
-                    const TRect& R, int Offset);
+// tab positions (entries that are not plain digits count as 0); without TabStops the system's.
+void DrawTabbedText(std::wstring_view Text, const TStrings* TabStops, TCanvas* Canvas, const TRect& R, int Offset);
 // Tooltip text into R on DC (its font selected): on one line from the top-left corner when R holds
 // one line only, else centred and broken at words, and inside words that are wider than R.
 void DrawTooltipText(HDC DC, std::wstring_view Text, const TRect& R);

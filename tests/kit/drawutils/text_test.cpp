@@ -155,21 +155,32 @@ TEST(Text, DrawTabbedTextUsesTheFirstTenNumericStops) {
                        static_cast<int>(stops.size()), stops.empty() ? nullptr : stops.data(), 0);
         return bmp;
     };
-    std::vector<std::wstring> stops = {L"40", L"x", L"120", L"160", L"200", L"240", L"280",
-                                       L"320", L"360", L"400", L"700", L"750"};
+    TStringList stops;
+    for (const wchar_t* s : {L"40", L"x", L"120", L"160", L"200", L"240", L"280", L"320", L"360", L"400", L"700",
+                             L"750"})
+        stops.Add(s);
     auto drawn = Sheet(800, 40);
-    DrawTabbedText(text, stops, drawn->Canvas(), r, 3);
+    DrawTabbedText(text, &stops, drawn->Canvas(), r, 3);
     EXPECT_TRUE(SamePixels(drawn.get(), render({40, 0, 120, 160, 200, 240, 280, 320, 360, 400}).get()));
     EXPECT_FALSE(SamePixels(drawn.get(), render({40, 0, 120, 160, 200, 240, 280, 320, 360, 400, 700}).get()));
     EXPECT_FALSE(SamePixels(drawn.get(), render({40, 0, 120, 160, 200, 240, 280, 320, 360, 401}).get()));
 
     // A digit string too long for an int counts as 0 instead of failing the paint.
-    std::vector<std::wstring> huge = {L"99999999999999999999", L"60"};
+    TStringList huge, zeroStops;
+    huge.Add(L"99999999999999999999");
+    huge.Add(L"60");
+    zeroStops.Add(L"0");
+    zeroStops.Add(L"60");
     auto hugeDrawn = Sheet(800, 40);
-    EXPECT_NO_THROW(DrawTabbedText(L"a\tb\tc", huge, hugeDrawn->Canvas(), r, 3));
+    EXPECT_NO_THROW(DrawTabbedText(L"a\tb\tc", &huge, hugeDrawn->Canvas(), r, 3));
     auto zero = Sheet(800, 40);
-    DrawTabbedText(L"a\tb\tc", {L"0", L"60"}, zero->Canvas(), r, 3);
+    DrawTabbedText(L"a\tb\tc", &zeroStops, zero->Canvas(), r, 3);
     EXPECT_TRUE(SamePixels(hugeDrawn.get(), zero.get()));
+
+    // No list: the system's stops.
+    auto none = Sheet(800, 40);
+    DrawTabbedText(text, nullptr, none->Canvas(), r, 3);
+    EXPECT_TRUE(SamePixels(none.get(), render({}).get()));
 }
 
 TEST(Text, DrawTooltipTextBreaksLongWordsOnlyWhenThereIsRoom) {

@@ -543,8 +543,12 @@ void TWinControl::CreateWnd() {
 }
 
 void TWinControl::CreateWindowHandle(const TCreateParams& Params) {
+    // Child windows get an id of their own: owner-draw messages name their control by it.
+    static UINT_PTR nextChildId = 1000;
+    HMENU id = (Params.Style & WS_CHILD) ? reinterpret_cast<HMENU>(nextChildId++) : nullptr;
+    if (nextChildId > 0xFFFF) nextChildId = 1000;
     HWND wnd = CreateWindowExW(Params.ExStyle, Params.WinClassName.c_str(), Params.Caption.c_str(), Params.Style,
-                               Params.X, Params.Y, Params.Width, Params.Height, Params.WndParent, nullptr,
+                               Params.X, Params.Y, Params.Width, Params.Height, Params.WndParent, id,
                                Params.WindowClass.hInstance, Params.Param);
     if (wnd && !FHandle) FHandle = wnd;
 }
@@ -975,7 +979,7 @@ void TWinControl::WMMouseLeave(TMessage& Message) {
 }
 
 // The native child a notification of the parent is about, or nil.
-static TWinControl* NotificationTarget(const TMessage& Message) {
+static TWinControl* NotificationTarget(HWND Parent, const TMessage& Message) {
     switch (Message.Msg) {
         case WM_COMMAND:
         case WM_HSCROLL:
@@ -989,13 +993,18 @@ static TWinControl* NotificationTarget(const TMessage& Message) {
         case WM_CTLCOLORSTATIC: return FindControl(reinterpret_cast<HWND>(Message.LParam));
         case WM_NOTIFY: return FindControl(reinterpret_cast<NMHDR*>(Message.LParam)->hwndFrom);
         case WM_DRAWITEM: return FindControl(reinterpret_cast<DRAWITEMSTRUCT*>(Message.LParam)->hwndItem);
+        case WM_MEASUREITEM: {
+            // The item names its control by id only (the child may not know its handle yet).
+            auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(Message.LParam);
+            return item->CtlType == ODT_MENU ? nullptr : FindControl(GetDlgItem(Parent, static_cast<int>(item->CtlID)));
+        }
         default: return nullptr;
     }
 }
 
 void TWinControl::Dispatch(TMessage& Message) {
     // Notifications go to the control they are about, as CN_ messages.
-    if (TWinControl* target = NotificationTarget(Message); target && target != this) {
+    if (TWinControl* target = NotificationTarget(FHandle, Message); target && target != this) {
         Message.Result = target->Perform(CN_BASE + Message.Msg, Message.WParam, Message.LParam);
         return;
     }

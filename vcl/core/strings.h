@@ -19,12 +19,12 @@ public:
     virtual void Delete(int Index) = 0;
     virtual void Clear() = 0;
 
-    int Add(const std::wstring& S);
-    int AddObject(const std::wstring& S, TObject* Object);
+    virtual int Add(const std::wstring& S);
+    virtual int AddObject(const std::wstring& S, TObject* Object);
     virtual int IndexOf(const std::wstring& S) const;
     // Lines joined with CR LF (each one ends with it); setting splits at CR LF, LF or CR.
-    std::wstring Text() const;
-    void SetText(const std::wstring& Value);
+    virtual std::wstring Text() const;
+    virtual void SetText(const std::wstring& Value);
     bool Assign(const TPersistent* Source) override;
     void BeginUpdate();
     void EndUpdate();

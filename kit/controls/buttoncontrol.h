@@ -7,6 +7,7 @@
 #include "kit/controls/activecontrol.h"
 #include "kit/controls/gallerymenubase.h"
 #include "vcl/menus/menus.h"
+#include "vcl/stdctrls/stdtypes.h"
 
 namespace zk {
 
@@ -14,8 +15,6 @@ enum class TzkArrowPosition { zkapRight, zkapBottom };
 using enum TzkArrowPosition;
 enum class TzkArrowDirection { zkadDefault, zkadRight };
 using enum TzkArrowDirection;
-enum class TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
-using enum TButtonLayout;
 using TzkButtonCloseUpEvent = TEvent<TObject*, bool>;
 
 // The window timer that keeps the press which closed a popup menu from doing anything.

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include "kit/drawutils/captiontypes.h"
+#include "vcl/stdctrls/stdtypes.h"
 #include "kit/drawutils/kitbase.h"
 #include "vcl/imglist/imglist.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include "kit/drawutils/captiontypes.h"
+#include "vcl/stdctrls/stdtypes.h"
 #include "kit/drawutils/kitbase.h"
 #include "vcl/core/strings.h"
 

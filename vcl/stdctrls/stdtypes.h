@@ -15,6 +15,10 @@ class TWinControl;
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 using enum TAlignment;
 
+// Where a button's image lies relative to its caption.
+enum class TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+using enum TButtonLayout;
+
 enum class TTextLayout { tlTop, tlCenter, tlBottom };
 using enum TTextLayout;
 

@@ -3,16 +3,23 @@
 
 namespace zk {
 
-TzkCustomButtonControl::TzkCustomButtonControl(TComponent* AOwner) : TzkCustomActiveControl(AOwner) {
+TzkCustomButtonControl::TzkCustomButtonControl(TComponent* AOwner)
+    : TzkCustomActiveControl(AOwner), FGlowEffect(std::make_unique<TzkButtonGlowEffect>()) {
     SetControlStyle(ControlStyle() + TControlStyle{csSetCaption});
     SetBounds(0, 0, 100, 35);
     SetTabStop(true);
+    FGlowEffect->SetControl(this);
+    FGlowEffect->OnChange = [this](TObject*) {
+        if (!ComponentState().Contains(csLoading)) RePaintControl();
+    };
+    FImageChangeLink.OnChange = [this](TObject*) { RePaintControl(); };
 }
 
 TzkCustomButtonControl::~TzkCustomButtonControl() {
     Destroying();
     StopRepeatClick();
     if (FGalleryMenu) FGalleryMenu->RemoveListener(this);
+    if (FImages) FImages->UnRegisterChanges(&FImageChangeLink);
 }
 
 // ---------------------------------------------------------------- state
@@ -220,6 +227,84 @@ void TzkCustomButtonControl::DoDropDown() {
     OpenFirstDropDown(FSplitButton);
 }
 
+// ---------------------------------------------------------------- images and glow
+
+bool TzkCustomButtonControl::GetGlowParams(TzksCtrlState State, TColor& Color, std::uint8_t& Alpha, int& Size) {
+    if (!FGlowEffect->States().Contains(State)) return false;
+    switch (State) {
+        case zksHot: Color = FGlowEffect->GetHotColor(); break;
+        case zksPressed: Color = FGlowEffect->GetPressedColor(); break;
+        case zksFocused: Color = FGlowEffect->GetFocusedColor(); break;
+        default: Color = FGlowEffect->GetColor(); break;
+    }
+    if (Color == clNone) Color = FGlowEffect->GetColor();
+    Size = State == zksPressed ? FGlowEffect->PressedGlowSize() : FGlowEffect->GlowSize();
+    Alpha = State == zksPressed    ? FGlowEffect->GetPressedAlphaValue()
+            : State == zksDisabled ? static_cast<std::uint8_t>(FGlowEffect->GetAlphaValue() / 2)
+                                   : FGlowEffect->GetAlphaValue();
+    return true;
+}
+
+bool TzkCustomButtonControl::GlowBufferNeedsUpdate(TCanvas* Canvas, TColor GlowColor, TCustomImageList* AImages,
+                                                   int AImageIndex, const TRect& R, std::uint8_t GlowAlpha,
+                                                   int GlowSize) {
+    TGlowInputs now;
+    now.Caption = Caption();
+    now.Width = Width();
+    now.Height = Height();
+    now.GlowColor = GlowColor;
+    now.GlowSize = GlowSize;
+    now.GlowAlpha = GlowAlpha;
+    now.FontName = Canvas->Font()->Name();
+    now.FontSize = Canvas->Font()->Size();
+    now.FontStyle = Canvas->Font()->Style();
+    now.ImageIndex = AImageIndex;
+    now.Rect = R;
+    now.Spacing = FSpacing;
+    now.Margin = FMargin;
+    now.Layout = FLayout;
+    now.ImageList = AImages;
+    now.ImageListWidth = AImages ? AImages->Width() : 0;
+    now.ImageListHeight = AImages ? AImages->Height() : 0;
+    now.WordWrap = FWordWrap;
+    bool changed = FUpdateGlowBuffer || !(now == FStored);
+    FStored = std::move(now);
+    FUpdateGlowBuffer = false;
+    return changed;
+}
+
+void TzkCustomButtonControl::SetImages(TCustomImageList* Value) {
+    if (Value == FImages) return;
+    if (FImages) {
+        FImages->UnRegisterChanges(&FImageChangeLink);
+        FImages->RemoveFreeNotification(this);
+    }
+    FImages = Value;
+    if (FImages) {
+        FImages->RegisterChanges(&FImageChangeLink);
+        FImages->FreeNotification(this);
+    }
+    RePaintControl();
+}
+
+void TzkCustomButtonControl::SetImageIndex(int Value) {
+    if (Value != FImageIndex) { FImageIndex = Value; RePaintControl(); }
+}
+
+void TzkCustomButtonControl::SetImageGlow(bool Value) {
+    if (Value != FImageGlow) { FImageGlow = Value; RePaintControl(); }
+}
+
+void TzkCustomButtonControl::ActionChange(TObject* Sender, bool CheckDefaults) {
+    TzkCustomActiveControl::ActionChange(Sender, CheckDefaults);
+    auto* action = dynamic_cast<TCustomAction*>(Sender);
+    TCustomImageList* images = action ? action->Images() : nullptr;
+    if (!images || action->ImageIndex() < 0 || action->ImageIndex() >= images->Count()) return;
+    if (FUseImagesFromAction) SetImages(images);
+    if (FUseImageIndexFromAction) SetImageIndex(action->ImageIndex());
+    RePaintControl();
+}
+
 // ---------------------------------------------------------------- keyboard
 
 void TzkCustomButtonControl::KeyDown(WORD& Key, TShiftState Shift) {
@@ -377,6 +462,7 @@ void TzkCustomButtonControl::Notification(TComponent* AComponent, TOperation Ope
     if (Operation != opRemove) return;
     if (AComponent == FDropDownMenu) FDropDownMenu = nullptr;
     if (AComponent == FGalleryMenu) FGalleryMenu = nullptr;
+    if (AComponent == FImages) FImages = nullptr;
 }
 
 // ---------------------------------------------------------------- messages

@@ -6,6 +6,8 @@
 #include <memory>
 #include "kit/controls/activecontrol.h"
 #include "kit/controls/gallerymenubase.h"
+#include "kit/drawutils/gloweffect.h"
+#include "vcl/imglist/imglist.h"
 #include "vcl/menus/menus.h"
 #include "vcl/stdctrls/stdtypes.h"
 
@@ -27,6 +29,8 @@ public:
     ~TzkCustomButtonControl() override;
 
     // Virtual operations, in the order derived controls know them.
+    // The glow of a state: false when the glow is not drawn in it.
+    virtual bool GetGlowParams(TzksCtrlState State, TColor& Color, std::uint8_t& Alpha, int& Size);
     virtual void ReleaseGroupButtons() {}
     virtual void AcceleratorClick() {}
     virtual void ButtonClick();
@@ -44,6 +48,18 @@ public:
     void ChangeScale(int M, int D, bool isDpiChange) override;
     void Dispatch(TMessage& Message) override;
 
+    TCustomImageList* Images() const { return FImages; }
+    void SetImages(TCustomImageList* Value);
+    int ImageIndex() const { return FImageIndex; }
+    void SetImageIndex(int Value);
+    TzkButtonGlowEffect* GlowEffect() const { return FGlowEffect.get(); }
+    void SetGlowEffect(const TzkButtonGlowEffect* Value) { FGlowEffect->Assign(Value); }
+    bool ImageGlow() const { return FImageGlow; }
+    void SetImageGlow(bool Value);
+    bool UseImagesFromAction() const { return FUseImagesFromAction; }
+    void SetUseImagesFromAction(bool Value) { FUseImagesFromAction = Value; }
+    bool UseImageIndexFromAction() const { return FUseImageIndexFromAction; }
+    void SetUseImageIndexFromAction(bool Value) { FUseImageIndexFromAction = Value; }
     TButtonLayout Layout() const { return FLayout; }
     void SetLayout(TButtonLayout Value);
     int Margin() const { return FMargin; }
@@ -114,6 +130,11 @@ protected:
     void KeyDown(WORD& Key, TShiftState Shift) override;
     void KeyUp(WORD& Key, TShiftState Shift) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
+    void ActionChange(TObject* Sender, bool CheckDefaults) override;
+    // True when the glow caches must be rebuilt: an input differs from the one they were built from
+    // (or FUpdateGlowBuffer is set); it then remembers the inputs.
+    bool GlowBufferNeedsUpdate(TCanvas* Canvas, TColor GlowColor, TCustomImageList* AImages, int AImageIndex,
+                               const TRect& R, std::uint8_t GlowAlpha, int GlowSize);
 
     void DropDownPopupMenu(bool AFromSplitArea);
     void DropDownGalleryMenu(bool AFromSplitArea);
@@ -131,6 +152,10 @@ protected:
     bool FDisableClick = false;
     bool FMustDoUp = false;
     bool FDropDownCall = false;
+    // The glow images of caption and image, built by the derived painters.
+    std::unique_ptr<TBitmap> FGlowBuffer;
+    std::unique_ptr<TBitmap> FGlowImageBuffer;
+    bool FUpdateGlowBuffer = true;
 
 private:
     // Opens what the button has, in the order the keyboard and DoDropDown use.
@@ -163,6 +188,34 @@ private:
     bool FCanFocused = true;
     bool FRightToLeft = false;
     std::unique_ptr<TTimer> FRepeatTimer;
+    TCustomImageList* FImages = nullptr;
+    int FImageIndex = -1;
+    TChangeLink FImageChangeLink;
+    std::unique_ptr<TzkButtonGlowEffect> FGlowEffect;
+    bool FImageGlow = true;
+    bool FUseImagesFromAction = true;
+    bool FUseImageIndexFromAction = true;
+
+    // The inputs the glow caches were built from.
+    struct TGlowInputs {
+        std::wstring Caption;
+        int Width = 0, Height = 0;
+        TColor GlowColor = clNone;
+        int GlowSize = 0;
+        int GlowAlpha = 0;
+        std::wstring FontName;
+        int FontSize = 0;
+        TFontStyles FontStyle;
+        int ImageIndex = -1;
+        TRect Rect;
+        int Spacing = -1;
+        int Margin = -2;
+        TButtonLayout Layout = blGlyphLeft;
+        const TCustomImageList* ImageList = nullptr;
+        int ImageListWidth = 0, ImageListHeight = 0;
+        bool WordWrap = false;
+        friend bool operator==(const TGlowInputs&, const TGlowInputs&) = default;
+    } FStored;
 };
 
 }  // namespace zk

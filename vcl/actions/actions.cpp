@@ -1,5 +1,6 @@
 #include "vcl/actions/actions.h"
 #include <algorithm>
+#include "vcl/imglist/imglist.h"
 
 namespace vcl {
 
@@ -69,6 +70,20 @@ void TCustomAction::SetActionList(TCustomActionList* Value) {
     FActionList = Value;
     if (Value) Value->FActions.push_back(this);
     if (!ComponentState().Contains(csDestroying)) Change();
+}
+
+TCustomImageList* TCustomAction::Images() const { return FActionList ? FActionList->Images() : nullptr; }
+
+void TCustomActionList::SetImages(TCustomImageList* Value) {
+    if (Value == FImages) return;
+    if (FImages) FImages->RemoveFreeNotification(this);
+    FImages = Value;
+    if (FImages) FImages->FreeNotification(this);
+}
+
+void TCustomActionList::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FImages) FImages = nullptr;
 }
 
 TCustomActionList::~TCustomActionList() {

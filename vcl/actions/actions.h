@@ -6,6 +6,7 @@
 namespace vcl {
 
 class TCustomActionList;
+class TCustomImageList;
 
 class TBasicAction : public TComponent {
     VCL_CLASS(TBasicAction, TComponent)
@@ -51,6 +52,8 @@ public:
     void SetImageIndex(int Value);
     TCustomActionList* ActionList() const { return FActionList; }
     void SetActionList(TCustomActionList* Value);
+    // The image list of the action's list (nil without one).
+    TCustomImageList* Images() const;
 
 private:
     std::wstring FCaption, FHint;
@@ -72,10 +75,16 @@ public:
     ~TCustomActionList() override;
     int ActionCount() const { return static_cast<int>(FActions.size()); }
     TCustomAction* Actions(int Index) const { return FActions.at(Index); }
+    TCustomImageList* Images() const { return FImages; }
+    void SetImages(TCustomImageList* Value);
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     friend class TCustomAction;
     std::vector<TCustomAction*> FActions;
+    TCustomImageList* FImages = nullptr;
 };
 
 class TActionList : public TCustomActionList {

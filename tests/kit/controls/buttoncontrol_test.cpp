@@ -246,3 +246,72 @@ TEST_F(TButtonFixture, SplitWidthFollowsTheScale) {
     b->ScaleForPPI(192);
     EXPECT_EQ(b->SplitWidth(), 38);
 }
+
+namespace {
+// Exposes the glow cache check to the test.
+class TGlowProbe : public TButtonProbe {
+    VCL_CLASS(TGlowProbe, TButtonProbe)
+public:
+    using TButtonProbe::TButtonProbe;
+    using TzkCustomButtonControl::GlowBufferNeedsUpdate;
+};
+}  // namespace
+
+TEST_F(TButtonFixture, GlowParametersPerState) {
+    TButtonProbe* b = Make(10);
+    TzkButtonGlowEffect* glow = b->GlowEffect();
+    glow->SetColor(clRed);
+    glow->SetHotColor(clLime);
+    glow->SetPressedGlowSize(9);
+    glow->SetPressedAlphaValue(100);
+    glow->SetAlphaValue(200);
+    TColor color = clNone;
+    std::uint8_t alpha = 0;
+    int size = 0;
+    EXPECT_FALSE(b->GetGlowParams(zksNormal, color, alpha, size));  // not one of the glow's states
+    ASSERT_TRUE(b->GetGlowParams(zksHot, color, alpha, size));
+    EXPECT_EQ(color, clLime);
+    EXPECT_EQ(size, 7);
+    EXPECT_EQ(alpha, 200);
+    ASSERT_TRUE(b->GetGlowParams(zksFocused, color, alpha, size));
+    EXPECT_EQ(color, clRed);  // no focused colour: the glow's colour
+    ASSERT_TRUE(b->GetGlowParams(zksPressed, color, alpha, size));
+    EXPECT_EQ(size, 9);
+    EXPECT_EQ(alpha, 100);
+    glow->SetStates({zksDisabled});
+    ASSERT_TRUE(b->GetGlowParams(zksDisabled, color, alpha, size));
+    EXPECT_EQ(alpha, 100);  // half the alpha value
+}
+
+TEST_F(TButtonFixture, GlowCachesAreRebuiltOnlyWhenAnInputChanged) {
+    auto* b = new TGlowProbe(Host.Form());
+    b->SetParent(Host.Form());
+    TBitmap canvas(10, 10);
+    auto check = [&] { return b->GlowBufferNeedsUpdate(canvas.Canvas(), clRed, nullptr, -1, {0, 0, 50, 20}, 255, 7); };
+    EXPECT_TRUE(check());  // the first time
+    EXPECT_FALSE(check());
+    b->SetCaption(L"Other");
+    EXPECT_TRUE(check());
+    EXPECT_FALSE(check());
+    canvas.Canvas()->Font()->SetStyle({fsBold});
+    EXPECT_TRUE(check());
+    EXPECT_TRUE(b->GlowBufferNeedsUpdate(canvas.Canvas(), clRed, nullptr, -1, {0, 0, 50, 21}, 255, 7));
+}
+
+TEST_F(TButtonFixture, TheActionsImageComesWithIt) {
+    TButtonProbe* b = Make(10);
+    auto* images = new TImageList(Host.Form());
+    TBitmap picture(16, 16);
+    images->Add(&picture);
+    images->Add(&picture);
+    auto* list = new TActionList(Host.Form());
+    list->SetImages(images);
+    auto* action = new TAction(Host.Form());
+    action->SetActionList(list);
+    action->SetImageIndex(1);
+    b->SetAction(action);
+    EXPECT_EQ(b->Images(), images);
+    EXPECT_EQ(b->ImageIndex(), 1);
+    delete images;  // the button lets go of a list that goes away
+    EXPECT_EQ(b->Images(), nullptr);
+}

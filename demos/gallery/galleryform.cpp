@@ -42,6 +42,8 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     for (int i = 1; i <= 40; ++i) lines.push_back(L"Line " + std::to_wstring(i) + L" of the scrolling list");
     list->SetLines(std::move(lines));
     list->SetParent(sheet);
+    AddPage(L"Primitives", new TPrimitivesSheet(this));
+    AddPage(L"GDI+ glyphs", new TGlyphSheet(this));
     EndLoading();
     ShowPage(L"Transparency");
 }

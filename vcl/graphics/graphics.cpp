@@ -230,6 +230,11 @@ void TCanvas::FrameRect(const TRect& R) {
     ::FrameRect(Handle(), R.AsRECT(), FBrush.Handle());
 }
 
+void TCanvas::DrawFocusRect(const TRect& R) {
+    RequireBrush();
+    ::DrawFocusRect(FHandle, R.AsRECT());
+}
+
 void TCanvas::Rectangle(const TRect& R) {
     RequirePen();
     RequireBrush();

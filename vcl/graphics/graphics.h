@@ -201,6 +201,8 @@ public:
 
     void FillRect(const TRect& R);
     void FrameRect(const TRect& R);
+    // The system's dotted focus rectangle (drawn with XOR: a second call removes it).
+    void DrawFocusRect(const TRect& R);
     void Rectangle(const TRect& R);
     void Rectangle(int X1, int Y1, int X2, int Y2) { Rectangle(TRect{X1, Y1, X2, Y2}); }
     void Ellipse(const TRect& R);

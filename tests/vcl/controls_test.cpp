@@ -329,3 +329,73 @@ TEST(Menus, PopupReturnsAfterTheChosenItemsClick) {
     menu.Popup(20, 20);
     EXPECT_EQ(clicks, 1);
 }
+
+namespace {
+// Takes the focus by Tab and answers Enter as a default button would.
+class TDialogProbe : public TCustomControl {
+    VCL_CLASS(TDialogProbe, TCustomControl)
+public:
+    explicit TDialogProbe(TComponent* AOwner) : TCustomControl(AOwner) { SetTabStop(true); }
+    bool AnswersEnter = false;
+    int Enters = 0;
+    void Dispatch(TMessage& Message) override {
+        if (Message.Msg == CM_DIALOGKEY && Message.WParam == VK_RETURN && AnswersEnter) {
+            ++Enters;
+            Message.Result = 1;
+            return;
+        }
+        TCustomControl::Dispatch(Message);
+    }
+};
+
+void PostKey(HWND Wnd, WPARAM Key) {
+    PostMessageW(Wnd, WM_KEYDOWN, Key, 1);
+    Application->ProcessMessages();
+}
+}  // namespace
+
+TEST(Forms, TabMovesTheFocusAndEnterReachesTheDefaultControl) {
+    THostForm host(300, 100);
+    TDialogProbe* probes[3];
+    for (int i = 0; i < 3; ++i) {
+        probes[i] = new TDialogProbe(host.Form());
+        probes[i]->SetBounds(10 + 90 * i, 10, 80, 30);
+        probes[i]->SetParent(host.Form());
+    }
+    probes[1]->SetTabStop(false);
+    probes[2]->AnswersEnter = true;
+    host.Show();
+    SetForegroundWindow(host->Handle());
+    probes[0]->SetFocus();
+    Application->ProcessMessages();
+    PostKey(probes[0]->Handle(), VK_TAB);
+    EXPECT_TRUE(probes[2]->Focused());  // the one without a tab stop is skipped
+    PostKey(probes[2]->Handle(), VK_TAB);
+    EXPECT_TRUE(probes[0]->Focused());  // and round again
+    PostKey(probes[0]->Handle(), VK_RETURN);
+    EXPECT_EQ(probes[2]->Enters, 1);
+}
+
+namespace {
+TForm* g_ModalForm = nullptr;
+VOID CALLBACK EndModal(HWND, UINT, UINT_PTR Id, DWORD) {
+    KillTimer(nullptr, Id);
+    g_ModalForm->SetModalResult(IDOK);
+}
+}  // namespace
+
+TEST(Forms, ShowModalRunsUntilAResultAndDisablesTheOtherWindows) {
+    THostForm host(200, 100);
+    host.Show();
+    auto* dialog = new TForm(Application);
+    dialog->SetBounds(50, 50, 200, 120);
+    g_ModalForm = dialog;
+    bool hostEnabledDuring = true;
+    dialog->OnShow = [&](TObject*) { hostEnabledDuring = IsWindowEnabled(host->Handle()); };
+    SetTimer(nullptr, 0, 100, EndModal);
+    EXPECT_EQ(dialog->ShowModal(), IDOK);
+    EXPECT_FALSE(hostEnabledDuring);
+    EXPECT_TRUE(IsWindowEnabled(host->Handle()));
+    EXPECT_FALSE(dialog->Visible());
+    delete dialog;
+}

@@ -664,6 +664,38 @@ void TWinControl::SetChildOrder(TControl* Child, int Order) {
         Child->Invalidate();
 }
 
+void TWinControl::Broadcast(TMessage& Message) {
+    for (TControl* c : std::vector<TControl*>(FControls)) {
+        Message.Result = c->Perform(Message.Msg, Message.WParam, Message.LParam);
+        if (Message.Result != 0) return;
+        if (auto w = dynamic_cast<TWinControl*>(c)) {
+            w->Broadcast(Message);
+            if (Message.Result != 0) return;
+        }
+    }
+}
+
+namespace {
+void CollectTabStops(TWinControl* Parent, std::vector<TWinControl*>& Out) {
+    for (int i = 0; i < Parent->ControlCount(); ++i)
+        if (auto w = dynamic_cast<TWinControl*>(Parent->Controls(i)); w && w->Visible() && w->Enabled()) {
+            if (w->TabStop()) Out.push_back(w);
+            CollectTabStops(w, Out);
+        }
+}
+}  // namespace
+
+TWinControl* TWinControl::FindNextControl(TWinControl* Current, bool GoForward) {
+    std::vector<TWinControl*> stops;
+    CollectTabStops(this, stops);
+    if (stops.empty()) return nullptr;
+    auto it = std::find(stops.begin(), stops.end(), Current);
+    int n = static_cast<int>(stops.size());
+    int index = it == stops.end() ? (GoForward ? -1 : n) : static_cast<int>(it - stops.begin());
+    index = ((GoForward ? index + 1 : index - 1) % n + n) % n;
+    return stops[index];
+}
+
 void TWinControl::UpdateZOrder() {
     if (!FHandle || !Parent()) return;
     // Later in the parent's list means higher in the z-order: go directly below the next

@@ -272,6 +272,11 @@ public:
     TControl* ControlAtPos(TPoint P, bool AllowDisabled, bool AllowWinControls = false);
     // Moves a child to a new position of the list (and the z-order).
     void SetChildOrder(TControl* Child, int Order);
+    // Sends a message to every control below this one, depth first in list order, until one
+    // answers with a non-zero result (which Message then carries).
+    void Broadcast(TMessage& Message);
+    // The next (or previous) control below this one that takes the focus by Tab, after Current.
+    TWinControl* FindNextControl(TWinControl* Current, bool GoForward);
 
     void DisableAlign();
     void EnableAlign();

@@ -37,6 +37,9 @@ constexpr UINT CM_RECREATEWND = CM_BASE + 51;
 constexpr UINT CM_STYLECHANGED = CM_BASE + 69;
 constexpr UINT CM_PARENTBIDIMODECHANGED = CM_BASE + 60;
 constexpr UINT CM_DIALOGCHAR = CM_BASE + 70;
+// A key the focused control did not take (Enter, Escape, Tab, arrows), offered to its form and then
+// to every control of the form until one answers 1.
+constexpr UINT CM_DIALOGKEY = CM_BASE + 72;
 constexpr UINT CM_WANTSPECIALKEY = CM_BASE + 71;
 
 // Notifications a parent reflects to the native child they are about (CN_ = CN_BASE + the WM_ number).

@@ -135,6 +135,38 @@ void TCustomForm::SetWindowVisible(bool Value) {
     }
 }
 
+namespace {
+BOOL CALLBACK CollectEnabledWindows(HWND Wnd, LPARAM Data) {
+    if (IsWindowVisible(Wnd) && IsWindowEnabled(Wnd)) reinterpret_cast<std::vector<HWND>*>(Data)->push_back(Wnd);
+    return TRUE;
+}
+}  // namespace
+
+int TCustomForm::ShowModal() {
+    if (Visible() || FModal) throw EInvalidOperation(L"Cannot make a visible window modal");
+    std::vector<HWND> disabled;
+    EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindows, reinterpret_cast<LPARAM>(&disabled));
+    for (HWND w : disabled) EnableWindow(w, FALSE);
+    FModal = true;
+    FModalResult = 0;
+    struct TRestore {
+        TCustomForm* Form;
+        std::vector<HWND>& Windows;
+        ~TRestore() {
+            for (HWND w : Windows)
+                if (IsWindow(w)) EnableWindow(w, TRUE);
+            Form->FModal = false;
+            Form->SetVisible(false);
+        }
+    } restore{this, disabled};
+    Show();
+    while (FModalResult == 0 && Application && !Application->Terminated()) {
+        Application->HandleMessage();
+        if (FModalResult == 0 && !Visible()) FModalResult = IDCANCEL;
+    }
+    return FModalResult;
+}
+
 void TCustomForm::Close() {
     bool canClose = true;
     OnCloseQuery(this, canClose);
@@ -142,6 +174,11 @@ void TCustomForm::Close() {
     TCloseAction action = caHide;
     OnClose(this, action);
     if (action == caNone) return;
+    if (FModal) {
+        // A modal form closes by ending its loop.
+        if (FModalResult == 0) FModalResult = IDCANCEL;
+        return;
+    }
     if (Application && Application->MainForm() == this) {
         Application->Terminate();
         return;
@@ -188,6 +225,17 @@ void TCustomForm::Paint() { OnPaint(this); }
 void TCustomForm::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
         case WM_CLOSE: Close(); return;
+        case CM_DIALOGKEY:
+            if (Message.WParam == VK_TAB) {
+                // Tab and Shift+Tab move the focus through the form's tab stops.
+                TWinControl* current = FindControl(GetFocus());
+                if (TWinControl* next = FindNextControl(current, GetKeyState(VK_SHIFT) >= 0)) next->SetFocus();
+                Message.Result = 1;
+                return;
+            }
+            Broadcast(Message);
+            return;
+        case CM_DIALOGCHAR: Broadcast(Message); return;
         case CM_RELEASE: delete this; return;
         case CM_VISIBLECHANGED: SetWindowVisible(Visible()); return;
         case WM_ACTIVATE: {
@@ -345,6 +393,25 @@ void TApplication::Run() {
     while (!FTerminated) HandleMessage();
 }
 
+// Enter, Escape, Tab and the arrows go to the form when the focused control does not take them;
+// Alt+letter goes to the form as an accelerator.
+bool TApplication::IsDialogMessage(MSG& Msg) {
+    if (Msg.message != WM_KEYDOWN && Msg.message != WM_SYSCHAR) return false;
+    TWinControl* target = FindControl(Msg.hwnd);
+    TCustomForm* form = target ? GetParentForm(target) : nullptr;
+    if (!form) return false;
+    if (Msg.message == WM_SYSCHAR) return form->Perform(CM_DIALOGCHAR, Msg.wParam, Msg.lParam) != 0;
+    WPARAM key = Msg.wParam;
+    bool arrow = key >= VK_LEFT && key <= VK_DOWN;
+    if (key != VK_RETURN && key != VK_ESCAPE && key != VK_TAB && !arrow) return false;
+    LRESULT code = SendMessageW(Msg.hwnd, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&Msg));
+    if (code & DLGC_WANTALLKEYS) return false;
+    if (key == VK_TAB && (code & DLGC_WANTTAB)) return false;
+    if (arrow && (code & DLGC_WANTARROWS)) return false;
+    if (target->Perform(CM_WANTSPECIALKEY, key, 0)) return false;
+    return form->Perform(CM_DIALOGKEY, key, Msg.lParam) != 0;
+}
+
 bool TApplication::ProcessMessage() {
     MSG msg;
     if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
@@ -352,6 +419,7 @@ bool TApplication::ProcessMessage() {
         FTerminated = true;
         return true;
     }
+    if (IsDialogMessage(msg)) return true;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
     return true;

@@ -59,6 +59,12 @@ public:
     virtual void AfterConstruction();
 
     void Show();
+    // Shows the form with the program's other windows disabled, until ModalResult is set (or the
+    // form closes: mrCancel); returns ModalResult.
+    int ShowModal();
+    int ModalResult() const { return FModalResult; }
+    void SetModalResult(int Value) { FModalResult = Value; }
+    bool Modal() const { return FModal; }
     void Close();
     // Frees the form once the messages already queued for it are handled.
     void Release();
@@ -100,6 +106,8 @@ private:
 
     bool FActive = false;
     bool FCreated = false;
+    bool FModal = false;
+    int FModalResult = 0;
     TFormBorderStyle FBorderStyle = bsSizeable;
     TPosition FPosition = poDefault;
     int FPixelsPerInch = 96;
@@ -197,6 +205,7 @@ protected:
 
 private:
     bool ProcessMessage();
+    bool IsDialogMessage(MSG& Msg);
     void Idle();
 
     ULONG_PTR FGdiplusToken = 0;

@@ -12,10 +12,11 @@ using namespace zk;
 
 namespace {
 
-void Report(const char* name, double value, const char* unit) { std::printf("%s: %g %s\n", name, value, unit); }
+void Report(const char* name, double value, const char* unit) {
+    std::printf("%s: %g %s\n", name, value, unit);
+}
 
-template <class F>
-double MillisecondsPerRun(F&& run, int minimumRuns, double minimumMs) {
+template <class F> double MillisecondsPerRun(F&& run, int minimumRuns, double minimumMs) {
     using clock = std::chrono::steady_clock;
     int runs = 0;
     auto start = clock::now();
@@ -40,7 +41,8 @@ std::unique_ptr<TBitmap> Noise(int w, int h) {
     std::mt19937 rng(7);
     for (int y = 0; y < h; ++y) {
         auto* p = static_cast<std::uint32_t*>(bmp->ScanLine(y));
-        for (int x = 0; x < w; ++x) p[x] = rng();
+        for (int x = 0; x < w; ++x)
+            p[x] = rng();
     }
     return bmp;
 }
@@ -55,15 +57,16 @@ void TextGlow() {
     const UINT flags = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
     std::unique_ptr<TBitmap> cache;
     auto paint = [&](bool recreate) {
-        DrawTextWithGlow(cache, recreate, canvas, r, L"Glowing caption", flags, 0, clHighlight, 7, true, 255, false,
-                         false);
+        DrawTextWithGlow(cache, recreate, canvas, r, L"Glowing caption", flags, 0, clHighlight, 7, true, 255,
+                         false, false);
         GdiFlush();
     };
     double rebuilt = MillisecondsPerRun([&] { paint(true); }, 50, 500);
     double cached = MillisecondsPerRun([&] { paint(false); }, 200, 500);
     double uncached = MillisecondsPerRun(
         [&] {
-            DrawTextWithGlowNoCache(canvas, r, L"Glowing caption", flags, 0, clHighlight, 7, true, 255, false, false);
+            DrawTextWithGlowNoCache(canvas, r, L"Glowing caption", flags, 0, clHighlight, 7, true, 255, false,
+                                    false);
             GdiFlush();
         },
         50, 500);
@@ -88,7 +91,7 @@ void Resize() {
     Report("smooth_resize_nonuniform", odd / (1600.0 * 640 / 1e6), "ms/Mpx");
 }
 
-}  // namespace
+} // namespace
 
 int main() {
     zk::TzkKit kit;

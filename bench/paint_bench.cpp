@@ -15,8 +15,7 @@ void Report(const char* name, double value, const char* unit) {
     std::printf("%s: %g %s\n", name, value, unit);
 }
 
-template <class F>
-double MillisecondsPerRun(F&& run, int minimumRuns, double minimumMs) {
+template <class F> double MillisecondsPerRun(F&& run, int minimumRuns, double minimumMs) {
     using clock = std::chrono::steady_clock;
     int runs = 0;
     auto start = clock::now();
@@ -36,7 +35,8 @@ std::unique_ptr<TBitmap> NoiseBitmap(int w, int h) {
     std::mt19937 rng(42);
     for (int y = 0; y < h; ++y) {
         auto* p = static_cast<std::uint32_t*>(bmp->ScanLine(y));
-        for (int x = 0; x < w; ++x) p[x] = rng();
+        for (int x = 0; x < w; ++x)
+            p[x] = rng();
     }
     return bmp;
 }
@@ -82,7 +82,8 @@ void PaintCounts() {
         parent = c;
     }
     PumpMessages();
-    for (auto* c : chain) c->ResetCounts();
+    for (auto* c : chain)
+        c->ResetCounts();
     container->FullUpdateControl();
     PumpMessages();
     for (int depth = 0; depth < 3; ++depth) {
@@ -91,7 +92,8 @@ void PaintCounts() {
         Report(name, chain[depth]->DrawCount, "calls");
     }
     int copies = 0;
-    for (auto* c : chain) copies += c->CopyDrawCount;
+    for (auto* c : chain)
+        copies += c->CopyDrawCount;
     Report("full_update_copy_paints_for_captures", copies, "calls");
 }
 
@@ -106,7 +108,7 @@ void BlurSpeed() {
     Report("stackblur_r16_speedup", referenceMs / fastMs, "x");
 }
 
-}  // namespace
+} // namespace
 
 int main() {
     TzkKit kit;

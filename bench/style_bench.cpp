@@ -12,24 +12,26 @@ using namespace zktest;
 
 namespace {
 
-void Report(const char* name, double value, const char* unit) { std::printf("%s: %g %s\n", name, value, unit); }
+void Report(const char* name, double value, const char* unit) {
+    std::printf("%s: %g %s\n", name, value, unit);
+}
 
-template <class F>
-double MicrosecondsPerRun(F&& run, int runs) {
+template <class F> double MicrosecondsPerRun(F&& run, int runs) {
     auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i) run();
+    for (int i = 0; i < runs; ++i)
+        run();
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
 }
 
 // A control that paints itself in the style's face colour with a styled button on it.
 class TStyledTile : public TzkCustomControl {
     VCL_CLASS(TStyledTile, TzkCustomControl)
-public:
+  public:
     using TzkCustomControl::TzkCustomControl;
     void DrawControl(TCanvas* Canvas, TzksCtrlState) override {
         TCustomStyleServices* style = StyleServices(this);
-        style->DrawElement(Canvas->Handle(), style->GetElementDetails(tbPushButtonNormal), {0, 0, Width(), Height()},
-                           nullptr, CurrentPPI());
+        style->DrawElement(Canvas->Handle(), style->GetElementDetails(tbPushButtonNormal),
+                           {0, 0, Width(), Height()}, nullptr, CurrentPPI());
     }
 };
 
@@ -42,7 +44,7 @@ void SwitchTime() {
     }
     host.Show();
     const wchar_t* styles[] = {L"Tablet Dark", L"Sky", L"Windows10 Blue", L"Windows"};
-    TStyleManager::TrySetStyle(L"Windows10 Dark");  // the first switch loads what later ones reuse
+    TStyleManager::TrySetStyle(L"Windows10 Dark"); // the first switch loads what later ones reuse
     PumpMessages();
     double total = 0;
     int switches = 0;
@@ -51,11 +53,11 @@ void SwitchTime() {
             auto start = std::chrono::steady_clock::now();
             TStyleManager::TrySetStyle(name);
             PumpMessages();
-            total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            total +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             ++switches;
         }
     Report("style_switch_200_controls", total / switches, "ms");
-
 }
 
 void ElementCost() {
@@ -67,13 +69,19 @@ void ElementCost() {
     double engine = MicrosecondsPerRun([&] { style->DrawElement(dc, details, r, nullptr, 96); }, 5000);
     HTHEME theme = OpenThemeData(nullptr, L"BUTTON");
     RECT rc = r;
-    double uxtheme = MicrosecondsPerRun([&] { DrawThemeBackground(theme, dc, BP_PUSHBUTTON, PBS_HOT, &rc, nullptr); }, 5000);
+    double uxtheme = MicrosecondsPerRun(
+        [&] { DrawThemeBackground(theme, dc, BP_PUSHBUTTON, PBS_HOT, &rc, nullptr); }, 5000);
     CloseThemeData(theme);
     auto check = style->GetElementDetails(tbCheckBoxCheckedHot);
     RECT box{0, 0, 13, 13};
-    double engineCheck = MicrosecondsPerRun([&] { style->DrawElement(dc, check, {0, 0, 13, 13}, nullptr, 96); }, 5000);
+    double engineCheck = MicrosecondsPerRun(
+        [&] {
+            style->DrawElement(dc, check, {0, 0, 13, 13}, nullptr, 96);
+        },
+        5000);
     theme = OpenThemeData(nullptr, L"BUTTON");
-    double uxthemeCheck = MicrosecondsPerRun([&] { DrawThemeBackground(theme, dc, BP_CHECKBOX, CBS_CHECKEDHOT, &box, nullptr); }, 5000);
+    double uxthemeCheck = MicrosecondsPerRun(
+        [&] { DrawThemeBackground(theme, dc, BP_CHECKBOX, CBS_CHECKEDHOT, &box, nullptr); }, 5000);
     CloseThemeData(theme);
     Report("drawelement_push_button", engine, "us");
     Report("drawthemebackground_push_button", uxtheme, "us");
@@ -81,7 +89,7 @@ void ElementCost() {
     Report("drawthemebackground_check_box", uxthemeCheck, "us");
 }
 
-}  // namespace
+} // namespace
 
 int main() {
     TzkKit kit;

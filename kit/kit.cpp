@@ -4,8 +4,12 @@
 namespace zk {
 
 // Each unit of the kit starts here in dependency order and stops in reverse order.
-void InitializeKit() { InitDrawUtils(); }
+void InitializeKit() {
+    InitDrawUtils();
+}
 
-void FinalizeKit() { DoneDrawUtils(); }
+void FinalizeKit() {
+    DoneDrawUtils();
+}
 
-}  // namespace zk
+} // namespace zk

@@ -8,11 +8,11 @@ void InitializeKit();
 void FinalizeKit();
 
 class TzkKit {
-public:
+  public:
     TzkKit() { InitializeKit(); }
     ~TzkKit() { FinalizeKit(); }
     TzkKit(const TzkKit&) = delete;
     TzkKit& operator=(const TzkKit&) = delete;
 };
 
-}  // namespace zk
+} // namespace zk

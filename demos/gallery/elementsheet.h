@@ -8,9 +8,9 @@ using namespace zk;
 
 class TElementSheet : public TzkCustomControl {
     VCL_CLASS(TElementSheet, TzkCustomControl)
-public:
+  public:
     explicit TElementSheet(TComponent* AOwner);
     void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
 };
 
-}  // namespace gallery
+} // namespace gallery

@@ -38,8 +38,10 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     auto* list = new TScrollList(this);
     list->SetBounds(730, 470, 320, 240);
     std::vector<std::wstring> lines;
-    for (const std::wstring& name : TStyleManager::StyleNames()) lines.push_back(L"Style: " + name);
-    for (int i = 1; i <= 40; ++i) lines.push_back(L"Line " + std::to_wstring(i) + L" of the scrolling list");
+    for (const std::wstring& name : TStyleManager::StyleNames())
+        lines.push_back(L"Style: " + name);
+    for (int i = 1; i <= 40; ++i)
+        lines.push_back(L"Line " + std::to_wstring(i) + L" of the scrolling list");
     list->SetLines(std::move(lines));
     list->SetParent(sheet);
     AddPage(L"Primitives", new TPrimitivesSheet(this));
@@ -70,8 +72,10 @@ void TGalleryForm::AfterConstruction() {
 
 bool TGalleryForm::ShowPage(const std::wstring& Caption) {
     bool found = false;
-    for (auto& [chip, page] : FPages) found |= SameText(chip->Caption(), Caption);
-    if (!found) return false;
+    for (auto& [chip, page] : FPages)
+        found |= SameText(chip->Caption(), Caption);
+    if (!found)
+        return false;
     for (auto& [chip, page] : FPages) {
         bool current = SameText(chip->Caption(), Caption);
         chip->SetChecked(current);
@@ -81,8 +85,10 @@ bool TGalleryForm::ShowPage(const std::wstring& Caption) {
 }
 
 bool TGalleryForm::ChooseStyle(const std::wstring& Name) {
-    if (!TStyleManager::TrySetStyle(Name)) return false;
-    for (TChip* chip : FStyleChips) chip->SetChecked(SameText(chip->Caption(), Name));
+    if (!TStyleManager::TrySetStyle(Name))
+        return false;
+    for (TChip* chip : FStyleChips)
+        chip->SetChecked(SameText(chip->Caption(), Name));
     return true;
 }
 
@@ -93,12 +99,12 @@ TControl* TGalleryForm::BuildTransparencyPage() {
             L"Paints the captured image of its parent, then itself.", clWhite);
     TCard* outer = AddCard(backdrop, Bounds(24, 140, 300, 290), L"Nested",
                            L"Transparent controls inside a transparent control.", clNavy);
-    TCard* inner = AddCard(outer, Bounds(16, 84, 268, 190), L"Inner card", L"Shows both cards and the stripes.",
-                           clTeal);
+    TCard* inner =
+        AddCard(outer, Bounds(16, 84, 268, 190), L"Inner card", L"Shows both cards and the stripes.", clTeal);
     AddCard(inner, Bounds(16, 80, 236, 90), L"Innermost", L"Three levels deep.", clWhite);
-    TCard* blurred = AddCard(backdrop, Bounds(356, 24, 340, 200), L"Blurred background",
-                             L"BlurBackground: the parent's image is blurred before the card paints on it.",
-                             clWhite);
+    TCard* blurred =
+        AddCard(backdrop, Bounds(356, 24, 340, 200), L"Blurred background",
+                L"BlurBackground: the parent's image is blurred before the card paints on it.", clWhite);
     blurred->SetBlurBackground(true);
     blurred->SetBlurBackgroundAmount(6);
     AddCard(backdrop, Bounds(356, 244, 340, 186), L"Hover me",
@@ -117,4 +123,4 @@ TCard* TGalleryForm::AddCard(TWinControl* Parent, const TRect& R, const std::wst
     return card;
 }
 
-}  // namespace gallery
+} // namespace gallery

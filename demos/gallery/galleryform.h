@@ -11,7 +11,7 @@ namespace gallery {
 
 class TGalleryForm : public TForm {
     VCL_CLASS(TGalleryForm, TForm)
-public:
+  public:
     explicit TGalleryForm(TComponent* AOwner);
     // Scaled to the screen, the window still fits its monitor.
     void AfterConstruction() override;
@@ -20,10 +20,10 @@ public:
     // Makes a style active and marks its chip.
     bool ChooseStyle(const std::wstring& Name);
 
-private:
+  private:
     void AddPage(const std::wstring& Caption, TControl* Page);
-    TCard* AddCard(TWinControl* Parent, const TRect& Bounds, const std::wstring& Title, const std::wstring& Detail,
-                   TColor Tint);
+    TCard* AddCard(TWinControl* Parent, const TRect& Bounds, const std::wstring& Title,
+                   const std::wstring& Detail, TColor Tint);
     TControl* BuildTransparencyPage();
 
     TBar* FStyleBar = nullptr;
@@ -32,4 +32,4 @@ private:
     std::vector<std::pair<TChip*, TControl*>> FPages;
 };
 
-}  // namespace gallery
+} // namespace gallery

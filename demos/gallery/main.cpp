@@ -18,8 +18,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     for (int i = 1; argv && i + 1 < argc; ++i) {
         std::wstring option = argv[i];
-        if (option == L"--style") form->ChooseStyle(argv[++i]);
-        else if (option == L"--page") form->ShowPage(argv[++i]);
+        if (option == L"--style")
+            form->ChooseStyle(argv[++i]);
+        else if (option == L"--page")
+            form->ShowPage(argv[++i]);
     }
     LocalFree(argv);
 

@@ -22,15 +22,16 @@ void AddSampleImage(TImageList* List) {
         for (int x = 0; x < 16; ++x) {
             double d = std::hypot(x - 7.5, y - 7.5);
             std::uint32_t alpha = d < 6.5 ? 255 : d < 7.5 ? static_cast<std::uint32_t>(255 * (7.5 - d)) : 0;
-            row[x] = (alpha << 24) | 0x00FF8C1A;  // orange
+            row[x] = (alpha << 24) | 0x00FF8C1A; // orange
         }
     }
     List->Add(&image);
 }
 
 class TRowWriter {
-public:
-    TRowWriter(TCanvas* Canvas, TControl* Owner, int X, int Y) : FCanvas(Canvas), FOwner(Owner), FX(X), FY(Y) {}
+  public:
+    TRowWriter(TCanvas* Canvas, TControl* Owner, int X, int Y)
+        : FCanvas(Canvas), FOwner(Owner), FX(X), FY(Y) {}
     // A label, then returns the x where the row's content starts.
     int Label(const wchar_t* Text) {
         RECT r{FX, FY, FX + FOwner->ScaleValue(150), FY + FOwner->ScaleValue(28)};
@@ -40,15 +41,16 @@ public:
     int Y() const { return FY; }
     void Next(int Height = 36) { FY += FOwner->ScaleValue(Height); }
 
-private:
+  private:
     TCanvas* FCanvas;
     TControl* FOwner;
     int FX, FY;
 };
 
-}  // namespace
+} // namespace
 
-TPrimitivesSheet::TPrimitivesSheet(TComponent* AOwner) : TzkCustomControl(AOwner), FImages(new TImageList(this)) {
+TPrimitivesSheet::TPrimitivesSheet(TComponent* AOwner)
+    : TzkCustomControl(AOwner), FImages(new TImageList(this)) {
     SetTransparentBackground(false);
     AddSampleImage(FImages);
 }
@@ -72,9 +74,11 @@ void TPrimitivesSheet::DrawControl(TCanvas* Canvas, TzksCtrlState) {
         }
         row.Next();
     };
-    faces(L"Push button", [&](const TRect& r, TzksCtrlState st) { DrawPushButtonFace(Canvas, r, st, true, s, this); });
+    faces(L"Push button",
+          [&](const TRect& r, TzksCtrlState st) { DrawPushButtonFace(Canvas, r, st, true, s, this); });
     faces(L"Tool button", [&](const TRect& r, TzksCtrlState st) { DrawToolButtonFace(Canvas, r, st, this); });
-    faces(L"Combo face", [&](const TRect& r, TzksCtrlState st) { DrawComboFace(Canvas, r, st, false, s, this); });
+    faces(L"Combo face",
+          [&](const TRect& r, TzksCtrlState st) { DrawComboFace(Canvas, r, st, false, s, this); });
     faces(L"Split button", [&](const TRect& r, TzksCtrlState st) {
         DrawSplitButtonFace(Canvas, r, st, st == zksPressed, v(18), this);
     });
@@ -120,7 +124,8 @@ void TPrimitivesSheet::DrawControl(TCanvas* Canvas, TzksCtrlState) {
             };
             cell([&](const TRect& r) { DrawDropDownArrow(Canvas, r, c, scale, this); });
             cell([&](const TRect& r) { DrawChevronDown(Canvas, r, c, scale); });
-            for (int d = 1; d <= 4; ++d) cell([&](const TRect& r) { DrawTriangleArrow(Canvas, r, c, d, scale); });
+            for (int d = 1; d <= 4; ++d)
+                cell([&](const TRect& r) { DrawTriangleArrow(Canvas, r, c, d, scale); });
             cell([&](const TRect& r) { DrawChevronArrowDC(Canvas, r, c, 1, scale); });
             cell([&](const TRect& r) { DrawExpandArrow(Canvas, r, c, c, 1, scale, true); });
             cell([&](const TRect& r) { DrawMenuBullet(Canvas, r, c, scale); });
@@ -147,7 +152,8 @@ void TPrimitivesSheet::DrawControl(TCanvas* Canvas, TzksCtrlState) {
         EllipsizeText(Canvas, long_, v(150));
         DrawSimpleText(Canvas, long_, Bounds(x, row.Y(), v(160), v(28)), taLeftJustify);
         DrawTextWithGlowNoCache(Canvas, Bounds(x + v(170), row.Y(), v(160), v(28)), L"Glowing caption",
-                                DT_CENTER | DT_VCENTER | DT_SINGLELINE, 0, clHighlight, v(6), true, 255, false, true);
+                                DT_CENTER | DT_VCENTER | DT_SINGLELINE, 0, clHighlight, v(6), true, 255,
+                                false, true);
         row.Next();
     }
     {
@@ -156,15 +162,17 @@ void TPrimitivesSheet::DrawControl(TCanvas* Canvas, TzksCtrlState) {
             TRect r = Bounds(x, row.Y(), v(110), v(52));
             DrawPushButtonFace(Canvas, r, zksNormal, false, s, this);
             Canvas->Font()->SetColor(GetPushButtonTextColor(zksNormal, this));
-            DrawImageAndText(Canvas, r, -1, v(4), layout, L"Caption", 0, FImages, true, false, clNone, false, false,
-                             false, s, false);
+            DrawImageAndText(Canvas, r, -1, v(4), layout, L"Caption", 0, FImages, true, false, clNone, false,
+                             false, false, s, false);
             x += v(120);
         }
         row.Next(60);
     }
 }
 
-TGlyphSheet::TGlyphSheet(TComponent* AOwner) : TzkCustomControl(AOwner) { SetTransparentBackground(false); }
+TGlyphSheet::TGlyphSheet(TComponent* AOwner) : TzkCustomControl(AOwner) {
+    SetTransparentBackground(false);
+}
 
 void TGlyphSheet::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     Canvas->Brush()->SetColor(GetStyleSystemColor(clWindow, this));
@@ -180,10 +188,11 @@ void TGlyphSheet::DrawControl(TCanvas* Canvas, TzksCtrlState) {
         for (int k = 0; k < GPButtonGlyphKindCount; ++k) {
             float x = static_cast<float>(ScaleValue(12) + (k % 20) * cell);
             float y = static_cast<float>(top + (k / 20) * cell);
-            Gdiplus::RectF r(x, y, static_cast<float>(ScaleValue(size)), static_cast<float>(ScaleValue(size)));
+            Gdiplus::RectF r(x, y, static_cast<float>(ScaleValue(size)),
+                             static_cast<float>(ScaleValue(size)));
             DrawGPButtonGlyph(&g, r, static_cast<TzkGPButtonGlyphKind>(k), color, s, 1, clRed);
         }
     }
 }
 
-}  // namespace gallery
+} // namespace gallery

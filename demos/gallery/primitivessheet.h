@@ -12,19 +12,19 @@ using namespace zk;
 
 class TPrimitivesSheet : public TzkCustomControl {
     VCL_CLASS(TPrimitivesSheet, TzkCustomControl)
-public:
+  public:
     explicit TPrimitivesSheet(TComponent* AOwner);
     void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
 
-private:
+  private:
     TImageList* FImages;
 };
 
 class TGlyphSheet : public TzkCustomControl {
     VCL_CLASS(TGlyphSheet, TzkCustomControl)
-public:
+  public:
     explicit TGlyphSheet(TComponent* AOwner);
     void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
 };
 
-}  // namespace gallery
+} // namespace gallery

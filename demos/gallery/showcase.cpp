@@ -21,7 +21,7 @@ void AddRoundRect(Gdiplus::GraphicsPath& path, const Gdiplus::RectF& r, float ra
     path.CloseFigure();
 }
 
-}  // namespace
+} // namespace
 
 TBackdrop::TBackdrop(TComponent* AOwner) : TzkCustomControl(AOwner) {
     SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls});
@@ -34,8 +34,8 @@ TBackdrop::TBackdrop(TComponent* AOwner) : TzkCustomControl(AOwner) {
 void TBackdrop::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     const int w = Width(), h = Height();
     Gdiplus::Graphics g(Canvas->Handle());
-    Gdiplus::LinearGradientBrush base(Gdiplus::Point(0, 0), Gdiplus::Point(w, h), Gdiplus::Color(255, 24, 92, 120),
-                                      Gdiplus::Color(255, 92, 38, 110));
+    Gdiplus::LinearGradientBrush base(Gdiplus::Point(0, 0), Gdiplus::Point(w, h),
+                                      Gdiplus::Color(255, 24, 92, 120), Gdiplus::Color(255, 92, 38, 110));
     g.FillRectangle(&base, 0, 0, w, h);
     // Diagonal stripes and a few discs: detail that makes transparency and blur visible.
     Gdiplus::SolidBrush stripe(Gdiplus::Color(70, 255, 214, 102));
@@ -57,12 +57,12 @@ TCard::TCard(TComponent* AOwner) : TzkCustomControl(AOwner) {
 
 void TCard::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-        case CM_MOUSEENTER:
-        case CM_MOUSELEAVE:
-            TzkCustomControl::Dispatch(Message);
-            FHot = Message.Msg == CM_MOUSEENTER;
-            RePaintControl();
-            return;
+    case CM_MOUSEENTER:
+    case CM_MOUSELEAVE:
+        TzkCustomControl::Dispatch(Message);
+        FHot = Message.Msg == CM_MOUSEENTER;
+        RePaintControl();
+        return;
     }
     TzkCustomControl::Dispatch(Message);
 }
@@ -99,36 +99,40 @@ void TCard::DrawControl(TCanvas* Canvas, TzksCtrlState) {
 TChip::TChip(TComponent* AOwner) : TzkCustomControl(AOwner) {}
 
 void TChip::SetChecked(bool Value) {
-    if (Value == FChecked) return;
+    if (Value == FChecked)
+        return;
     FChecked = Value;
     RePaintControl();
 }
 
 void TChip::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-        case CM_MOUSEENTER:
-        case CM_MOUSELEAVE:
-            TzkCustomControl::Dispatch(Message);
-            FHot = Message.Msg == CM_MOUSEENTER;
-            RePaintControl();
-            return;
+    case CM_MOUSEENTER:
+    case CM_MOUSELEAVE:
+        TzkCustomControl::Dispatch(Message);
+        FHot = Message.Msg == CM_MOUSEENTER;
+        RePaintControl();
+        return;
     }
     TzkCustomControl::Dispatch(Message);
 }
 
 void TChip::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     TCustomStyleServices* style = StyleServices(this);
-    TThemedToolBar element = FChecked ? (FHot ? ttbButtonCheckedHot : ttbButtonChecked)
-                                      : (FHot ? ttbButtonHot : ttbButtonNormal);
+    TThemedToolBar element =
+        FChecked ? (FHot ? ttbButtonCheckedHot : ttbButtonChecked) : (FHot ? ttbButtonHot : ttbButtonNormal);
     TThemedElementDetails details = style->GetElementDetails(element);
     TRect r{0, 0, Width(), Height()};
-    if (style->Enabled()) style->DrawElement(Canvas->Handle(), details, r, nullptr, CurrentPPI());
+    if (style->Enabled())
+        style->DrawElement(Canvas->Handle(), details, r, nullptr, CurrentPPI());
     Canvas->Font()->Assign(Font());
     Canvas->Font()->SetColor(GetToolButtonTextColor(FHot ? zksHot : zksNormal, this));
-    if (FChecked) Canvas->Font()->SetStyle({fsBold});
+    if (FChecked)
+        Canvas->Font()->SetStyle({fsBold});
     Canvas->Brush()->SetStyle(bsClear);
     RECT rc = r;
-    DrawTextW(Canvas->Handle(), Caption().c_str(), -1, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextW(Canvas->Handle(), Caption().c_str(), -1, &rc,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 TBar::TBar(TComponent* AOwner) : TzkCustomControl(AOwner) {
@@ -167,10 +171,13 @@ void TScrollList::SetLines(std::vector<std::wstring> Lines) {
     Invalidate();
 }
 
-int TScrollList::LineHeight() { return ScaleValue(20); }
+int TScrollList::LineHeight() {
+    return ScaleValue(20);
+}
 
 void TScrollList::UpdateScrollBar() {
-    if (!HandleAllocated()) return;
+    if (!HandleAllocated())
+        return;
     SCROLLINFO si{sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS};
     si.nMin = 0;
     si.nMax = std::max(0, static_cast<int>(FLines.size()) - 1);
@@ -182,7 +189,8 @@ void TScrollList::UpdateScrollBar() {
 void TScrollList::ScrollTo(int Line) {
     int page = std::max(1, ClientHeight() / LineHeight());
     Line = std::clamp(Line, 0, std::max(0, static_cast<int>(FLines.size()) - page));
-    if (Line == FTop) return;
+    if (Line == FTop)
+        return;
     FTop = Line;
     UpdateScrollBar();
     Invalidate();
@@ -190,29 +198,39 @@ void TScrollList::ScrollTo(int Line) {
 
 void TScrollList::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-        case WM_VSCROLL: {
-            int page = std::max(1, ClientHeight() / LineHeight());
-            switch (LOWORD(Message.WParam)) {
-                case SB_LINEUP: ScrollTo(FTop - 1); break;
-                case SB_LINEDOWN: ScrollTo(FTop + 1); break;
-                case SB_PAGEUP: ScrollTo(FTop - page); break;
-                case SB_PAGEDOWN: ScrollTo(FTop + page); break;
-                case SB_THUMBTRACK:
-                case SB_THUMBPOSITION: ScrollTo(HIWORD(Message.WParam)); break;
-            }
-            return;
+    case WM_VSCROLL: {
+        int page = std::max(1, ClientHeight() / LineHeight());
+        switch (LOWORD(Message.WParam)) {
+        case SB_LINEUP:
+            ScrollTo(FTop - 1);
+            break;
+        case SB_LINEDOWN:
+            ScrollTo(FTop + 1);
+            break;
+        case SB_PAGEUP:
+            ScrollTo(FTop - page);
+            break;
+        case SB_PAGEDOWN:
+            ScrollTo(FTop + page);
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            ScrollTo(HIWORD(Message.WParam));
+            break;
         }
-        case WM_MOUSEWHEEL:
-            ScrollTo(FTop - GET_WHEEL_DELTA_WPARAM(Message.WParam) / WHEEL_DELTA * 3);
-            return;
-        case WM_SIZE:
-            TCustomControl::Dispatch(Message);
-            UpdateScrollBar();
-            return;
-        case CM_STYLECHANGED:
-            TCustomControl::Dispatch(Message);
-            Invalidate();
-            return;
+        return;
+    }
+    case WM_MOUSEWHEEL:
+        ScrollTo(FTop - GET_WHEEL_DELTA_WPARAM(Message.WParam) / WHEEL_DELTA * 3);
+        return;
+    case WM_SIZE:
+        TCustomControl::Dispatch(Message);
+        UpdateScrollBar();
+        return;
+    case CM_STYLECHANGED:
+        TCustomControl::Dispatch(Message);
+        Invalidate();
+        return;
     }
     TCustomControl::Dispatch(Message);
 }
@@ -224,8 +242,9 @@ void TScrollList::Paint() {
     c->Font()->Assign(Font());
     c->Font()->SetColor(GetStyleSystemColor(clWindowText, this));
     c->Brush()->SetStyle(bsClear);
-    for (int i = FTop, y = 0; i < static_cast<int>(FLines.size()) && y < ClientHeight(); ++i, y += LineHeight())
+    for (int i = FTop, y = 0; i < static_cast<int>(FLines.size()) && y < ClientHeight();
+         ++i, y += LineHeight())
         c->TextOut(ScaleValue(6), y + (LineHeight() - c->TextHeight(FLines[i])) / 2, FLines[i]);
 }
 
-}  // namespace gallery
+} // namespace gallery

@@ -12,7 +12,7 @@ using namespace zk;
 // An opaque, patterned container: its children show its stripes through themselves.
 class TBackdrop : public TzkCustomControl {
     VCL_CLASS(TBackdrop, TzkCustomControl)
-public:
+  public:
     explicit TBackdrop(TComponent* AOwner);
     void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
 };
@@ -20,15 +20,21 @@ public:
 // A translucent rounded card with a title and a line of text; lighter while the mouse is over it.
 class TCard : public TzkCustomControl {
     VCL_CLASS(TCard, TzkCustomControl)
-public:
+  public:
     explicit TCard(TComponent* AOwner);
     void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
     void Dispatch(TMessage& Message) override;
 
-    void SetTint(TColor Value) { FTint = Value; RePaintControl(); }
-    void SetDetail(const std::wstring& Value) { FDetail = Value; RePaintControl(); }
+    void SetTint(TColor Value) {
+        FTint = Value;
+        RePaintControl();
+    }
+    void SetDetail(const std::wstring& Value) {
+        FDetail = Value;
+        RePaintControl();
+    }
 
-private:
+  private:
     TColor FTint = clWhite;
     std::wstring FDetail;
     bool FHot = false;
@@ -37,14 +43,14 @@ private:
 // A pill with a caption: a style or page chooser entry. Checked shows the current choice.
 class TChip : public TzkCustomControl {
     VCL_CLASS(TChip, TzkCustomControl)
-public:
+  public:
     explicit TChip(TComponent* AOwner);
     void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
     void Dispatch(TMessage& Message) override;
     bool Checked() const { return FChecked; }
     void SetChecked(bool Value);
 
-private:
+  private:
     bool FChecked = false;
     bool FHot = false;
 };
@@ -52,7 +58,7 @@ private:
 // An opaque strip in the style's window colour: the gallery's top and side bars.
 class TBar : public TzkCustomControl {
     VCL_CLASS(TBar, TzkCustomControl)
-public:
+  public:
     explicit TBar(TComponent* AOwner);
     void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
 };
@@ -61,17 +67,17 @@ public:
 // are drawn and operated by the scrolling style hook.
 class TScrollList : public TCustomControl {
     VCL_CLASS(TScrollList, TCustomControl)
-public:
+  public:
     explicit TScrollList(TComponent* AOwner);
     void SetLines(std::vector<std::wstring> Lines);
     void Dispatch(TMessage& Message) override;
 
-protected:
+  protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     void Paint() override;
 
-private:
+  private:
     int LineHeight();
     void UpdateScrollBar();
     void ScrollTo(int Line);
@@ -79,4 +85,4 @@ private:
     int FTop = 0;
 };
 
-}  // namespace gallery
+} // namespace gallery

@@ -20,12 +20,14 @@ bool TzkCustomActiveControl::BufferedAnimationAvailable() {
 }
 
 TzksCtrlState TzkCustomActiveControl::GetCtrlState() {
-    if (!Enabled()) return zksDisabled;
+    if (!Enabled())
+        return zksDisabled;
     return FMouseIn ? zksHot : zksNormal;
 }
 
 bool TzkCustomActiveControl::IsAnimationAllowed() {
-    if (ComponentState().Contains(csDesigning) || !Enabled() || !Visible() || !FAnimation) return false;
+    if (ComponentState().Contains(csDesigning) || !Enabled() || !Visible() || !FAnimation)
+        return false;
     TzksCtrlState state = GetCtrlState();
     bool stateAllows = state == zksNormal || state == zksHot || (state == zksFocused && CanAnimateFocused());
     return stateAllows && BufferedAnimationAvailable();
@@ -33,7 +35,8 @@ bool TzkCustomActiveControl::IsAnimationAllowed() {
 
 void TzkCustomActiveControl::ArmAnimation() {
     FCanAnimate = true;
-    if (!HandleAllocated()) return;
+    if (!HandleAllocated())
+        return;
     KillTimer(Handle(), AnimationWindowTimerId);
     SetTimer(Handle(), AnimationWindowTimerId, AnimationWindow, nullptr);
 }
@@ -45,7 +48,8 @@ void TzkCustomActiveControl::StopAnimation() {
 }
 
 void TzkCustomActiveControl::MouseEntered() {
-    if (FMouseIn) return;
+    if (FMouseIn)
+        return;
     FMouseIn = true;
     FMouseTimer = std::make_unique<TTimer>(nullptr);
     FMouseTimer->SetInterval(100);
@@ -62,16 +66,19 @@ void TzkCustomActiveControl::MouseLeft() {
 void TzkCustomActiveControl::CheckMouseLeave() {
     POINT p;
     GetCursorPos(&p);
-    if (!HandleAllocated() || WindowFromPoint(p) != Handle()) MouseLeft();
+    if (!HandleAllocated() || WindowFromPoint(p) != Handle())
+        MouseLeft();
 }
 
 void TzkCustomActiveControl::DoMouseEnter() {
-    if (FAnimation && IsAnimationAllowed()) ArmAnimation();
+    if (FAnimation && IsAnimationAllowed())
+        ArmAnimation();
     RePaintControl();
 }
 
 void TzkCustomActiveControl::DoMouseLeave() {
-    if (FAnimation && IsAnimationAllowed()) ArmAnimation();
+    if (FAnimation && IsAnimationAllowed())
+        ArmAnimation();
     RePaintControl();
 }
 
@@ -85,7 +92,8 @@ void TzkCustomActiveControl::MouseMove(TShiftState Shift, int X, int Y) {
 }
 
 void TzkCustomActiveControl::DrawState(HDC DC, TzksCtrlState State, bool Translucent) {
-    if (Width() <= 0 || Height() <= 0) return;
+    if (Width() <= 0 || Height() <= 0)
+        return;
     if (!Translucent) {
         TCanvas canvas;
         canvas.SetHandle(DC);
@@ -102,25 +110,29 @@ void TzkCustomActiveControl::DrawState(HDC DC, TzksCtrlState State, bool Translu
     // Every pixel opaque, so that per-pixel blending shows the whole image.
     for (int y = 0; y < image.Height(); ++y) {
         auto* row = static_cast<std::uint8_t*>(image.ScanLine(y));
-        for (int x = 0; x < image.Width(); ++x) row[4 * x + 3] = 255;
+        for (int x = 0; x < image.Width(); ++x)
+            row[4 * x + 3] = 255;
     }
     BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     GdiAlphaBlend(DC, 0, 0, Width(), Height(), image.Canvas()->Handle(), 0, 0, Width(), Height(), blend);
 }
 
 bool TzkCustomActiveControl::DrawAnimated(HDC DC) {
-    if (!BufferedAnimationAvailable()) return false;
+    if (!BufferedAnimationAvailable())
+        return false;
     TzksCtrlState state = GetCtrlState();
     int duration = state != FOldCtrlState ? CrossFadeDuration : 0;
     bool result = false;
     RECT client{0, 0, Width(), Height()};
     BP_ANIMATIONPARAMS params{sizeof(params), 0, BPAS_LINEAR, static_cast<DWORD>(duration)};
     HDC from = nullptr, to = nullptr;
-    HANIMATIONBUFFER buffer =
-        sysapi::BeginBufferedAnimation(Handle(), DC, &client, BPBF_COMPATIBLEBITMAP, nullptr, &params, &from, &to);
+    HANIMATIONBUFFER buffer = sysapi::BeginBufferedAnimation(Handle(), DC, &client, BPBF_COMPATIBLEBITMAP,
+                                                             nullptr, &params, &from, &to);
     if (buffer) {
-        if (from) DrawState(from, FOldCtrlState, duration > 0);
-        if (to) DrawState(to, state, duration > 0);
+        if (from)
+            DrawState(from, FOldCtrlState, duration > 0);
+        if (to)
+            DrawState(to, state, duration > 0);
         sysapi::EndBufferedAnimation(buffer, TRUE);
         result = true;
     } else if (duration > 0) {
@@ -158,13 +170,16 @@ void TzkCustomActiveControl::PaintCrossFadeFrame(HDC DC) {
     HDC frame = FFadeFrame->Canvas()->Handle();
     BitBlt(frame, 0, 0, Width(), Height(), FFadeFrom->Canvas()->Handle(), 0, 0, SRCCOPY);
     BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>(std::lround(255 * t)), 0};
-    GdiAlphaBlend(frame, 0, 0, Width(), Height(), FFadeTo->Canvas()->Handle(), 0, 0, Width(), Height(), blend);
+    GdiAlphaBlend(frame, 0, 0, Width(), Height(), FFadeTo->Canvas()->Handle(), 0, 0, Width(), Height(),
+                  blend);
     BitBlt(DC, 0, 0, Width(), Height(), frame, 0, 0, SRCCOPY);
-    if (t >= 1.0) StopCrossFade();
+    if (t >= 1.0)
+        StopCrossFade();
 }
 
 void TzkCustomActiveControl::StopCrossFade() {
-    if (HandleAllocated()) KillTimer(Handle(), CrossFadeTimerId);
+    if (HandleAllocated())
+        KillTimer(Handle(), CrossFadeTimerId);
     FFadeFrom.reset();
     FFadeTo.reset();
     FFadeFrame.reset();
@@ -174,57 +189,63 @@ void TzkCustomActiveControl::Paint() {
     bool fading = FFadeTo && FFadeTo->Width() == Width() && FFadeTo->Height() == Height();
     if (FCanAnimate && IsAnimationAllowed()) {
         HDC dc = Canvas()->Handle();
-        if (sysapi::BufferedPaintRenderAnimation && sysapi::BufferedPaintRenderAnimation(Handle(), dc)) return;
+        if (sysapi::BufferedPaintRenderAnimation && sysapi::BufferedPaintRenderAnimation(Handle(), dc))
+            return;
         if (fading && GetCtrlState() == FOldCtrlState) {
             PaintCrossFadeFrame(dc);
             return;
         }
-        if (DrawAnimated(dc)) return;
+        if (DrawAnimated(dc))
+            return;
     }
     // A state the fade does not cover (pressed, disabled) or a new size shows at once.
-    if (FFadeTo) StopCrossFade();
+    if (FFadeTo)
+        StopCrossFade();
     TzkCustomControl::Paint();
 }
 
 void TzkCustomActiveControl::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-        case WM_ERASEBKGND:
-            if (!FromWMPaint) FCanAnimate = false;
-            TzkCustomControl::Dispatch(Message);
-            return;
-        case WM_MOVE:
-            TzkCustomControl::Dispatch(Message);
-            if (FTransparentBackground) FCanAnimate = false;
-            return;
-        case WM_CHECKPARENTBG:
-            TzkCustomControl::Dispatch(Message);
-            if (FTransparentBackground) FCanAnimate = false;
-            return;
-        case WM_TIMER:
-            TzkCustomControl::Dispatch(Message);
-            if (Message.WParam == AnimationWindowTimerId) {
-                KillTimer(Handle(), AnimationWindowTimerId);
-                StopAnimation();
-            } else if (Message.WParam == CrossFadeTimerId) {
-                if (FFadeTo)
-                    RePaintControl();
-                else
-                    KillTimer(Handle(), CrossFadeTimerId);
-            }
-            return;
-        case CM_MOUSEENTER:
-            TzkCustomControl::Dispatch(Message);
-            MouseEntered();
-            return;
-        case CM_MOUSELEAVE:
-            TzkCustomControl::Dispatch(Message);
-            if (FMouseIn) {
-                MouseLeft();
-                FOldCtrlState = GetCtrlState();
-            }
-            return;
+    case WM_ERASEBKGND:
+        if (!FromWMPaint)
+            FCanAnimate = false;
+        TzkCustomControl::Dispatch(Message);
+        return;
+    case WM_MOVE:
+        TzkCustomControl::Dispatch(Message);
+        if (FTransparentBackground)
+            FCanAnimate = false;
+        return;
+    case WM_CHECKPARENTBG:
+        TzkCustomControl::Dispatch(Message);
+        if (FTransparentBackground)
+            FCanAnimate = false;
+        return;
+    case WM_TIMER:
+        TzkCustomControl::Dispatch(Message);
+        if (Message.WParam == AnimationWindowTimerId) {
+            KillTimer(Handle(), AnimationWindowTimerId);
+            StopAnimation();
+        } else if (Message.WParam == CrossFadeTimerId) {
+            if (FFadeTo)
+                RePaintControl();
+            else
+                KillTimer(Handle(), CrossFadeTimerId);
+        }
+        return;
+    case CM_MOUSEENTER:
+        TzkCustomControl::Dispatch(Message);
+        MouseEntered();
+        return;
+    case CM_MOUSELEAVE:
+        TzkCustomControl::Dispatch(Message);
+        if (FMouseIn) {
+            MouseLeft();
+            FOldCtrlState = GetCtrlState();
+        }
+        return;
     }
     TzkCustomControl::Dispatch(Message);
 }
 
-}  // namespace zk
+} // namespace zk

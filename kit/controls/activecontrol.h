@@ -10,12 +10,12 @@ namespace zk {
 // Window timers of the active control: the animation window and the frames of its own cross-fade.
 constexpr UINT_PTR AnimationWindowTimerId = 1;
 constexpr UINT_PTR CrossFadeTimerId = 7;
-constexpr int CrossFadeDuration = 150;   // ms
-constexpr int AnimationWindow = 350;     // ms
+constexpr int CrossFadeDuration = 150; // ms
+constexpr int AnimationWindow = 350;   // ms
 
 class TzkCustomActiveControl : public TzkCustomControl {
     VCL_CLASS(TzkCustomActiveControl, TzkCustomControl)
-public:
+  public:
     explicit TzkCustomActiveControl(TComponent* AOwner);
     ~TzkCustomActiveControl() override;
 
@@ -38,7 +38,7 @@ public:
     bool CanAnimate() const { return FCanAnimate; }
     bool CrossFading() const { return FFadeTo != nullptr; }
 
-protected:
+  protected:
     void MouseMove(TShiftState Shift, int X, int Y) override;
     // Opens the animation window; StopAnimation closes it and stops running animations.
     void ArmAnimation();
@@ -54,7 +54,7 @@ protected:
     bool FMouseIn = false;
     TzksCtrlState FOldCtrlState = zksNormal;
 
-private:
+  private:
     void MouseEntered();
     void MouseLeft();
     // The cross-fade the control runs itself where the system gives no animation buffer.
@@ -65,4 +65,4 @@ private:
     DWORD FFadeStart = 0;
 };
 
-}  // namespace zk
+} // namespace zk

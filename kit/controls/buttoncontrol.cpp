@@ -10,7 +10,8 @@ TzkCustomButtonControl::TzkCustomButtonControl(TComponent* AOwner)
     SetTabStop(true);
     FGlowEffect->SetControl(this);
     FGlowEffect->OnChange = [this](TObject*) {
-        if (!ComponentState().Contains(csLoading)) RePaintControl();
+        if (!ComponentState().Contains(csLoading))
+            RePaintControl();
     };
     FImageChangeLink.OnChange = [this](TObject*) { RePaintControl(); };
 }
@@ -18,19 +19,27 @@ TzkCustomButtonControl::TzkCustomButtonControl(TComponent* AOwner)
 TzkCustomButtonControl::~TzkCustomButtonControl() {
     Destroying();
     StopRepeatClick();
-    if (FGalleryMenu) FGalleryMenu->RemoveListener(this);
-    if (FImages) FImages->UnRegisterChanges(&FImageChangeLink);
+    if (FGalleryMenu)
+        FGalleryMenu->RemoveListener(this);
+    if (FImages)
+        FImages->UnRegisterChanges(&FImageChangeLink);
 }
 
 // ---------------------------------------------------------------- state
 
 TzksCtrlState TzkCustomButtonControl::GetCtrlState() {
-    if (FDown) return zksPressed;
-    if (!Enabled()) return zksDisabled;
-    if (FMenuDroppedDown) return zksHot;
-    if ((FMouseIn && FPressed) || FIsDown) return zksPressed;
-    if (FMouseIn) return zksHot;
-    if (Focused() && FCanFocused) return zksFocused;
+    if (FDown)
+        return zksPressed;
+    if (!Enabled())
+        return zksDisabled;
+    if (FMenuDroppedDown)
+        return zksHot;
+    if ((FMouseIn && FPressed) || FIsDown)
+        return zksPressed;
+    if (FMouseIn)
+        return zksHot;
+    if (Focused() && FCanFocused)
+        return zksFocused;
     return zksNormal;
 }
 
@@ -40,10 +49,13 @@ bool TzkCustomButtonControl::IsAnimationAllowed() {
 }
 
 TRect TzkCustomButtonControl::SplitArea() const {
-    if (!HasDropDown() || !FSplitButton) return {};
+    if (!HasDropDown() || !FSplitButton)
+        return {};
     int w = Width(), h = Height(), s = FSplitWidth;
-    if (FArrowPosition == zkapBottom) return {0, h - s, w, h};
-    if (FRightToLeft) return {0, 0, s, h};
+    if (FArrowPosition == zkapBottom)
+        return {0, h - s, w, h};
+    if (FRightToLeft)
+        return {0, 0, s, h};
     return {w - s, 0, w, h};
 }
 
@@ -51,7 +63,8 @@ TRect TzkCustomButtonControl::SplitArea() const {
 
 void TzkCustomButtonControl::DoMouseEnter() {
     TzkCustomActiveControl::DoMouseEnter();
-    if (FPressed && FRepeatClick) StartRepeatClick();  // back over the held button: repeat again
+    if (FPressed && FRepeatClick)
+        StartRepeatClick(); // back over the held button: repeat again
 }
 
 void TzkCustomButtonControl::DoMouseLeave() {
@@ -69,11 +82,13 @@ void TzkCustomButtonControl::MouseDown(TMouseButton Button, TShiftState Shift, i
     }
     FDropDownCall = false;
     if (Button == mbLeft && (FGroupIndex > 0 || FToggleMode)) {
-        if ((FAllowAllUp || FToggleMode) && FDown) FMustDoUp = true;
+        if ((FAllowAllUp || FToggleMode) && FDown)
+            FMustDoUp = true;
         SetDown(true);
         return;
     }
-    if (Button != mbLeft) return;
+    if (Button != mbLeft)
+        return;
     FPressed = true;
     bool split = FSplitButton && HasDropDown() && SplitArea().Contains({X, Y});
     if (FDropDownMenu)
@@ -84,7 +99,8 @@ void TzkCustomButtonControl::MouseDown(TMouseButton Button, TShiftState Shift, i
         DropDownCustom(split);
     else
         RePaintControl();
-    if (FRepeatClick) StartRepeatClick();
+    if (FRepeatClick)
+        StartRepeatClick();
 }
 
 void TzkCustomButtonControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
@@ -95,8 +111,10 @@ void TzkCustomButtonControl::MouseUp(TMouseButton Button, TShiftState Shift, int
         } else if (Button == mbLeft && FPressed) {
             FPressed = false;
             RePaintControl();
-            if (FRepeatClick && FRepeatTimer && !FDown) StopRepeatClick();
-            if (FMouseIn && !FDown) ButtonClick();  // a release outside the button gives no click
+            if (FRepeatClick && FRepeatTimer && !FDown)
+                StopRepeatClick();
+            if (FMouseIn && !FDown)
+                ButtonClick(); // a release outside the button gives no click
         }
     }
     TzkCustomActiveControl::MouseUp(Button, Shift, X, Y);
@@ -105,19 +123,24 @@ void TzkCustomButtonControl::MouseUp(TMouseButton Button, TShiftState Shift, int
 // ---------------------------------------------------------------- down, groups, clicks
 
 void TzkCustomButtonControl::SetDown(bool Value) {
-    if (Value == FDown) return;
-    if (FAnimation) StopAnimation();
+    if (Value == FDown)
+        return;
+    if (FAnimation)
+        StopAnimation();
     FDown = Value;
     RePaintControl();
     FOldCtrlState = GetCtrlState();
-    if (FGroupIndex > 0 && Value) ReleaseGroupButtons();
+    if (FGroupIndex > 0 && Value)
+        ReleaseGroupButtons();
     TComponentState state = ComponentState();
-    if ((Value || FMustDoUp) && !state.Contains(csDesigning) && !state.Contains(csLoading)) ButtonClick();
+    if ((Value || FMustDoUp) && !state.Contains(csDesigning) && !state.Contains(csLoading))
+        ButtonClick();
 }
 
 void TzkCustomButtonControl::ButtonClick() {
     TComponentState state = ComponentState();
-    if (FDisableClick || state.Contains(csDesigning) || state.Contains(csLoading)) return;
+    if (FDisableClick || state.Contains(csDesigning) || state.Contains(csLoading))
+        return;
     TBasicAction* action = Action();
     if (OnClick && action && OnClick == action->OnExecute) {
         OnClick(this);
@@ -144,26 +167,33 @@ void TzkCustomButtonControl::StartRepeatClick() {
     FRepeatTimer->SetEnabled(true);
 }
 
-void TzkCustomButtonControl::StopRepeatClick() { FRepeatTimer.reset(); }
+void TzkCustomButtonControl::StopRepeatClick() {
+    FRepeatTimer.reset();
+}
 
 void TzkCustomButtonControl::RepeatCheck() {
-    if (FRepeatClick && !FRepeatTimer) StartRepeatClick();
+    if (FRepeatClick && !FRepeatTimer)
+        StartRepeatClick();
 }
 
 // ---------------------------------------------------------------- drop-downs
 
 bool TzkCustomButtonControl::BeginDropDown(bool AFromSplitArea) {
-    if (AFromSplitArea) FMenuDroppedDown = true;
-    if (!FSplitButton) FIsDown = true;
+    if (AFromSplitArea)
+        FMenuDroppedDown = true;
+    if (!FSplitButton)
+        FIsDown = true;
     RePaintControl();
-    if (!AFromSplitArea && FSplitButton) return false;  // the main part only shows pressed
+    if (!AFromSplitArea && FSplitButton)
+        return false; // the main part only shows pressed
     FMenuTracking = true;
     FDropDownCall = true;
     return true;
 }
 
 void TzkCustomButtonControl::DropDownPopupMenu(bool AFromSplitArea) {
-    if (!FDropDownMenu || !BeginDropDown(AFromSplitArea)) return;
+    if (!FDropDownMenu || !BeginDropDown(AFromSplitArea))
+        return;
     TPoint p{0, Height()};
     if (FDropDownMenu->Alignment() == paCenter)
         p = {Width() / 2, Height()};
@@ -173,14 +203,16 @@ void TzkCustomButtonControl::DropDownPopupMenu(bool AFromSplitArea) {
         p = {Width(), 0};
     TPoint s = ClientToScreen(p);
     FDropDownMenu->SetPopupComponent(this);
-    FDropDownMenu->Popup(s.X, s.Y);  // returns when the menu closes
+    FDropDownMenu->Popup(s.X, s.Y); // returns when the menu closes
     FMenuDroppedDown = FIsDown = FPressed = false;
-    if (HandleAllocated()) SetTimer(Handle(), MenuGuardTimerId, 50, nullptr);
+    if (HandleAllocated())
+        SetTimer(Handle(), MenuGuardTimerId, 50, nullptr);
     FOldCtrlState = GetCtrlState();
 }
 
 void TzkCustomButtonControl::DropDownGalleryMenu(bool AFromSplitArea) {
-    if (!FGalleryMenu || !BeginDropDown(AFromSplitArea)) return;
+    if (!FGalleryMenu || !BeginDropDown(AFromSplitArea))
+        return;
     TPoint topLeft = ClientToScreen({0, 0});
     TRect r = Bounds(topLeft.X, topLeft.Y, Width(), Height());
     FGalleryMenu->ScaleFactor = ScaleFactor();
@@ -198,7 +230,8 @@ void TzkCustomButtonControl::GalleryMenuClosed() {
 }
 
 void TzkCustomButtonControl::DropDownCustom(bool AFromSplitArea) {
-    if (!BeginDropDown(AFromSplitArea)) return;
+    if (!BeginDropDown(AFromSplitArea))
+        return;
     RePaintControl();
     OnDropDown(this);
 }
@@ -229,15 +262,26 @@ void TzkCustomButtonControl::DoDropDown() {
 
 // ---------------------------------------------------------------- images and glow
 
-bool TzkCustomButtonControl::GetGlowParams(TzksCtrlState State, TColor& Color, std::uint8_t& Alpha, int& Size) {
-    if (!FGlowEffect->States().Contains(State)) return false;
+bool TzkCustomButtonControl::GetGlowParams(TzksCtrlState State, TColor& Color, std::uint8_t& Alpha,
+                                           int& Size) {
+    if (!FGlowEffect->States().Contains(State))
+        return false;
     switch (State) {
-        case zksHot: Color = FGlowEffect->GetHotColor(); break;
-        case zksPressed: Color = FGlowEffect->GetPressedColor(); break;
-        case zksFocused: Color = FGlowEffect->GetFocusedColor(); break;
-        default: Color = FGlowEffect->GetColor(); break;
+    case zksHot:
+        Color = FGlowEffect->GetHotColor();
+        break;
+    case zksPressed:
+        Color = FGlowEffect->GetPressedColor();
+        break;
+    case zksFocused:
+        Color = FGlowEffect->GetFocusedColor();
+        break;
+    default:
+        Color = FGlowEffect->GetColor();
+        break;
     }
-    if (Color == clNone) Color = FGlowEffect->GetColor();
+    if (Color == clNone)
+        Color = FGlowEffect->GetColor();
     Size = State == zksPressed ? FGlowEffect->PressedGlowSize() : FGlowEffect->GlowSize();
     Alpha = State == zksPressed    ? FGlowEffect->GetPressedAlphaValue()
             : State == zksDisabled ? static_cast<std::uint8_t>(FGlowEffect->GetAlphaValue() / 2)
@@ -245,9 +289,9 @@ bool TzkCustomButtonControl::GetGlowParams(TzksCtrlState State, TColor& Color, s
     return true;
 }
 
-bool TzkCustomButtonControl::GlowBufferNeedsUpdate(TCanvas* Canvas, TColor GlowColor, TCustomImageList* AImages,
-                                                   int AImageIndex, const TRect& R, std::uint8_t GlowAlpha,
-                                                   int GlowSize) {
+bool TzkCustomButtonControl::GlowBufferNeedsUpdate(TCanvas* Canvas, TColor GlowColor,
+                                                   TCustomImageList* AImages, int AImageIndex, const TRect& R,
+                                                   std::uint8_t GlowAlpha, int GlowSize) {
     TGlowInputs now;
     now.Caption = Caption();
     now.Width = Width();
@@ -274,7 +318,8 @@ bool TzkCustomButtonControl::GlowBufferNeedsUpdate(TCanvas* Canvas, TColor GlowC
 }
 
 void TzkCustomButtonControl::SetImages(TCustomImageList* Value) {
-    if (Value == FImages) return;
+    if (Value == FImages)
+        return;
     if (FImages) {
         FImages->UnRegisterChanges(&FImageChangeLink);
         FImages->RemoveFreeNotification(this);
@@ -288,20 +333,29 @@ void TzkCustomButtonControl::SetImages(TCustomImageList* Value) {
 }
 
 void TzkCustomButtonControl::SetImageIndex(int Value) {
-    if (Value != FImageIndex) { FImageIndex = Value; RePaintControl(); }
+    if (Value != FImageIndex) {
+        FImageIndex = Value;
+        RePaintControl();
+    }
 }
 
 void TzkCustomButtonControl::SetImageGlow(bool Value) {
-    if (Value != FImageGlow) { FImageGlow = Value; RePaintControl(); }
+    if (Value != FImageGlow) {
+        FImageGlow = Value;
+        RePaintControl();
+    }
 }
 
 void TzkCustomButtonControl::ActionChange(TObject* Sender, bool CheckDefaults) {
     TzkCustomActiveControl::ActionChange(Sender, CheckDefaults);
     auto* action = dynamic_cast<TCustomAction*>(Sender);
     TCustomImageList* images = action ? action->Images() : nullptr;
-    if (!images || action->ImageIndex() < 0 || action->ImageIndex() >= images->Count()) return;
-    if (FUseImagesFromAction) SetImages(images);
-    if (FUseImageIndexFromAction) SetImageIndex(action->ImageIndex());
+    if (!images || action->ImageIndex() < 0 || action->ImageIndex() >= images->Count())
+        return;
+    if (FUseImagesFromAction)
+        SetImages(images);
+    if (FUseImageIndexFromAction)
+        SetImageIndex(action->ImageIndex());
     RePaintControl();
 }
 
@@ -311,12 +365,15 @@ void TzkCustomButtonControl::KeyDown(WORD& Key, TShiftState Shift) {
     if (FCanFocused) {
         if (Key == VK_SPACE) {
             if (FToggleMode) {
-                if (FDown) FMustDoUp = true;
-                else SetDown(true);
+                if (FDown)
+                    FMustDoUp = true;
+                else
+                    SetDown(true);
             } else if (FDown && !(FGroupIndex > 0 && FAllowAllUp)) {
                 // nothing
             } else if (FGroupIndex > 0) {
-                if (FAllowAllUp && FDown) FMustDoUp = true;
+                if (FAllowAllUp && FDown)
+                    FMustDoUp = true;
                 SetDown(true);
                 RepeatCheck();
             } else if (FIsDown) {
@@ -343,19 +400,27 @@ void TzkCustomButtonControl::KeyDown(WORD& Key, TShiftState Shift) {
             }
         } else if (Key == VK_RETURN) {
             if (FGroupIndex > 0) {
-                if (FAllowAllUp && FDown) FMustDoUp = true;
-                else if (!FDown) SetDown(true);
+                if (FAllowAllUp && FDown)
+                    FMustDoUp = true;
+                else if (!FDown)
+                    SetDown(true);
             } else if (FToggleMode) {
-                if (FDown) FMustDoUp = true;
-                else SetDown(true);
+                if (FDown)
+                    FMustDoUp = true;
+                else
+                    SetDown(true);
             } else {
                 if (!FMenuTracking && !FSplitButton && (FCustomDropDown || FDropDownMenu || FGalleryMenu)) {
                     Application->ProcessMessages();
-                    if (FCustomDropDown) DropDownCustom(false);
-                    else if (FDropDownMenu) DropDownPopupMenu(false);
-                    else DropDownGalleryMenu(false);
+                    if (FCustomDropDown)
+                        DropDownCustom(false);
+                    else if (FDropDownMenu)
+                        DropDownPopupMenu(false);
+                    else
+                        DropDownGalleryMenu(false);
                 }
-                if (!FMenuTracking) ButtonClick();
+                if (!FMenuTracking)
+                    ButtonClick();
             }
         }
     }
@@ -382,7 +447,8 @@ void TzkCustomButtonControl::KeyUp(WORD& Key, TShiftState Shift) {
         } else if (Key == VK_SPACE && releasable && !FToggleMode) {
             FIsDown = false;
             RePaintControl();
-            if (FRepeatClick && FRepeatTimer) StopRepeatClick();
+            if (FRepeatClick && FRepeatTimer)
+                StopRepeatClick();
             ButtonClick();
         } else if ((Key == VK_SPACE || Key == VK_RETURN) && FDown && FToggleMode && FMustDoUp) {
             SetDown(false);
@@ -395,23 +461,36 @@ void TzkCustomButtonControl::KeyUp(WORD& Key, TShiftState Shift) {
 // ---------------------------------------------------------------- properties
 
 void TzkCustomButtonControl::SetLayout(TButtonLayout Value) {
-    if (Value != FLayout) { FLayout = Value; RePaintControl(); }
+    if (Value != FLayout) {
+        FLayout = Value;
+        RePaintControl();
+    }
 }
 void TzkCustomButtonControl::SetMargin(int Value) {
-    if (Value != FMargin) { FMargin = Value; RePaintControl(); }
+    if (Value != FMargin) {
+        FMargin = Value;
+        RePaintControl();
+    }
 }
 void TzkCustomButtonControl::SetSpacing(int Value) {
-    if (Value != FSpacing) { FSpacing = Value; RePaintControl(); }
+    if (Value != FSpacing) {
+        FSpacing = Value;
+        RePaintControl();
+    }
 }
 void TzkCustomButtonControl::SetDropDownMenu(TPopupMenu* Value) {
-    if (Value == FDropDownMenu) return;
-    if (FDropDownMenu) FDropDownMenu->RemoveFreeNotification(this);
+    if (Value == FDropDownMenu)
+        return;
+    if (FDropDownMenu)
+        FDropDownMenu->RemoveFreeNotification(this);
     FDropDownMenu = Value;
-    if (Value) Value->FreeNotification(this);
+    if (Value)
+        Value->FreeNotification(this);
     RePaintControl();
 }
 void TzkCustomButtonControl::SetGalleryMenu(TzkGalleryMenuBase* Value) {
-    if (Value == FGalleryMenu) return;
+    if (Value == FGalleryMenu)
+        return;
     if (FGalleryMenu) {
         FGalleryMenu->RemoveListener(this);
         FGalleryMenu->RemoveFreeNotification(this);
@@ -424,28 +503,52 @@ void TzkCustomButtonControl::SetGalleryMenu(TzkGalleryMenuBase* Value) {
     RePaintControl();
 }
 void TzkCustomButtonControl::SetCustomDropDown(bool Value) {
-    if (Value != FCustomDropDown) { FCustomDropDown = Value; RePaintControl(); }
+    if (Value != FCustomDropDown) {
+        FCustomDropDown = Value;
+        RePaintControl();
+    }
 }
 void TzkCustomButtonControl::SetSplitButton(bool Value) {
-    if (Value != FSplitButton) { FSplitButton = Value; RePaintControl(); }
+    if (Value != FSplitButton) {
+        FSplitButton = Value;
+        RePaintControl();
+    }
 }
 void TzkCustomButtonControl::SetShowMenuArrow(bool Value) {
-    if (Value != FShowMenuArrow) { FShowMenuArrow = Value; RePaintControl(); }
+    if (Value != FShowMenuArrow) {
+        FShowMenuArrow = Value;
+        RePaintControl();
+    }
 }
 void TzkCustomButtonControl::SetArrowPosition(TzkArrowPosition Value) {
-    if (Value != FArrowPosition) { FArrowPosition = Value; RePaintControl(); }
+    if (Value != FArrowPosition) {
+        FArrowPosition = Value;
+        RePaintControl();
+    }
 }
 void TzkCustomButtonControl::SetArrowDirection(TzkArrowDirection Value) {
-    if (Value != FArrowDirection) { FArrowDirection = Value; RePaintControl(); }
+    if (Value != FArrowDirection) {
+        FArrowDirection = Value;
+        RePaintControl();
+    }
 }
 void TzkCustomButtonControl::SetToggleMode(bool Value) {
-    if (Value != FToggleMode) { FToggleMode = Value; RePaintControl(); }
+    if (Value != FToggleMode) {
+        FToggleMode = Value;
+        RePaintControl();
+    }
 }
 void TzkCustomButtonControl::SetWordWrap(bool Value) {
-    if (Value != FWordWrap) { FWordWrap = Value; RePaintControl(); }
+    if (Value != FWordWrap) {
+        FWordWrap = Value;
+        RePaintControl();
+    }
 }
 void TzkCustomButtonControl::SetCaptionCenterAlignment(bool Value) {
-    if (Value != FCaptionCenterAlignment) { FCaptionCenterAlignment = Value; RePaintControl(); }
+    if (Value != FCaptionCenterAlignment) {
+        FCaptionCenterAlignment = Value;
+        RePaintControl();
+    }
 }
 void TzkCustomButtonControl::SetCanFocused(bool Value) {
     FCanFocused = Value;
@@ -459,10 +562,14 @@ void TzkCustomButtonControl::ChangeScale(int M, int D, bool isDpiChange) {
 
 void TzkCustomButtonControl::Notification(TComponent* AComponent, TOperation Operation) {
     TzkCustomActiveControl::Notification(AComponent, Operation);
-    if (Operation != opRemove) return;
-    if (AComponent == FDropDownMenu) FDropDownMenu = nullptr;
-    if (AComponent == FGalleryMenu) FGalleryMenu = nullptr;
-    if (AComponent == FImages) FImages = nullptr;
+    if (Operation != opRemove)
+        return;
+    if (AComponent == FDropDownMenu)
+        FDropDownMenu = nullptr;
+    if (AComponent == FGalleryMenu)
+        FGalleryMenu = nullptr;
+    if (AComponent == FImages)
+        FImages = nullptr;
 }
 
 // ---------------------------------------------------------------- messages
@@ -480,71 +587,76 @@ wchar_t AcceleratorOf(const std::wstring& Caption) {
         }
     return 0;
 }
-}  // namespace
+} // namespace
 
 void TzkCustomButtonControl::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-            if (FCanFocused && !ComponentState().Contains(csDesigning) && !Focused() && CanFocus()) SetFocus();
-            break;
-        case WM_SETFOCUS:
-            TzkCustomActiveControl::Dispatch(Message);
-            if (FCanFocused) {
-                FUpdateParentBuffer = true;
-                if (FDrawTextMode == zkdtmGDIPlus)
-                    Invalidate();
-                else
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (FCanFocused && !ComponentState().Contains(csDesigning) && !Focused() && CanFocus())
+            SetFocus();
+        break;
+    case WM_SETFOCUS:
+        TzkCustomActiveControl::Dispatch(Message);
+        if (FCanFocused) {
+            FUpdateParentBuffer = true;
+            if (FDrawTextMode == zkdtmGDIPlus)
+                Invalidate();
+            else
+                RePaintControl();
+            StopRepeatClick();
+            FOldCtrlState = GetCtrlState();
+        }
+        return;
+    case WM_KILLFOCUS:
+        TzkCustomActiveControl::Dispatch(Message);
+        if (FCanFocused)
+            RePaintControl();
+        FOldCtrlState = GetCtrlState();
+        return;
+    case WM_CREATE:
+        TzkCustomActiveControl::Dispatch(Message);
+        FMenuTracking = false;
+        return;
+    case WM_TIMER:
+        if (Message.WParam == MenuGuardTimerId) {
+            KillTimer(Handle(), MenuGuardTimerId);
+            if (FMenuTracking) {
+                FMenuTracking = false;
+                if (!ComponentState().Contains(csDestroying))
                     RePaintControl();
-                StopRepeatClick();
                 FOldCtrlState = GetCtrlState();
             }
             return;
-        case WM_KILLFOCUS:
-            TzkCustomActiveControl::Dispatch(Message);
-            if (FCanFocused) RePaintControl();
-            FOldCtrlState = GetCtrlState();
-            return;
-        case WM_CREATE:
-            TzkCustomActiveControl::Dispatch(Message);
-            FMenuTracking = false;
-            return;
-        case WM_TIMER:
-            if (Message.WParam == MenuGuardTimerId) {
-                KillTimer(Handle(), MenuGuardTimerId);
-                if (FMenuTracking) {
-                    FMenuTracking = false;
-                    if (!ComponentState().Contains(csDestroying)) RePaintControl();
-                    FOldCtrlState = GetCtrlState();
-                }
-                return;
-            }
-            break;
-        case CM_ENABLEDCHANGED:
-            TzkCustomActiveControl::Dispatch(Message);
-            FMouseIn = false;
-            return;
-        case CM_TEXTCHANGED:
-            TzkCustomActiveControl::Dispatch(Message);
-            RePaintControl();
-            return;
-        case CM_DIALOGCHAR: {
-            wchar_t key = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(Message.WParam)));
-            if (key && key == AcceleratorOf(Caption()) && CanFocus()) {
-                if (FCanFocused) SetFocus();
-                AcceleratorClick();
-                Message.Result = 1;
-                return;
-            }
-            break;
         }
-        case CM_WANTSPECIALKEY:
-            TzkCustomActiveControl::Dispatch(Message);
-            if (FCanFocused && (FDropDownMenu || FGalleryMenu) && (Message.WParam == VK_UP || Message.WParam == VK_DOWN))
-                Message.Result = 1;
+        break;
+    case CM_ENABLEDCHANGED:
+        TzkCustomActiveControl::Dispatch(Message);
+        FMouseIn = false;
+        return;
+    case CM_TEXTCHANGED:
+        TzkCustomActiveControl::Dispatch(Message);
+        RePaintControl();
+        return;
+    case CM_DIALOGCHAR: {
+        wchar_t key = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(Message.WParam)));
+        if (key && key == AcceleratorOf(Caption()) && CanFocus()) {
+            if (FCanFocused)
+                SetFocus();
+            AcceleratorClick();
+            Message.Result = 1;
             return;
+        }
+        break;
+    }
+    case CM_WANTSPECIALKEY:
+        TzkCustomActiveControl::Dispatch(Message);
+        if (FCanFocused && (FDropDownMenu || FGalleryMenu) &&
+            (Message.WParam == VK_UP || Message.WParam == VK_DOWN))
+            Message.Result = 1;
+        return;
     }
     TzkCustomActiveControl::Dispatch(Message);
 }
 
-}  // namespace zk
+} // namespace zk

@@ -24,7 +24,7 @@ constexpr UINT_PTR MenuGuardTimerId = 21;
 
 class TzkCustomButtonControl : public TzkCustomActiveControl {
     VCL_CLASS(TzkCustomButtonControl, TzkCustomActiveControl)
-public:
+  public:
     explicit TzkCustomButtonControl(TComponent* AOwner);
     ~TzkCustomButtonControl() override;
 
@@ -124,7 +124,7 @@ public:
     bool DropDownCall() const { return FDropDownCall; }
     bool RepeatTimerRunning() const { return FRepeatTimer != nullptr; }
 
-protected:
+  protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void KeyDown(WORD& Key, TShiftState Shift) override;
@@ -157,7 +157,7 @@ protected:
     std::unique_ptr<TBitmap> FGlowImageBuffer;
     bool FUpdateGlowBuffer = true;
 
-private:
+  private:
     // Opens what the button has, in the order the keyboard and DoDropDown use.
     bool OpenFirstDropDown(bool AFromSplitArea);
     // Shared first steps of the drop-downs; false when the main part of a split button only shows pressed.
@@ -218,4 +218,4 @@ private:
     } FStored;
 };
 
-}  // namespace zk
+} // namespace zk

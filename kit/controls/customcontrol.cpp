@@ -8,24 +8,28 @@ namespace {
 // Sets a flag for the lifetime of the scope and puts the old value back on every path (a nested
 // message must not clear the flag of the one it is nested in).
 class TFlagScope {
-public:
+  public:
     explicit TFlagScope(bool& Flag) : FFlag(Flag), FOld(Flag) { FFlag = true; }
     ~TFlagScope() { FFlag = FOld; }
     TFlagScope(const TFlagScope&) = delete;
     TFlagScope& operator=(const TFlagScope&) = delete;
 
-private:
+  private:
     bool& FFlag;
     bool FOld;
 };
 
-}  // namespace
+} // namespace
 
 TzkCustomControl::TzkCustomControl(TComponent* AOwner) : TCustomControl(AOwner) {}
 
-TzkCustomControl::~TzkCustomControl() { Destroying(); }
+TzkCustomControl::~TzkCustomControl() {
+    Destroying();
+}
 
-void TzkCustomControl::SetTransparentBackground(bool Value) { FTransparentBackground = Value; }
+void TzkCustomControl::SetTransparentBackground(bool Value) {
+    FTransparentBackground = Value;
+}
 
 bool TzkCustomControl::CanDrawOnBackground() {
     return !FForceDraw && !FromWMPaint && FDrawOnBackground && !ControlState().Contains(csPaintCopy) &&
@@ -35,57 +39,70 @@ bool TzkCustomControl::CanDrawOnBackground() {
 void TzkCustomControl::GetParentBG() {
     if (!FTransparentBackground) {
         FUpdateParentBuffer = false;
-        if (!ParentBGBuffer.Empty()) ParentBGBuffer.SetSize(0, 0);
+        if (!ParentBGBuffer.Empty())
+            ParentBGBuffer.SetSize(0, 0);
         return;
     }
-    if (FBlurBackground && ParentBGBuffer.PixelFormat() != pf32bit) ParentBGBuffer.SetPixelFormat(pf32bit);
-    if (Width() * Height() == 0) return;
+    if (FBlurBackground && ParentBGBuffer.PixelFormat() != pf32bit)
+        ParentBGBuffer.SetPixelFormat(pf32bit);
+    if (Width() * Height() == 0)
+        return;
     if (ParentBGBuffer.Width() != Width() || ParentBGBuffer.Height() != Height())
         ParentBGBuffer.SetSize(Width(), Height());
 
     auto* zkParent = dynamic_cast<TzkCustomControl*>(Parent());
     std::optional<TFlagScope> parentGettingBG;
-    if (zkParent) parentGettingBG.emplace(zkParent->FGetControlBG);
+    if (zkParent)
+        parentGettingBG.emplace(zkParent->FGetControlBG);
 
     TBitmap* stored = zkParent ? zkParent->FPaintBuffer.get() : nullptr;
     if (!FUpdateParentBuffer && zkParent && zkParent->FStorePaintBuffer && stored &&
         stored->Width() == zkParent->Width() && stored->Height() == zkParent->Height()) {
-        BitBlt(ParentBGBuffer.Canvas()->Handle(), 0, 0, Width(), Height(), stored->Canvas()->Handle(), Left(), Top(),
-               SRCCOPY);
+        BitBlt(ParentBGBuffer.Canvas()->Handle(), 0, 0, Width(), Height(), stored->Canvas()->Handle(), Left(),
+               Top(), SRCCOPY);
     } else {
         PaintParentBackground(this, ParentBGBuffer.Canvas());
     }
-    if (FBlurBackground) StackBlur(&ParentBGBuffer, FBlurBackgroundAmount);
+    if (FBlurBackground)
+        StackBlur(&ParentBGBuffer, FBlurBackgroundAmount);
     FUpdateParentBuffer = false;
 }
 
-TzksCtrlState TzkCustomControl::GetCtrlState() { return Enabled() ? zksNormal : zksDisabled; }
+TzksCtrlState TzkCustomControl::GetCtrlState() {
+    return Enabled() ? zksNormal : zksDisabled;
+}
 
 void TzkCustomControl::DrawBackground(TCanvas* Canvas) {
-    if (!FTransparentBackground) return;
-    if (IsTitleBarPanelChild(this) || ParentBGBuffer.Width() != Width() || ParentBGBuffer.Height() != Height())
+    if (!FTransparentBackground)
+        return;
+    if (IsTitleBarPanelChild(this) || ParentBGBuffer.Width() != Width() ||
+        ParentBGBuffer.Height() != Height())
         GetParentBG();
     Canvas->Draw(0, 0, &ParentBGBuffer);
 }
 
 void TzkCustomControl::Paint() {
     const int w = Width(), h = Height();
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0)
+        return;
     // A paint nested in another paint of this control gets its own bitmap and leaves the outer
     // one in place; the buffer stays alive while any paint uses it.
     std::shared_ptr<TBitmap> outer = FPaintBuffer;
-    if (!FStorePaintBuffer || !FPaintBuffer) FPaintBuffer = std::make_shared<TBitmap>();
+    if (!FStorePaintBuffer || !FPaintBuffer)
+        FPaintBuffer = std::make_shared<TBitmap>();
     std::shared_ptr<TBitmap> buffer = FPaintBuffer;
     struct TRestore {
         TzkCustomControl* Self;
         std::shared_ptr<TBitmap> Outer;
         ~TRestore() {
-            if (!Self->FStorePaintBuffer) Self->FPaintBuffer = std::move(Outer);
+            if (!Self->FStorePaintBuffer)
+                Self->FPaintBuffer = std::move(Outer);
         }
     } restore{this, std::move(outer)};
 
     buffer->SetSize(w, h);
-    if (FTransparentBackground && !FStopEraseBackground) GetParentBG();
+    if (FTransparentBackground && !FStopEraseBackground)
+        GetParentBG();
     DrawBackground(buffer->Canvas());
     DrawControl(buffer->Canvas(), GetCtrlState());
     BitBlt(Canvas()->Handle(), 0, 0, w, h, buffer->Canvas()->Handle(), 0, 0, SRCCOPY);
@@ -98,13 +115,15 @@ void TzkCustomControl::RePaintControl() {
         TzkCustomControl* Self;
         ~TClear() { Self->FStopEraseBackground = Self->FForceDraw = false; }
     } clear{this};
-    if (HandleAllocated()) Repaint();
+    if (HandleAllocated())
+        Repaint();
 }
 
 void TzkCustomControl::UpdateControls() {
     for (int i = 0; i < ControlCount(); ++i) {
         TControl* child = Controls(i);
-        if (!child->Visible()) continue;
+        if (!child->Visible())
+            continue;
         auto* windowed = dynamic_cast<TWinControl*>(child);
         if (windowed && windowed->HandleAllocated())
             SendMessageW(windowed->Handle(), WM_CHECKPARENTBG, 0, 0);
@@ -126,35 +145,44 @@ void TzkCustomControl::FullUpdateControl() {
 }
 
 void TzkCustomControl::SetRedraw(bool AValue, bool AUpdate) {
-    if (!HandleAllocated()) return;
+    if (!HandleAllocated())
+        return;
     SendMessageW(Handle(), WM_SETREDRAW, AValue ? 1 : 0, 0);
     if (AValue && AUpdate)
-        RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        RedrawWindow(Handle(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void TzkCustomControl::SetStorePaintBuffer(bool Value) {
-    if (Value == FStorePaintBuffer) return;
+    if (Value == FStorePaintBuffer)
+        return;
     FStorePaintBuffer = Value;
     // The stored painting is dropped with the setting (a paint in progress keeps its own reference).
-    if (!Value) FPaintBuffer.reset();
+    if (!Value)
+        FPaintBuffer.reset();
 }
 
 void TzkCustomControl::SetDrawTextMode(TzkDrawTextMode Value) {
-    if (Value == FDrawTextMode) return;
+    if (Value == FDrawTextMode)
+        return;
     FDrawTextMode = Value;
     RePaintControl();
 }
 
 void TzkCustomControl::SetBlurBackground(bool Value) {
-    if (Value == FBlurBackground) return;
+    if (Value == FBlurBackground)
+        return;
     FBlurBackground = Value;
-    if (FTransparentBackground) RefreshBackground();
+    if (FTransparentBackground)
+        RefreshBackground();
 }
 
 void TzkCustomControl::SetBlurBackgroundAmount(int Value) {
-    if (Value < 1 || Value > 20 || Value == FBlurBackgroundAmount) return;
+    if (Value < 1 || Value > 20 || Value == FBlurBackgroundAmount)
+        return;
     FBlurBackgroundAmount = Value;
-    if (FTransparentBackground && FBlurBackground) RefreshBackground();
+    if (FTransparentBackground && FBlurBackground)
+        RefreshBackground();
 }
 
 bool TzkCustomControl::IsFluentOpaqueActive() const {
@@ -163,24 +191,30 @@ bool TzkCustomControl::IsFluentOpaqueActive() const {
 }
 
 void TzkCustomControl::SetFluentUIOpaque(bool Value) {
-    if (Value == FFluentUIOpaque) return;
+    if (Value == FFluentUIOpaque)
+        return;
     FFluentUIOpaque = Value;
     TComponentState state = ComponentState();
-    if (state.Contains(csDesigning) || state.Contains(csLoading) || state.Contains(csDestroying)) return;
-    if (IsWindows10OrLater() && WindowsBuildNumber >= 17134) RecreateWnd();
+    if (state.Contains(csDesigning) || state.Contains(csLoading) || state.Contains(csDestroying))
+        return;
+    if (IsWindows10OrLater() && WindowsBuildNumber >= 17134)
+        RecreateWnd();
 }
 
 void TzkCustomControl::CreateParams(TCreateParams& Params) {
     TCustomControl::CreateParams(Params);
-    if (IsFluentOpaqueActive()) Params.ExStyle |= WS_EX_LAYERED;
+    if (IsFluentOpaqueActive())
+        Params.ExStyle |= WS_EX_LAYERED;
 }
 
 void TzkCustomControl::CreateWnd() {
     TCustomControl::CreateWnd();
-    if (!IsFluentOpaqueActive()) return;
+    if (!IsFluentOpaqueActive())
+        return;
     FTransparentBackground = false;
     SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
-    if (Visible()) SetTimer(Handle(), FluentOpaqueTimerId, 10, nullptr);
+    if (Visible())
+        SetTimer(Handle(), FluentOpaqueTimerId, 10, nullptr);
 }
 
 void TzkCustomControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -189,15 +223,18 @@ void TzkCustomControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     std::vector<TzkCustomControl*> children;
     if (ControlStyle().Contains(csAcceptsControls))
         for (int i = 0; i < ControlCount(); ++i)
-            if (auto c = dynamic_cast<TzkCustomControl*>(Controls(i))) children.push_back(c);
+            if (auto c = dynamic_cast<TzkCustomControl*>(Controls(i)))
+                children.push_back(c);
     FForceDraw = true;
-    for (auto c : children) c->FForceDraw = true;
+    for (auto c : children)
+        c->FForceDraw = true;
     struct TClear {
         TzkCustomControl* Self;
         std::vector<TzkCustomControl*>& Children;
         ~TClear() {
             Self->FForceDraw = false;
-            for (auto c : Children) c->FForceDraw = false;
+            for (auto c : Children)
+                c->FForceDraw = false;
         }
     } clear{this, children};
     TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
@@ -206,7 +243,8 @@ void TzkCustomControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 void TzkCustomControl::ChangeScale(int M, int D, bool isDpiChange) {
     float old = ScaleFactor();
     TCustomControl::ChangeScale(M, D, isDpiChange);
-    if (ScaleFactor() != old) OnChangeScale(this);
+    if (ScaleFactor() != old)
+        OnChangeScale(this);
 }
 
 void TzkCustomControl::ScaleForPPI(int NewPPI) {
@@ -219,7 +257,8 @@ void TzkCustomControl::ScaleForPPI(int NewPPI) {
 }
 
 void TzkCustomControl::WMEraseBkgnd(TMessage& Message) {
-    if (CanDrawOnBackground() && Message.WParam) PaintWindow(Message.DC());
+    if (CanDrawOnBackground() && Message.WParam)
+        PaintWindow(Message.DC());
     Message.Result = 1;
 }
 
@@ -233,7 +272,8 @@ void TzkCustomControl::PaintBuffered(TMessage& Message) {
     } end{Handle(), &ps};
     HDC bufferDC = nullptr;
     HPAINTBUFFER buffer = sysapi::BeginBufferedPaint(dc, &ps.rcPaint, BPBF_TOPDOWNDIB, nullptr, &bufferDC);
-    if (!buffer) return;  // nothing is painted; the window paint still ends
+    if (!buffer)
+        return; // nothing is painted; the window paint still ends
     {
         TCanvas canvas;
         canvas.SetHandle(bufferDC);
@@ -241,14 +281,16 @@ void TzkCustomControl::PaintBuffered(TMessage& Message) {
         DrawControl(&canvas, GetCtrlState());
         canvas.SetHandle(nullptr);
     }
-    if (sysapi::BufferedPaintSetAlpha) sysapi::BufferedPaintSetAlpha(buffer, &ps.rcPaint, 255);
-    if (sysapi::EndBufferedPaint) sysapi::EndBufferedPaint(buffer, TRUE);
+    if (sysapi::BufferedPaintSetAlpha)
+        sysapi::BufferedPaintSetAlpha(buffer, &ps.rcPaint, 255);
+    if (sysapi::EndBufferedPaint)
+        sysapi::EndBufferedPaint(buffer, TRUE);
 }
 
 void TzkCustomControl::WMPaint(TMessage& Message) {
     TFlagScope fromWMPaint(FromWMPaint);
-    if (!Message.WParam && CanUseDwmBufferedPaint() && IsDwmCompositionActive() && sysapi::BeginBufferedPaint &&
-        sysapi::EndBufferedPaint) {
+    if (!Message.WParam && CanUseDwmBufferedPaint() && IsDwmCompositionActive() &&
+        sysapi::BeginBufferedPaint && sysapi::EndBufferedPaint) {
         PaintBuffered(Message);
         return;
     }
@@ -257,46 +299,53 @@ void TzkCustomControl::WMPaint(TMessage& Message) {
 
 void TzkCustomControl::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-        case WM_PAINT: WMPaint(Message); return;
-        case WM_ERASEBKGND: WMEraseBkgnd(Message); return;
-        case WM_SIZE:
-            TCustomControl::Dispatch(Message);
-            if (FTransparentBackground || FStorePaintBuffer) {
-                if (FStorePaintBuffer) Repaint();
-                UpdateControls();
+    case WM_PAINT:
+        WMPaint(Message);
+        return;
+    case WM_ERASEBKGND:
+        WMEraseBkgnd(Message);
+        return;
+    case WM_SIZE:
+        TCustomControl::Dispatch(Message);
+        if (FTransparentBackground || FStorePaintBuffer) {
+            if (FStorePaintBuffer)
+                Repaint();
+            UpdateControls();
+        }
+        return;
+    case WM_MOVE:
+        TCustomControl::Dispatch(Message);
+        if (FTransparentBackground)
+            RefreshBackground();
+        return;
+    case WM_NCHITTEST:
+        if (FHitTestTransparent && !ComponentState().Contains(csDesigning)) {
+            TPoint p = ScreenToClient(
+                {static_cast<short>(LOWORD(Message.LParam)), static_cast<short>(HIWORD(Message.LParam))});
+            if (IsHitTestTransparentPoint(p)) {
+                Message.Result = HTTRANSPARENT;
+                return;
             }
-            return;
-        case WM_MOVE:
-            TCustomControl::Dispatch(Message);
-            if (FTransparentBackground) RefreshBackground();
-            return;
-        case WM_NCHITTEST:
-            if (FHitTestTransparent && !ComponentState().Contains(csDesigning)) {
-                TPoint p = ScreenToClient({static_cast<short>(LOWORD(Message.LParam)),
-                                           static_cast<short>(HIWORD(Message.LParam))});
-                if (IsHitTestTransparentPoint(p)) {
-                    Message.Result = HTTRANSPARENT;
-                    return;
-                }
-            }
-            break;
-        case WM_TIMER:
-            TCustomControl::Dispatch(Message);
-            if (Message.WParam == FluentOpaqueTimerId && IsFluentOpaqueActive()) {
-                KillTimer(Handle(), FluentOpaqueTimerId);
-                RedrawWindow(Handle(), nullptr, nullptr,
-                             RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-            }
-            return;
-        case CM_ENABLEDCHANGED:
-            TCustomControl::Dispatch(Message);
-            RePaintControl();
-            return;
-        case WM_CHECKPARENTBG:
-            if (FTransparentBackground) RefreshBackground();
-            return;
+        }
+        break;
+    case WM_TIMER:
+        TCustomControl::Dispatch(Message);
+        if (Message.WParam == FluentOpaqueTimerId && IsFluentOpaqueActive()) {
+            KillTimer(Handle(), FluentOpaqueTimerId);
+            RedrawWindow(Handle(), nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        }
+        return;
+    case CM_ENABLEDCHANGED:
+        TCustomControl::Dispatch(Message);
+        RePaintControl();
+        return;
+    case WM_CHECKPARENTBG:
+        if (FTransparentBackground)
+            RefreshBackground();
+        return;
     }
     TCustomControl::Dispatch(Message);
 }
 
-}  // namespace zk
+} // namespace zk

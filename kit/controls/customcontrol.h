@@ -20,7 +20,7 @@ constexpr UINT_PTR FluentOpaqueTimerId = 101;
 
 class TzkCustomControl : public TCustomControl {
     VCL_CLASS(TzkCustomControl, TCustomControl)
-public:
+  public:
     explicit TzkCustomControl(TComponent* AOwner);
     ~TzkCustomControl() override;
 
@@ -72,7 +72,7 @@ public:
     // The captured parent background, the size of the control.
     TBitmap ParentBGBuffer;
 
-protected:
+  protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     void UpdateStyleElements() override { RePaintControl(); }
@@ -94,7 +94,7 @@ protected:
     bool FGetControlBG = false;
     std::shared_ptr<TBitmap> FPaintBuffer;
 
-private:
+  private:
     void WMPaint(TMessage& Message);
     void WMEraseBkgnd(TMessage& Message);
     void PaintBuffered(TMessage& Message);
@@ -102,4 +102,4 @@ private:
     void RefreshBackground();
 };
 
-}  // namespace zk
+} // namespace zk

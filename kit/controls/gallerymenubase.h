@@ -9,7 +9,7 @@ namespace zk {
 
 class TzkGalleryMenuBase : public TComponent {
     VCL_CLASS(TzkGalleryMenuBase, TComponent)
-public:
+  public:
     using TComponent::TComponent;
     // Opens below the rectangle (screen coordinates), or above it / to its right.
     virtual void PopupFromRect(const TRect& R) = 0;
@@ -29,16 +29,18 @@ public:
         std::erase_if(FListeners, [&](const TListener& l) { return l.Owner == Owner; });
     }
 
-protected:
+  protected:
     void NotifyChanged() {
-        for (auto& l : std::vector<TListener>(FListeners)) l.Changed();
+        for (auto& l : std::vector<TListener>(FListeners))
+            l.Changed();
     }
     void NotifyClosed() {
-        for (auto& l : std::vector<TListener>(FListeners)) l.Closed();
+        for (auto& l : std::vector<TListener>(FListeners))
+            l.Closed();
     }
 
-private:
+  private:
     std::vector<TListener> FListeners;
 };
 
-}  // namespace zk
+} // namespace zk

@@ -37,7 +37,8 @@ void ModernDropDown(HDC dc, int cx, int cy, double s) {
 void ClassicTriangleDown(HDC dc, int cx, int cy, double s) {
     double sp = s == 1.0 ? s : s + 0.1;
     int f = RoundEven(2 * sp);
-    for (int n = RoundEven(3 * sp); n >= 0; --n) HorzRun(dc, cx - n, cx + n, cy + f - n);
+    for (int n = RoundEven(3 * sp); n >= 0; --n)
+        HorzRun(dc, cx - n, cx + n, cy + f - n);
 }
 
 void Windows8DropDown(HDC dc, int cx, int cy, double s) {
@@ -75,18 +76,29 @@ void TriangleArrow(HDC dc, int cx, int cy, int Direction, double s) {
     int h = RoundEven(2 * s), n = RoundEven(2 * s + 1);
     for (int k = 0; k <= n; ++k) {
         switch (Direction) {
-            case 1: VertRun(dc, cx - h + k, cy - k, cy + k); break;
-            case 2: VertRun(dc, cx + h - k, cy - k, cy + k); break;
-            case 3: HorzRun(dc, cx - k, cx + k, cy - h + k); break;
-            case 4: HorzRun(dc, cx - k, cx + k, cy + h - k); break;
-            default: return;
+        case 1:
+            VertRun(dc, cx - h + k, cy - k, cy + k);
+            break;
+        case 2:
+            VertRun(dc, cx + h - k, cy - k, cy + k);
+            break;
+        case 3:
+            HorzRun(dc, cx - k, cx + k, cy - h + k);
+            break;
+        case 4:
+            HorzRun(dc, cx - k, cx + k, cy + h - k);
+            break;
+        default:
+            return;
         }
     }
 }
 
-bool ValidTriangleDirection(int Direction) { return Direction >= 1 && Direction <= 4; }
+bool ValidTriangleDirection(int Direction) {
+    return Direction >= 1 && Direction <= 4;
+}
 
-}  // namespace
+} // namespace
 
 void DrawDropDownArrow(TCanvas* Canvas, const TRect& R, TColor Color, double Scale, const TControl* Control) {
     double s = ClampScale(Scale);
@@ -116,18 +128,21 @@ void DrawTriangleDownDC(TCanvas* Canvas, const TRect& R, TColor Color, double Sc
 }
 
 void DrawTriangleArrow(TCanvas* Canvas, const TRect& R, TColor Color, int Direction, double Scale) {
-    if (!ValidTriangleDirection(Direction)) return;
+    if (!ValidTriangleDirection(Direction))
+        return;
     TriangleArrow(CanvasPen(Canvas, Color), CenterX(R), CenterY(R), Direction, ClampScale(Scale));
 }
 
 void DrawTriangleArrowDC(TCanvas* Canvas, const TRect& R, TColor Color, int Direction, double Scale) {
-    if (!ValidTriangleDirection(Direction)) return;
+    if (!ValidTriangleDirection(Direction))
+        return;
     TDCPenScope pen(Canvas, Color);
     TriangleArrow(pen.DC(), CenterX(R), CenterY(R), Direction, ClampScale(Scale));
 }
 
 void DrawChevronArrowDC(TCanvas* Canvas, const TRect& R, TColor Color, int Direction, double Scale) {
-    if (Direction != 1 && Direction != 2) return;
+    if (Direction != 1 && Direction != 2)
+        return;
     double s = WholeScale(ClampScale(Scale));
     int f = RoundEven(4 * s), l = RoundEven(2 * s), t = static_cast<int>(std::trunc(s + 1));
     int cx = CenterX(R), cy = CenterY(R);
@@ -141,15 +156,17 @@ void DrawChevronArrowDC(TCanvas* Canvas, const TRect& R, TColor Color, int Direc
     }
 }
 
-void DrawExpandArrow(TCanvas* Canvas, const TRect& R, TColor Color, TColor OutlineColor, int Direction, double Scale,
-                     bool Modern) {
-    if (Direction != 1 && Direction != 2) return;
+void DrawExpandArrow(TCanvas* Canvas, const TRect& R, TColor Color, TColor OutlineColor, int Direction,
+                     double Scale, bool Modern) {
+    if (Direction != 1 && Direction != 2)
+        return;
     double s = ClampScale(Scale);
     int cx = CenterX(R), cy = CenterY(R);
     bool right = Direction == 1;
     if (Modern || IsWindows10OrLater()) {
         // Tree chevrons grow more slowly than the text at large scales.
-        if (s > 1.5) s = std::max(s - 0.5, 1.5);
+        if (s > 1.5)
+            s = std::max(s - 0.5, 1.5);
         int a = RoundEven(5 * s), g = RoundEven(s), t = RoundEven(3 * s);
         HDC dc = CanvasPen(Canvas, Color);
         for (int i = 0; i < t; ++i) {
@@ -228,4 +245,4 @@ void DrawMenuCheckMark(TCanvas* Canvas, const TRect& R, TColor Color, double Sca
     }
 }
 
-}  // namespace zk
+} // namespace zk

@@ -25,10 +25,10 @@ void DrawTriangleArrowDC(TCanvas* Canvas, const TRect& R, TColor Color, int Dire
 void DrawChevronArrowDC(TCanvas* Canvas, const TRect& R, TColor Color, int Direction, double Scale);
 // Tree expand glyph. Direction: 1 right (collapsed), 2 down (expanded). Modern (or Windows 10 and
 // later) draws a chevron; otherwise a triangle outlined in OutlineColor.
-void DrawExpandArrow(TCanvas* Canvas, const TRect& R, TColor Color, TColor OutlineColor, int Direction, double Scale,
-                     bool Modern);
+void DrawExpandArrow(TCanvas* Canvas, const TRect& R, TColor Color, TColor OutlineColor, int Direction,
+                     double Scale, bool Modern);
 
 void DrawMenuBullet(TCanvas* Canvas, const TRect& R, TColor Color, double Scale);
 void DrawMenuCheckMark(TCanvas* Canvas, const TRect& R, TColor Color, double Scale);
 
-}  // namespace zk
+} // namespace zk

@@ -12,7 +12,8 @@ namespace {
 // The pixel block of a 32-bit bitmap: rows have no padding, and the last row's scan line is the
 // lowest address, so the whole image is one run of Width x Height pixels. Nil when there is none.
 std::uint32_t* PixelBlock(TBitmap* Bitmap) {
-    if (!Bitmap || Bitmap->Empty() || Bitmap->BitsPerPixel() != 32) return nullptr;
+    if (!Bitmap || Bitmap->Empty() || Bitmap->BitsPerPixel() != 32)
+        return nullptr;
     return static_cast<std::uint32_t*>(Bitmap->ScanLine(Bitmap->Height() - 1));
 }
 
@@ -20,52 +21,63 @@ std::size_t PixelCount(const TBitmap* Bitmap) {
     return static_cast<std::size_t>(Bitmap->Width()) * static_cast<std::size_t>(Bitmap->Height());
 }
 
-}  // namespace
+} // namespace
 
 void SetBitmapAlpha(TBitmap* Bitmap, std::uint8_t Alpha) {
     std::uint32_t* p = PixelBlock(Bitmap);
-    if (!p) return;
+    if (!p)
+        return;
     const std::uint32_t a = std::uint32_t(Alpha) << 24;
-    for (std::size_t i = 0, n = PixelCount(Bitmap); i < n; ++i) p[i] = (p[i] & 0x00FFFFFFu) | a;
+    for (std::size_t i = 0, n = PixelCount(Bitmap); i < n; ++i)
+        p[i] = (p[i] & 0x00FFFFFFu) | a;
 }
 
 void SetBitmapColor(TBitmap* Bitmap, TColor Color) {
     std::uint32_t* p = PixelBlock(Bitmap);
-    if (!p) return;
+    if (!p)
+        return;
     const COLORREF c = static_cast<COLORREF>(ColorToRGB(Color));
-    const std::uint32_t rgb = (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) | GetBValue(c);
-    for (std::size_t i = 0, n = PixelCount(Bitmap); i < n; ++i) p[i] = (p[i] & 0xFF000000u) | rgb;
+    const std::uint32_t rgb =
+        (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) | GetBValue(c);
+    for (std::size_t i = 0, n = PixelCount(Bitmap); i < n; ++i)
+        p[i] = (p[i] & 0xFF000000u) | rgb;
 }
 
 void FillBitmapPixels(TBitmap* Bitmap, std::uint32_t Value) {
     std::uint32_t* p = PixelBlock(Bitmap);
-    if (!p) return;
+    if (!p)
+        return;
     std::fill(p, p + PixelCount(Bitmap), Value);
 }
 
 bool HasAlphaChannel(TBitmap* Bitmap) {
     const std::uint32_t* p = PixelBlock(Bitmap);
-    if (!p) return false;
+    if (!p)
+        return false;
     return std::any_of(p, p + PixelCount(Bitmap), [](std::uint32_t v) { return (v >> 24) != 255; });
 }
 
 void AlphaBlendRect(TBitmap* Bitmap, TCanvas* Canvas, const TRect& SrcRect, const TRect& DstRect,
                     std::uint8_t Alpha) {
-    if (!Bitmap || !Canvas || Bitmap->Empty() || SrcRect.IsEmpty() || DstRect.IsEmpty()) return;
+    if (!Bitmap || !Canvas || Bitmap->Empty() || SrcRect.IsEmpty() || DstRect.IsEmpty())
+        return;
     BLENDFUNCTION bf{AC_SRC_OVER, 0, Alpha, AC_SRC_ALPHA};
     GdiAlphaBlend(Canvas->Handle(), DstRect.Left, DstRect.Top, DstRect.Width(), DstRect.Height(),
-                  Bitmap->Canvas()->Handle(), SrcRect.Left, SrcRect.Top, SrcRect.Width(), SrcRect.Height(), bf);
+                  Bitmap->Canvas()->Handle(), SrcRect.Left, SrcRect.Top, SrcRect.Width(), SrcRect.Height(),
+                  bf);
 }
 
 void AlphaBlendBitmap(TBitmap* Bitmap, TCanvas* Canvas, int X, int Y, std::uint8_t Alpha) {
-    if (!Bitmap) return;
+    if (!Bitmap)
+        return;
     AlphaBlendRect(Bitmap, Canvas, Rect(0, 0, Bitmap->Width(), Bitmap->Height()),
                    Bounds(X, Y, Bitmap->Width(), Bitmap->Height()), Alpha);
 }
 
 void SmoothResizeBitmap(TBitmap* Source, TBitmap* Dest) {
     // An empty side would leave nothing to sample or divide by.
-    if (!Source || !Dest || Source->Empty() || Dest->Empty() || Source == Dest) return;
+    if (!Source || !Dest || Source->Empty() || Dest->Empty() || Source == Dest)
+        return;
     std::unique_ptr<TBitmap> converted;
     TBitmap* src = Source;
     if (Source->BitsPerPixel() != 32) {
@@ -95,14 +107,15 @@ void SmoothResizeBitmap(TBitmap* Source, TBitmap* Dest) {
 
     struct TSample {
         std::int64_t I0, I1;
-        std::uint64_t F;  // weight of I1, 0..65535
+        std::uint64_t F; // weight of I1, 0..65535
     };
     auto sample = [](std::int64_t Pos, std::int64_t Size) {
         std::int64_t i = std::min(Pos >> 16, Size - 1);
         return TSample{i, std::min(i + 1, Size - 1), static_cast<std::uint64_t>(Pos & 0xFFFF)};
     };
     std::vector<TSample> columns(static_cast<std::size_t>(dw));
-    for (std::int64_t x = 0; x < dw; ++x) columns[static_cast<std::size_t>(x)] = sample(x * stepX, sw);
+    for (std::int64_t x = 0; x < dw; ++x)
+        columns[static_cast<std::size_t>(x)] = sample(x * stepX, sw);
 
     for (std::int64_t y = 0; y < dh; ++y) {
         const TSample row = sample(y * stepY, sh);
@@ -126,13 +139,15 @@ void SmoothResizeBitmap(TBitmap* Source, TBitmap* Dest) {
 }
 
 void DrawBitmapScaled(TBitmap* Bitmap, TCanvas* Canvas, int X, int Y, std::uint8_t Alpha, double Scale) {
-    if (!Bitmap || Bitmap->Empty()) return;
+    if (!Bitmap || Bitmap->Empty())
+        return;
     if (Scale == 1.0) {
         AlphaBlendBitmap(Bitmap, Canvas, X, Y, Alpha);
         return;
     }
     const double fw = std::nearbyint(Scale * Bitmap->Width()), fh = std::nearbyint(Scale * Bitmap->Height());
-    if (!(fw >= 1 && fh >= 1 && fw <= 16777216 && fh <= 16777216)) return;
+    if (!(fw >= 1 && fh >= 1 && fw <= 16777216 && fh <= 16777216))
+        return;
     const int w = static_cast<int>(fw), h = static_cast<int>(fh);
     TBitmap scaled;
     scaled.SetPixelFormat(pf32bit);
@@ -141,4 +156,4 @@ void DrawBitmapScaled(TBitmap* Bitmap, TCanvas* Canvas, int X, int Y, std::uint8
     AlphaBlendBitmap(&scaled, Canvas, X, Y, Alpha);
 }
 
-}  // namespace zk
+} // namespace zk

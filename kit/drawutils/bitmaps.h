@@ -28,4 +28,4 @@ void SmoothResizeBitmap(TBitmap* Source, TBitmap* Dest);
 // AlphaBlendBitmap at Scale (1 unscaled; otherwise resized to Round(Scale x size) first).
 void DrawBitmapScaled(TBitmap* Bitmap, TCanvas* Canvas, int X, int Y, std::uint8_t Alpha, double Scale);
 
-}  // namespace zk
+} // namespace zk

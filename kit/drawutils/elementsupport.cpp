@@ -6,7 +6,8 @@
 namespace zk::elementpaint {
 
 TLook LookOf(const TControl* Control) {
-    if (IsCustomStyle(Control)) return TLook::Styled;
+    if (IsCustomStyle(Control))
+        return TLook::Styled;
     return StyleServices(Control)->Enabled() ? TLook::Themed : TLook::Classic;
 }
 
@@ -25,7 +26,8 @@ TDCPenScope::TDCPenScope(TCanvas* Canvas, TColor Color) : FDC(Canvas->Handle()),
 }
 
 TDCPenScope::~TDCPenScope() {
-    if (FSaved) RestoreDC(FDC, FSaved);
+    if (FSaved)
+        RestoreDC(FDC, FSaved);
 }
 
 TClipScope::TClipScope(HDC DC, const TRect& R) : FDC(DC), FSaved(SaveDC(DC)) {
@@ -33,18 +35,22 @@ TClipScope::TClipScope(HDC DC, const TRect& R) : FDC(DC), FSaved(SaveDC(DC)) {
 }
 
 TClipScope::~TClipScope() {
-    if (FSaved) RestoreDC(FDC, FSaved);
+    if (FSaved)
+        RestoreDC(FDC, FSaved);
 }
 
 namespace {
 
-std::uint32_t* Row(TBitmap& Bitmap, int Y) { return static_cast<std::uint32_t*>(Bitmap.ScanLine(Y)); }
-
-void FillPixels(TBitmap& Bitmap, std::uint32_t Value) {
-    for (int y = 0; y < Bitmap.Height(); ++y) std::fill_n(Row(Bitmap, y), Bitmap.Width(), Value);
+std::uint32_t* Row(TBitmap& Bitmap, int Y) {
+    return static_cast<std::uint32_t*>(Bitmap.ScanLine(Y));
 }
 
-}  // namespace
+void FillPixels(TBitmap& Bitmap, std::uint32_t Value) {
+    for (int y = 0; y < Bitmap.Height(); ++y)
+        std::fill_n(Row(Bitmap, y), Bitmap.Width(), Value);
+}
+
+} // namespace
 
 TAlphaLayer::TAlphaLayer(int Width, int Height) {
     FBitmap.SetPixelFormat(pf32bit);
@@ -52,21 +58,27 @@ TAlphaLayer::TAlphaLayer(int Width, int Height) {
     FBitmap.SetAlphaFormat(afPremultiplied);
 }
 
-void TAlphaLayer::Fill(TColor Color) { FillPixels(FBitmap, ColorToPixel(Color, 255)); }
+void TAlphaLayer::Fill(TColor Color) {
+    FillPixels(FBitmap, ColorToPixel(Color, 255));
+}
 
 void TAlphaLayer::FillColumn(int X, TColor Color) {
-    if (X < 0 || X >= Width()) return;
+    if (X < 0 || X >= Width())
+        return;
     std::uint32_t value = ColorToPixel(Color, 255);
-    for (int y = 0; y < Height(); ++y) Row(FBitmap, y)[X] = value;
+    for (int y = 0; y < Height(); ++y)
+        Row(FBitmap, y)[X] = value;
 }
 
 void TAlphaLayer::FillRow(int Y, TColor Color) {
-    if (Y < 0 || Y >= Height()) return;
+    if (Y < 0 || Y >= Height())
+        return;
     std::fill_n(Row(FBitmap, Y), Width(), ColorToPixel(Color, 255));
 }
 
 void TAlphaLayer::Paint(const std::function<void(HDC, const TRect&)>& Draw) {
-    if (FBitmap.Empty()) return;
+    if (FBitmap.Empty())
+        return;
     int w = Width(), h = Height();
     TBitmap black, white;
     for (TBitmap* b : {&black, &white}) {
@@ -86,14 +98,16 @@ void TAlphaLayer::Paint(const std::function<void(HDC, const TRect&)>& Draw) {
             int uncovered =
                 (std::max(wt[0] - b[0], 0) + std::max(wt[1] - b[1], 0) + std::max(wt[2] - b[2], 0) + 1) / 3;
             int alpha = 255 - std::min(uncovered, 255);
-            for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(std::min<int>(b[c], alpha));
+            for (int c = 0; c < 3; ++c)
+                out[c] = static_cast<std::uint8_t>(std::min<int>(b[c], alpha));
             out[3] = static_cast<std::uint8_t>(alpha);
         }
     }
 }
 
 void TAlphaLayer::Blend(HDC DC, int X, int Y, std::uint8_t Alpha) {
-    if (FBitmap.Empty()) return;
+    if (FBitmap.Empty())
+        return;
     BLENDFUNCTION bf{AC_SRC_OVER, 0, Alpha, AC_SRC_ALPHA};
     GdiAlphaBlend(DC, X, Y, Width(), Height(), FBitmap.Canvas()->Handle(), 0, 0, Width(), Height(), bf);
 }
@@ -113,4 +127,4 @@ void BlendColor(TCanvas* Canvas, const TRect& R, TColor Color, std::uint8_t Alph
     layer.Blend(Canvas->Handle(), R.Left, R.Top, Alpha);
 }
 
-}  // namespace zk::elementpaint
+} // namespace zk::elementpaint

@@ -9,16 +9,28 @@
 namespace zk::elementpaint {
 
 // A scale below 1 (or not a number) counts as 1.
-inline double ClampScale(double Scale) { return std::isnan(Scale) || Scale < 1.0 ? 1.0 : Scale; }
+inline double ClampScale(double Scale) {
+    return std::isnan(Scale) || Scale < 1.0 ? 1.0 : Scale;
+}
 // Nearest integer, halves to even (the default rounding mode).
-inline int RoundEven(double Value) { return static_cast<int>(std::nearbyint(Value)); }
+inline int RoundEven(double Value) {
+    return static_cast<int>(std::nearbyint(Value));
+}
 // What the style engine gets for a scale.
-inline int DpiOf(double Scale) { return RoundEven(ClampScale(Scale) * 96); }
+inline int DpiOf(double Scale) {
+    return RoundEven(ClampScale(Scale) * 96);
+}
 // For routines without a scale: the control's own DPI (0 lets the style assume 96).
-inline int ControlDpi(const TControl* Control) { return Control ? Control->CurrentPPI() : 0; }
+inline int ControlDpi(const TControl* Control) {
+    return Control ? Control->CurrentPPI() : 0;
+}
 
-inline int CenterX(const TRect& R) { return R.Left + R.Width() / 2; }
-inline int CenterY(const TRect& R) { return R.Top + R.Height() / 2; }
+inline int CenterX(const TRect& R) {
+    return R.Left + R.Width() / 2;
+}
+inline int CenterY(const TRect& R) {
+    return R.Top + R.Height() / 2;
+}
 
 // Styled: a custom style is active for the control; themed: the system style with themes on;
 // classic: neither.
@@ -26,8 +38,8 @@ enum class TLook { Styled, Themed, Classic };
 TLook LookOf(const TControl* Control);
 
 // Draws an element of the control's style on the canvas, never outside R (nor outside Clip).
-bool DrawStyleElement(TCanvas* Canvas, const TControl* Control, const TThemedElementDetails& Details, const TRect& R,
-                      int DPI, const TRect* Clip = nullptr);
+bool DrawStyleElement(TCanvas* Canvas, const TControl* Control, const TThemedElementDetails& Details,
+                      const TRect& R, int DPI, const TRect* Clip = nullptr);
 
 // MoveTo(x1, y1), LineTo(x2, y2): the end point is not painted.
 inline void Line(HDC DC, int X1, int Y1, int X2, int Y2) {
@@ -35,34 +47,38 @@ inline void Line(HDC DC, int X1, int Y1, int X2, int Y2) {
     LineTo(DC, X2, Y2);
 }
 // Runs with both ends painted.
-inline void HorzRun(HDC DC, int X1, int X2, int Y) { Line(DC, X1, Y, X2 + 1, Y); }
-inline void VertRun(HDC DC, int X, int Y1, int Y2) { Line(DC, X, Y1, X, Y2 + 1); }
+inline void HorzRun(HDC DC, int X1, int X2, int Y) {
+    Line(DC, X1, Y, X2 + 1, Y);
+}
+inline void VertRun(HDC DC, int X, int Y1, int Y2) {
+    Line(DC, X, Y1, X, Y2 + 1);
+}
 
 // Draws with the stock DC pen in one colour; the previous pen and the whole DC state come back
 // when the scope ends. The canvas's own objects are selected before the state is saved, so the
 // canvas finds them again afterwards.
 class TDCPenScope {
-public:
+  public:
     TDCPenScope(TCanvas* Canvas, TColor Color);
     ~TDCPenScope();
     TDCPenScope(const TDCPenScope&) = delete;
     TDCPenScope& operator=(const TDCPenScope&) = delete;
     HDC DC() const { return FDC; }
 
-private:
+  private:
     HDC FDC;
     int FSaved;
 };
 
 // Limits drawing to R (within the clip already set) until the scope ends.
 class TClipScope {
-public:
+  public:
     TClipScope(HDC DC, const TRect& R);
     ~TClipScope();
     TClipScope(const TClipScope&) = delete;
     TClipScope& operator=(const TClipScope&) = delete;
 
-private:
+  private:
     HDC FDC;
     int FSaved;
 };
@@ -70,7 +86,7 @@ private:
 // A premultiplied 32-bit image, blended onto a DC with a constant alpha while each pixel keeps its
 // own alpha.
 class TAlphaLayer {
-public:
+  public:
     TAlphaLayer(int Width, int Height);
     int Width() const { return FBitmap.Width(); }
     int Height() const { return FBitmap.Height(); }
@@ -84,14 +100,14 @@ public:
     void Paint(const std::function<void(HDC, const TRect&)>& Draw);
     void Blend(HDC DC, int X, int Y, std::uint8_t Alpha);
 
-private:
+  private:
     TBitmap FBitmap;
 };
 
 // An element of the control's style drawn into a layer of R's size and blended at R's top-left.
-void BlendStyleElement(TCanvas* Canvas, const TRect& R, const TThemedElementDetails& Details, std::uint8_t Alpha,
-                       const TControl* Control);
+void BlendStyleElement(TCanvas* Canvas, const TRect& R, const TThemedElementDetails& Details,
+                       std::uint8_t Alpha, const TControl* Control);
 // R in one colour, blended.
 void BlendColor(TCanvas* Canvas, const TRect& R, TColor Color, std::uint8_t Alpha);
 
-}  // namespace zk::elementpaint
+} // namespace zk::elementpaint

@@ -15,11 +15,15 @@ namespace {
 // Position in the four-state families (normal, hot, pressed, disabled); focused shows as hot.
 int FourStateIndex(TzksCtrlState State) {
     switch (State) {
-        case zksHot:
-        case zksFocused: return 1;
-        case zksPressed: return 2;
-        case zksDisabled: return 3;
-        default: return 0;
+    case zksHot:
+    case zksFocused:
+        return 1;
+    case zksPressed:
+        return 2;
+    case zksDisabled:
+        return 3;
+    default:
+        return 0;
     }
 }
 
@@ -30,7 +34,8 @@ TThemedElementDetails FourState(TzksCtrlState State, E Normal, E Hot, E Pressed,
 }
 
 TThemedElementDetails PushDetails(TzksCtrlState State, bool FocusedAsHot) {
-    if (State == zksFocused && !FocusedAsHot) return ThemedDetails(tbPushButtonDefaulted);
+    if (State == zksFocused && !FocusedAsHot)
+        return ThemedDetails(tbPushButtonDefaulted);
     return FourState(State, tbPushButtonNormal, tbPushButtonHot, tbPushButtonPressed, tbPushButtonDisabled);
 }
 
@@ -49,7 +54,8 @@ void ClassicPushFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State) {
 void PushFocus(TCanvas* Canvas, const TRect& R, bool ShowFocus, double Scale, TLook Look) {
     TRect f = R;
     f.Inflate(-3, -3);
-    if (!ShowFocus || f.IsEmpty()) return;
+    if (!ShowFocus || f.IsEmpty())
+        return;
     if (Look == TLook::Classic)
         ::DrawFocusRect(Canvas->Handle(), f.AsRECT());
     else if (Look == TLook::Themed)
@@ -67,8 +73,10 @@ void ClassicToolFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State) {
 // A joined segment's face reaches 20 pixels past each joined side, so its rounded ends are cut off.
 TRect WidenedSegment(const TRect& R, int Segment) {
     TRect r = R;
-    if (Segment == 1 || Segment == 2) r.Right += 20;
-    if (Segment == 2 || Segment == 3) r.Left -= 20;
+    if (Segment == 1 || Segment == 2)
+        r.Right += 20;
+    if (Segment == 2 || Segment == 3)
+        r.Left -= 20;
     return r;
 }
 
@@ -129,7 +137,8 @@ void SpinButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, double Sca
 }
 
 int ProgressChunkWidth(int Width, int Min, int Max, int Position) {
-    if (Width <= 0 || Max <= Min || Position <= Min) return 0;
+    if (Width <= 0 || Max <= Min || Position <= Min)
+        return 0;
     double done = static_cast<double>(std::min(Position, Max)) - Min;
     double range = static_cast<double>(Max) - Min;
     return RoundEven(Width * done / range);
@@ -150,7 +159,8 @@ TSize CheckBoxSize(TCanvas* Canvas, const TControl* Control, double Scale, TLook
     return {13, 13};
 }
 
-TRect CheckBoxAtLeft(TCanvas* Canvas, const TRect& Bounds, double Scale, const TControl* Control, TLook Look) {
+TRect CheckBoxAtLeft(TCanvas* Canvas, const TRect& Bounds, double Scale, const TControl* Control,
+                     TLook Look) {
     TSize size = CheckBoxSize(Canvas, Control, Scale, Look);
     TRect box{0, 0, size.cx, size.cy};
     return CenterRectVert(box, Bounds);
@@ -161,9 +171,12 @@ void PaintCheckBox(TCanvas* Canvas, const TRect& Box, TzksCtrlState State, TChec
     if (Look == TLook::Classic) {
         // A focused box looks like a normal one: the focus shows around the caption.
         UINT flags = DFCS_BUTTONCHECK;
-        if (CheckState != cbUnchecked) flags |= DFCS_CHECKED;
-        if (CheckState == cbGrayed || State == zksDisabled) flags |= DFCS_INACTIVE;
-        if (State == zksPressed) flags |= DFCS_PUSHED;
+        if (CheckState != cbUnchecked)
+            flags |= DFCS_CHECKED;
+        if (CheckState == cbGrayed || State == zksDisabled)
+            flags |= DFCS_INACTIVE;
+        if (State == zksPressed)
+            flags |= DFCS_PUSHED;
         RECT r = Box;
         DrawFrameControl(Canvas->Handle(), &r, DFC_BUTTON, flags);
         return;
@@ -178,7 +191,7 @@ void PaintCheckBox(TCanvas* Canvas, const TRect& Box, TzksCtrlState State, TChec
     DrawStyleElement(Canvas, Control, ThemedDetails(Elements[check][state]), Box, DpiOf(Scale));
 }
 
-}  // namespace
+} // namespace
 
 void DrawPushButtonFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, bool ShowFocus, double Scale,
                         const TControl* Control) {
@@ -191,8 +204,8 @@ void DrawPushButtonFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, bo
     PushFocus(Canvas, R, ShowFocus, s, look);
 }
 
-void DrawSegmentedButtonFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, bool ShowFocus, int Segment,
-                             double Scale, const TControl* Control) {
+void DrawSegmentedButtonFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, bool ShowFocus,
+                             int Segment, double Scale, const TControl* Control) {
     TLook look = LookOf(Control);
     if (look == TLook::Classic) {
         DrawPushButtonFace(Canvas, R, State, ShowFocus, Scale, Control);
@@ -319,8 +332,8 @@ void DrawComboButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, bool 
                          {R.Left - 1, R.Top - 1, R.Right, R.Bottom + 1}, dpi);
     } else if (look != TLook::Classic) {
         DrawStyleElement(Canvas, Control,
-                         FourState(State, tcDropDownButtonNormal, tcDropDownButtonHot, tcDropDownButtonPressed,
-                                   tcDropDownButtonDisabled),
+                         FourState(State, tcDropDownButtonNormal, tcDropDownButtonHot,
+                                   tcDropDownButtonPressed, tcDropDownButtonDisabled),
                          R, dpi);
     } else {
         ClassicPushFace(Canvas, R, State);
@@ -332,30 +345,30 @@ void DrawHeaderSection(TCanvas* Canvas, const TRect& R, TzksCtrlState State, con
     // Disabled sections look normal; the text shows the state.
     TzksCtrlState state = State == zksDisabled ? zksNormal : State;
     switch (LookOf(Control)) {
-        case TLook::Styled:
-            DrawStyleElement(
-                Canvas, Control,
-                FourState(state, tgFixedCellNormal, tgFixedCellHot, tgFixedCellPressed, tgFixedCellNormal), R,
-                ControlDpi(Control));
-            break;
-        case TLook::Themed:
-            // The system theme has no grid cells; its header items are what users know as headers.
-            DrawStyleElement(Canvas, Control,
-                             FourState(state, thHeaderItemNormal, thHeaderItemHot, thHeaderItemPressed,
-                                       thHeaderItemNormal),
-                             R, ControlDpi(Control));
-            break;
-        case TLook::Classic: {
-            Canvas->Brush()->SetStyle(bsSolid);
-            Canvas->Brush()->SetColor(clBtnFace);
-            Canvas->FillRect(R);
-            TRect r = R;
-            if (state == zksPressed)
-                DrawFrame3D(Canvas, r, clBtnShadow, clBtnHighlight);
-            else
-                DrawFrame3D(Canvas, r, clBtnHighlight, clBtnShadow);
-            break;
-        }
+    case TLook::Styled:
+        DrawStyleElement(
+            Canvas, Control,
+            FourState(state, tgFixedCellNormal, tgFixedCellHot, tgFixedCellPressed, tgFixedCellNormal), R,
+            ControlDpi(Control));
+        break;
+    case TLook::Themed:
+        // The system theme has no grid cells; its header items are what users know as headers.
+        DrawStyleElement(
+            Canvas, Control,
+            FourState(state, thHeaderItemNormal, thHeaderItemHot, thHeaderItemPressed, thHeaderItemNormal), R,
+            ControlDpi(Control));
+        break;
+    case TLook::Classic: {
+        Canvas->Brush()->SetStyle(bsSolid);
+        Canvas->Brush()->SetColor(clBtnFace);
+        Canvas->FillRect(R);
+        TRect r = R;
+        if (state == zksPressed)
+            DrawFrame3D(Canvas, r, clBtnShadow, clBtnHighlight);
+        else
+            DrawFrame3D(Canvas, r, clBtnHighlight, clBtnShadow);
+        break;
+    }
     }
 }
 
@@ -373,19 +386,25 @@ void DrawEditFrame(TCanvas* Canvas, const TRect& R, TzksCtrlState State, const T
     DrawFrame3D(Canvas, r, face, face);
     TThemedEdit element = teEditBorderNoScrollNormal;
     switch (State) {
-        case zksHot: element = teEditBorderNoScrollHot; break;
-        case zksFocused:
-        case zksPressed:
-            element = look == TLook::Styled ? teEditBorderNoScrollHot : teEditBorderNoScrollFocused;
-            break;
-        case zksDisabled: element = teEditBorderNoScrollDisabled; break;
-        default: break;
+    case zksHot:
+        element = teEditBorderNoScrollHot;
+        break;
+    case zksFocused:
+    case zksPressed:
+        element = look == TLook::Styled ? teEditBorderNoScrollHot : teEditBorderNoScrollFocused;
+        break;
+    case zksDisabled:
+        element = teEditBorderNoScrollDisabled;
+        break;
+    default:
+        break;
     }
     DrawStyleElement(Canvas, Control, ThemedDetails(element), R, ControlDpi(Control));
 }
 
 void DrawStyledFrame(TCanvas* Canvas, const TRect& R, const TControl* Control) {
-    TColor shadow = GetStyleSystemColor(clBtnShadow, Control), window = GetStyleSystemColor(clWindow, Control);
+    TColor shadow = GetStyleSystemColor(clBtnShadow, Control),
+           window = GetStyleSystemColor(clWindow, Control);
     TRect r = R;
     DrawFrame3D(Canvas, r, shadow, shadow);
     DrawFrame3D(Canvas, r, window, window);
@@ -425,13 +444,15 @@ void DrawFormBackground(TCanvas* Canvas, const TRect& R, const TControl* Control
     Canvas->FillRect(R);
 }
 
-void DrawProgressBar(TCanvas* Canvas, const TRect& R, int Min, int Max, int Position, const TControl* Control) {
+void DrawProgressBar(TCanvas* Canvas, const TRect& R, int Min, int Max, int Position,
+                     const TControl* Control) {
     int width = ProgressChunkWidth(R.Width() - 2, Min, Max, Position);
     TRect chunk{R.Left + 1, R.Top + 1, R.Left + 1 + width, R.Bottom - 1};
     if (LookOf(Control) != TLook::Classic) {
         int dpi = ControlDpi(Control);
         DrawStyleElement(Canvas, Control, ThemedDetails(tpBar), R, dpi);
-        if (width > 0) DrawStyleElement(Canvas, Control, ThemedDetails(tpChunk), chunk, dpi);
+        if (width > 0)
+            DrawStyleElement(Canvas, Control, ThemedDetails(tpChunk), chunk, dpi);
         return;
     }
     TDCPenScope pen(Canvas, clBtnShadow);
@@ -461,17 +482,19 @@ void DrawCheckBoxFitted(TCanvas* Canvas, const TRect& Bounds, TzksCtrlState Stat
                         double Scale, const TControl* Control) {
     TLook look = LookOf(Control);
     TRect box = CheckBoxAtLeft(Canvas, Bounds, Scale, Control, look);
-    if (box.Right > Bounds.Right) box.Offset(Bounds.Right - box.Right, 0);
+    if (box.Right > Bounds.Right)
+        box.Offset(Bounds.Right - box.Right, 0);
     PaintCheckBox(Canvas, box, State, CheckState, Scale, Control, look);
 }
 
-void DrawCheckBoxCentered(TCanvas* Canvas, const TRect& Bounds, TzksCtrlState State, TCheckBoxState CheckState,
-                          double Scale, const TControl* Control) {
+void DrawCheckBoxCentered(TCanvas* Canvas, const TRect& Bounds, TzksCtrlState State,
+                          TCheckBoxState CheckState, double Scale, const TControl* Control) {
     TLook look = LookOf(Control);
     TSize size = CheckBoxSize(Canvas, Control, Scale, look);
-    int left = Bounds.Left + (Bounds.Width() - size.cx) / 2, top = Bounds.Top + (Bounds.Height() - size.cy) / 2;
+    int left = Bounds.Left + (Bounds.Width() - size.cx) / 2,
+        top = Bounds.Top + (Bounds.Height() - size.cy) / 2;
     TRect box{left, top, left + size.cx, top + size.cy};
     PaintCheckBox(Canvas, box, State, CheckState, Scale, Control, look);
 }
 
-}  // namespace zk
+} // namespace zk

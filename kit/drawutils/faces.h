@@ -20,8 +20,8 @@ void DrawPushButtonFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, bo
                         const TControl* Control);
 // A push face joined to its neighbours: the rounded ends on joined sides fall outside R, and
 // separators mark the joins. Focused draws the hot face.
-void DrawSegmentedButtonFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, bool ShowFocus, int Segment,
-                             double Scale, const TControl* Control);
+void DrawSegmentedButtonFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, bool ShowFocus,
+                             int Segment, double Scale, const TControl* Control);
 void DrawSegmentedToolButtonFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, int Segment,
                                  const TControl* Control);
 // Windows 11 draws push-like combo boxes as read-only combo boxes; elsewhere a push face.
@@ -29,8 +29,8 @@ void DrawComboFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, bool Sh
                    const TControl* Control);
 // A face with a drop-down part PartWidth wide at the right; DropDownPressed shows the main part hot
 // and the drop-down part pressed.
-void DrawSplitButtonFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, bool DropDownPressed, int PartWidth,
-                         const TControl* Control);
+void DrawSplitButtonFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, bool DropDownPressed,
+                         int PartWidth, const TControl* Control);
 void DrawSplitToolButtonFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, bool DropDownPressed,
                              int PartWidth, const TControl* Control);
 // Without themes a tool button shows a raised frame when hot or focused, a sunken one when pressed.
@@ -38,14 +38,18 @@ void DrawToolButtonFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, co
 // The same inside a one-pixel border of the face colour when themes are off.
 void DrawToolButtonFaceFramed(TCanvas* Canvas, const TRect& R, TzksCtrlState State, const TControl* Control);
 
-void DrawSpinUpButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, double Scale, const TControl* Control);
-void DrawSpinDownButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, double Scale, const TControl* Control);
-void DrawSpinRightButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, double Scale, const TControl* Control);
-void DrawSpinLeftButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, double Scale, const TControl* Control);
+void DrawSpinUpButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, double Scale,
+                      const TControl* Control);
+void DrawSpinDownButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, double Scale,
+                        const TControl* Control);
+void DrawSpinRightButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, double Scale,
+                         const TControl* Control);
+void DrawSpinLeftButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, double Scale,
+                        const TControl* Control);
 // The drop-down button of a combo box; NewLook uses the system's side buttons (at the right, or the
 // left with LeftSide) when themed without a custom style.
-void DrawComboButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, bool NewLook, bool LeftSide, double Scale,
-                     const TControl* Control);
+void DrawComboButton(TCanvas* Canvas, const TRect& R, TzksCtrlState State, bool NewLook, bool LeftSide,
+                     double Scale, const TControl* Control);
 
 void DrawHeaderSection(TCanvas* Canvas, const TRect& R, TzksCtrlState State, const TControl* Control);
 // State: normal, hot or focused (pressed counts as focused, disabled draws the disabled border).
@@ -60,18 +64,19 @@ void DrawTabItemAlpha(TCanvas* Canvas, const TRect& R, std::uint8_t Alpha, const
 void DrawFormBackground(TCanvas* Canvas, const TRect& R, const TControl* Control);
 // The bar over R and the chunk for Position within [Min, Max] inside it. A position past Max shows a
 // full bar; an empty or reversed range shows none.
-void DrawProgressBar(TCanvas* Canvas, const TRect& R, int Min, int Max, int Position, const TControl* Control);
+void DrawProgressBar(TCanvas* Canvas, const TRect& R, int Min, int Max, int Position,
+                     const TControl* Control);
 
 // Width of the check box that DrawCheckBox draws at this scale.
 int GetCheckBoxSize(TCanvas* Canvas, const TControl* Control, double Scale);
 // The box at Bounds' left edge, centred vertically.
-void DrawCheckBox(TCanvas* Canvas, const TRect& Bounds, TzksCtrlState State, TCheckBoxState CheckState, double Scale,
-                  const TControl* Control);
+void DrawCheckBox(TCanvas* Canvas, const TRect& Bounds, TzksCtrlState State, TCheckBoxState CheckState,
+                  double Scale, const TControl* Control);
 // As DrawCheckBox, moved left when it would reach past Bounds.Right.
 void DrawCheckBoxFitted(TCanvas* Canvas, const TRect& Bounds, TzksCtrlState State, TCheckBoxState CheckState,
                         double Scale, const TControl* Control);
 // The box centred in Bounds both ways.
-void DrawCheckBoxCentered(TCanvas* Canvas, const TRect& Bounds, TzksCtrlState State, TCheckBoxState CheckState,
-                          double Scale, const TControl* Control);
+void DrawCheckBoxCentered(TCanvas* Canvas, const TRect& Bounds, TzksCtrlState State,
+                          TCheckBoxState CheckState, double Scale, const TControl* Control);
 
-}  // namespace zk
+} // namespace zk

@@ -16,8 +16,10 @@ constexpr std::uint32_t OpaqueWhite = 0xFFFFFFFFu;
 // The rectangle of the text and its glow: at least 2 x GlowSize each way.
 TRect GlowTextRect(const TRect& R, int GlowSize) {
     TRect r = R;
-    if (r.Width() < 2 * GlowSize) r.Right = r.Left + 2 * GlowSize;
-    if (r.Height() < 2 * GlowSize) r.Bottom = r.Top + 2 * GlowSize;
+    if (r.Width() < 2 * GlowSize)
+        r.Right = r.Left + 2 * GlowSize;
+    if (r.Height() < 2 * GlowSize)
+        r.Bottom = r.Top + 2 * GlowSize;
     return r;
 }
 
@@ -26,7 +28,8 @@ std::unique_ptr<TBitmap> BuildTextGlow(TCanvas* Canvas, const TRect& R, std::wst
     auto glow = std::make_unique<TBitmap>();
     glow->SetPixelFormat(pf32bit);
     glow->SetSize(R.Width() + 2 * GlowSize, R.Height() + 2 * GlowSize);
-    if (glow->Empty()) return glow;
+    if (glow->Empty())
+        return glow;
     TCanvas* c = glow->Canvas();
     c->Font()->Assign(Canvas->Font());
     c->Font()->SetColor(clWhite);
@@ -56,7 +59,8 @@ std::unique_ptr<TBitmap> BuildTextGlow(TCanvas* Canvas, const TRect& R, std::wst
 // The part of a premultiplied glow that has some alpha: blending the clear rest changes nothing,
 // and a caption's glow is mostly clear margin.
 TRect VisibleBounds(TBitmap* Glow) {
-    if (!Glow || Glow->Empty()) return {};
+    if (!Glow || Glow->Empty())
+        return {};
     const int w = Glow->Width(), h = Glow->Height();
     const auto* block = static_cast<const std::uint32_t*>(Glow->ScanLine(h - 1));
     auto row = [&](int y) { return block + static_cast<std::size_t>(h - 1 - y) * w; };
@@ -65,24 +69,34 @@ TRect VisibleBounds(TBitmap* Glow) {
         return std::all_of(p, p + w, [](std::uint32_t v) { return (v >> 24) == 0; });
     };
     int top = 0, bottom = h;
-    while (top < bottom && clearRow(top)) ++top;
-    if (top == bottom) return {};
-    while (clearRow(bottom - 1)) --bottom;
+    while (top < bottom && clearRow(top))
+        ++top;
+    if (top == bottom)
+        return {};
+    while (clearRow(bottom - 1))
+        --bottom;
     int left = w, right = 0;
     for (int y = top; y < bottom; ++y) {
         const std::uint32_t* p = row(y);
         for (int x = 0; x < left; ++x)
-            if (p[x] >> 24) { left = x; break; }
+            if (p[x] >> 24) {
+                left = x;
+                break;
+            }
         for (int x = w - 1; x >= right; --x)
-            if (p[x] >> 24) { right = x + 1; break; }
+            if (p[x] >> 24) {
+                right = x + 1;
+                break;
+            }
     }
     return {left, top, right, bottom};
 }
 
-}  // namespace
+} // namespace
 
 void ColorizeGlowMask(TBitmap* Bitmap, int GlowSize, TColor Color) {
-    if (!Bitmap || Bitmap->Empty() || Bitmap->BitsPerPixel() != 32) return;
+    if (!Bitmap || Bitmap->Empty() || Bitmap->BitsPerPixel() != 32)
+        return;
     StackBlur(Bitmap, GlowSize);
     const bool premultiplied = Bitmap->AlphaFormat() == afPremultiplied;
     const COLORREF rgb = static_cast<COLORREF>(ColorToRGB(Color));
@@ -98,24 +112,30 @@ void ColorizeGlowMask(TBitmap* Bitmap, int GlowSize, TColor Color) {
     auto* p = static_cast<std::uint32_t*>(Bitmap->ScanLine(Bitmap->Height() - 1));
     for (std::size_t i = 0, n = static_cast<std::size_t>(Bitmap->Width()) * Bitmap->Height(); i < n; ++i)
         p[i] = table[(p[i] >> 16) & 0xFF];
-    if (!premultiplied) Bitmap->SetAlphaFormat(afPremultiplied);
+    if (!premultiplied)
+        Bitmap->SetAlphaFormat(afPremultiplied);
 }
 
 void DrawTextWithGlow(std::unique_ptr<TBitmap>& Cache, bool Recreate, TCanvas* Canvas, const TRect& R,
-                      std::wstring_view Text, UINT Flags, int Offset, TColor GlowColor, int GlowSize, bool Intensive,
-                      std::uint8_t AlphaValue, bool RightToLeft, bool NoPrefix) {
-    if (!Canvas) return;
+                      std::wstring_view Text, UINT Flags, int Offset, TColor GlowColor, int GlowSize,
+                      bool Intensive, std::uint8_t AlphaValue, bool RightToLeft, bool NoPrefix) {
+    if (!Canvas)
+        return;
     GlowSize = std::max(GlowSize, 0);
-    if (NoPrefix) Flags |= DT_NOPREFIX;
+    if (NoPrefix)
+        Flags |= DT_NOPREFIX;
     Flags = BiDiDrawTextFlags(Flags, RightToLeft);
     const TRect r = GlowTextRect(R, GlowSize);
-    if (Recreate) Cache.reset();
-    if (!Cache) Cache = BuildTextGlow(Canvas, r, Text, Flags, GlowColor, GlowSize, Intensive);
+    if (Recreate)
+        Cache.reset();
+    if (!Cache)
+        Cache = BuildTextGlow(Canvas, r, Text, Flags, GlowColor, GlowSize, Intensive);
     const TRect visible = VisibleBounds(Cache.get());
     TRect target = visible;
     target.Offset(r.Left + Offset - GlowSize, r.Top + Offset - GlowSize);
     AlphaBlendRect(Cache.get(), Canvas, visible, target, AlphaValue);
-    if (Text.empty()) return;
+    if (Text.empty())
+        return;
     Canvas->Brush()->SetStyle(bsClear);
     TRect box = r;
     ::DrawTextW(Canvas->Handle(), Text.data(), static_cast<int>(Text.size()), box.AsRECT(), Flags);
@@ -130,12 +150,14 @@ void DrawTextWithGlowNoCache(TCanvas* Canvas, const TRect& R, std::wstring_view 
 }
 
 void MakeImageGlow(TBitmap* Dest, TBitmap* Image, int GlowSize, TColor Color) {
-    if (!Dest) return;
+    if (!Dest)
+        return;
     GlowSize = std::max(GlowSize, 0);
     const int w = Image ? Image->Width() : 0, h = Image ? Image->Height() : 0;
     Dest->SetPixelFormat(pf32bit);
     Dest->SetSize(w + 2 * GlowSize, h + 2 * GlowSize);
-    if (Dest->Empty()) return;
+    if (Dest->Empty())
+        return;
     FillBitmapPixels(Dest, OpaqueBlack);
     if (w > 0 && h > 0) {
         const int bytes = Image->BitsPerPixel() / 8;
@@ -155,7 +177,8 @@ void MakeImageGlow(TBitmap* Dest, TBitmap* Image, int GlowSize, TColor Color) {
                     std::memcpy(&colour, src, 3);
                     shape = colour != first;
                 }
-                if (shape) dst[x] = OpaqueWhite;
+                if (shape)
+                    dst[x] = OpaqueWhite;
             }
         }
     }
@@ -163,9 +186,11 @@ void MakeImageGlow(TBitmap* Dest, TBitmap* Image, int GlowSize, TColor Color) {
 }
 
 void MakeImageListGlow(TBitmap* Dest, TCustomImageList* ImageList, int Index, int GlowSize, TColor Color) {
-    if (!Dest || !ImageList || Index < 0 || Index >= ImageList->Count()) return;
+    if (!Dest || !ImageList || Index < 0 || Index >= ImageList->Count())
+        return;
     TBitmap image;
-    if (ImageList->GetBitmap(Index, &image)) MakeImageGlow(Dest, &image, GlowSize, Color);
+    if (ImageList->GetBitmap(Index, &image))
+        MakeImageGlow(Dest, &image, GlowSize, Color);
 }
 
 void DrawImageWithGlow(TCanvas* Canvas, int X, int Y, TCustomImageList* ImageList, int Index, int Offset,
@@ -177,9 +202,11 @@ void DrawImageWithGlow(TCanvas* Canvas, int X, int Y, TCustomImageList* ImageLis
 void DrawImageWithGlowCached(std::unique_ptr<TBitmap>& Cache, bool Recreate, TCanvas* Canvas, int X, int Y,
                              TCustomImageList* ImageList, int Index, int Offset, TColor Color, int GlowSize,
                              std::uint8_t Alpha) {
-    if (!Canvas || !ImageList || Index < 0 || Index >= ImageList->Count()) return;
+    if (!Canvas || !ImageList || Index < 0 || Index >= ImageList->Count())
+        return;
     GlowSize = std::max(GlowSize, 0);
-    if (Recreate) Cache.reset();
+    if (Recreate)
+        Cache.reset();
     if (!Cache) {
         Cache = std::make_unique<TBitmap>();
         MakeImageListGlow(Cache.get(), ImageList, Index, GlowSize, Color);
@@ -188,4 +215,4 @@ void DrawImageWithGlowCached(std::unique_ptr<TBitmap>& Cache, bool Recreate, TCa
     ImageList->Draw(Canvas, X, Y, Index, true);
 }
 
-}  // namespace zk
+} // namespace zk

@@ -14,8 +14,8 @@ namespace zk {
 // least 2 x GlowSize each way first. The glow bitmap is built when Cache is empty or Recreate is
 // set, and kept in Cache; it is blended AlphaValue-strong, shifted by Offset right and down.
 void DrawTextWithGlow(std::unique_ptr<TBitmap>& Cache, bool Recreate, TCanvas* Canvas, const TRect& R,
-                      std::wstring_view Text, UINT Flags, int Offset, TColor GlowColor, int GlowSize, bool Intensive,
-                      std::uint8_t AlphaValue, bool RightToLeft, bool NoPrefix);
+                      std::wstring_view Text, UINT Flags, int Offset, TColor GlowColor, int GlowSize,
+                      bool Intensive, std::uint8_t AlphaValue, bool RightToLeft, bool NoPrefix);
 // The same with a glow bitmap built for this call only.
 void DrawTextWithGlowNoCache(TCanvas* Canvas, const TRect& R, std::wstring_view Text, UINT Flags, int Offset,
                              TColor GlowColor, int GlowSize, bool Intensive, std::uint8_t AlphaValue,
@@ -38,4 +38,4 @@ void DrawImageWithGlowCached(std::unique_ptr<TBitmap>& Cache, bool Recreate, TCa
 // red byte as its alpha, premultiplied.
 void ColorizeGlowMask(TBitmap* Bitmap, int GlowSize, TColor Color);
 
-}  // namespace zk
+} // namespace zk

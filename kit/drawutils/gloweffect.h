@@ -9,7 +9,7 @@ namespace zk {
 // only while the glow is enabled, as nothing visible changes otherwise.
 class TzkGlowEffect : public TPersistent {
     VCL_CLASS(TzkGlowEffect, TPersistent)
-public:
+  public:
     TzkGlowEffect() = default;
     // Copies the published values from another glow effect without raising OnChange.
     bool Assign(const TPersistent* Source) override;
@@ -44,13 +44,13 @@ public:
     // AlphaValue; the highlight glow is toned down in the classic look, where it is too strong.
     std::uint8_t GetAlphaValue() const;
 
-protected:
+  protected:
     // Raises OnChange when the glow is enabled.
     void Changed();
     TColor ResolveColor(TColor Value) const;
     TControl* FControl = nullptr;
 
-private:
+  private:
     bool FEnabled = false;
     TColor FColor = clHighlight;
     std::uint8_t FAlphaValue = 255;
@@ -70,7 +70,7 @@ struct TzkStateGlow {
 
 class TzkButtonGlowEffect : public TzkGlowEffect {
     VCL_CLASS(TzkButtonGlowEffect, TzkGlowEffect)
-public:
+  public:
     TzkButtonGlowEffect() = default;
     // Copies the inherited values and the button's own from another button glow effect.
     bool Assign(const TPersistent* Source) override;
@@ -99,7 +99,7 @@ public:
     // the state's colour (clNone falls back to GetColor), size and alpha (halved when disabled).
     TzkStateGlow GetStateGlow(TzksCtrlState State) const;
 
-private:
+  private:
     TColor FHotColor = clNone;
     TColor FPressedColor = clNone;
     TColor FFocusedColor = clNone;
@@ -108,4 +108,4 @@ private:
     TzksCtrlStates FStates{zksHot, zksPressed, zksFocused};
 };
 
-}  // namespace zk
+} // namespace zk

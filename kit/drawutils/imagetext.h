@@ -15,21 +15,22 @@ namespace zk {
 // text Spacing pixels after it, or, with Spacing below -100, centred in the space that remains.
 // Halvings truncate. A Margin below -1 counts as -1; without an image there is no spacing.
 void CalcImageTextLayout(TButtonLayout Layout, const TRect& R, int ImageWidth, int ImageHeight, int TextWidth,
-                         int TextHeight, int Spacing, int Margin, int& TextX, int& TextY, int& ImageX, int& ImageY);
+                         int TextHeight, int Spacing, int Margin, int& TextX, int& TextY, int& ImageX,
+                         int& ImageY);
 
 // The caption: text (centred in its box), the image (greyed when not ImageEnabled; an index outside
 // the list draws none and removes the spacing), a dotted focus rectangle around the text (or the
 // image when there is no text), and a colour marker under the image (or the text, or filling R).
 void DrawImageAndText(TCanvas* Canvas, const TRect& R, int Margin, int Spacing, TButtonLayout Layout,
                       std::wstring_view Text, int ImageIndex, TCustomImageList* ImageList, bool ImageEnabled,
-                      bool ShowColorMarker, TColor MarkerColor, bool ShowFocus, bool RightToLeft, bool NoPrefix,
-                      double Scale, bool WordWrap);
+                      bool ShowColorMarker, TColor MarkerColor, bool ShowFocus, bool RightToLeft,
+                      bool NoPrefix, double Scale, bool WordWrap);
 // The same with the text left-aligned in its box; with EndEllipsis and the image left or right, the
 // text is kept inside R and 4 pixels clear of the image, and cut with "..." where it does not fit.
 void DrawImageAndTextEllipsis(TCanvas* Canvas, const TRect& R, int Margin, int Spacing, TButtonLayout Layout,
-                              std::wstring_view Text, int ImageIndex, TCustomImageList* ImageList, bool ImageEnabled,
-                              bool ShowColorMarker, TColor MarkerColor, bool ShowFocus, bool RightToLeft,
-                              bool NoPrefix, double Scale, bool WordWrap, bool EndEllipsis);
+                              std::wstring_view Text, int ImageIndex, TCustomImageList* ImageList,
+                              bool ImageEnabled, bool ShowColorMarker, TColor MarkerColor, bool ShowFocus,
+                              bool RightToLeft, bool NoPrefix, double Scale, bool WordWrap, bool EndEllipsis);
 // A caption bar's image and text: image left, the text one pixel higher; no focus, no marker.
 void DrawCaptionImageAndText(TCanvas* Canvas, const TRect& R, int Margin, int Spacing, std::wstring_view Text,
                              int ImageIndex, TCustomImageList* ImageList, bool ImageEnabled, bool RightToLeft,
@@ -38,28 +39,31 @@ void DrawCaptionImageAndText(TCanvas* Canvas, const TRect& R, int Margin, int Sp
 // DrawImageAndText with a glow behind the text and the image, kept in the two caches (rebuilt when
 // they are empty or Recreate is set).
 void DrawImageAndTextGlow(std::unique_ptr<TBitmap>& TextGlowCache, std::unique_ptr<TBitmap>& ImageGlowCache,
-                          bool Recreate, TCanvas* Canvas, const TRect& R, int Margin, int Spacing, TButtonLayout Layout,
-                          std::wstring_view Text, int ImageIndex, TCustomImageList* ImageList, bool ImageEnabled,
-                          bool ShowColorMarker, TColor MarkerColor, bool ShowFocus, bool RightToLeft, bool NoPrefix,
-                          double Scale, bool WordWrap, TColor GlowColor, int GlowSize, std::uint8_t GlowAlpha,
+                          bool Recreate, TCanvas* Canvas, const TRect& R, int Margin, int Spacing,
+                          TButtonLayout Layout, std::wstring_view Text, int ImageIndex,
+                          TCustomImageList* ImageList, bool ImageEnabled, bool ShowColorMarker,
+                          TColor MarkerColor, bool ShowFocus, bool RightToLeft, bool NoPrefix, double Scale,
+                          bool WordWrap, TColor GlowColor, int GlowSize, std::uint8_t GlowAlpha,
                           int GlowOffset, bool Intensive);
 // The same with the text left-aligned in its box.
-void DrawImageAndTextGlowLeft(std::unique_ptr<TBitmap>& TextGlowCache, std::unique_ptr<TBitmap>& ImageGlowCache,
-                              bool Recreate, TCanvas* Canvas, const TRect& R, int Margin, int Spacing,
-                              TButtonLayout Layout, std::wstring_view Text, int ImageIndex, TCustomImageList* ImageList,
+void DrawImageAndTextGlowLeft(std::unique_ptr<TBitmap>& TextGlowCache,
+                              std::unique_ptr<TBitmap>& ImageGlowCache, bool Recreate, TCanvas* Canvas,
+                              const TRect& R, int Margin, int Spacing, TButtonLayout Layout,
+                              std::wstring_view Text, int ImageIndex, TCustomImageList* ImageList,
                               bool ImageEnabled, bool ShowColorMarker, TColor MarkerColor, bool ShowFocus,
                               bool RightToLeft, bool NoPrefix, double Scale, bool WordWrap, TColor GlowColor,
                               int GlowSize, std::uint8_t GlowAlpha, int GlowOffset, bool Intensive);
 // The glow built for this call only.
-void DrawImageAndTextGlowNoCache(TCanvas* Canvas, const TRect& R, int Margin, int Spacing, TButtonLayout Layout,
-                                 std::wstring_view Text, int ImageIndex, TCustomImageList* ImageList,
-                                 bool ImageEnabled, bool ShowColorMarker, TColor MarkerColor, bool ShowFocus,
-                                 bool RightToLeft, bool NoPrefix, double Scale, bool WordWrap, TColor GlowColor,
-                                 int GlowSize, std::uint8_t GlowAlpha, int GlowOffset, bool Intensive);
+void DrawImageAndTextGlowNoCache(TCanvas* Canvas, const TRect& R, int Margin, int Spacing,
+                                 TButtonLayout Layout, std::wstring_view Text, int ImageIndex,
+                                 TCustomImageList* ImageList, bool ImageEnabled, bool ShowColorMarker,
+                                 TColor MarkerColor, bool ShowFocus, bool RightToLeft, bool NoPrefix,
+                                 double Scale, bool WordWrap, TColor GlowColor, int GlowSize,
+                                 std::uint8_t GlowAlpha, int GlowOffset, bool Intensive);
 
 // An image of the list blended Alpha-strong at (X, Y). Lists without 32-bit colour have no alpha:
 // every pixel that differs from the first (bottom-left) one is opaque, the rest clear.
 void DrawImageListImageAlpha(TCanvas* Canvas, int X, int Y, TCustomImageList* ImageList, int Index,
                              std::uint8_t Alpha);
 
-}  // namespace zk
+} // namespace zk

@@ -7,4 +7,4 @@
 
 namespace zk {
 using namespace vcl;
-}  // namespace zk
+} // namespace zk

@@ -13,26 +13,26 @@ void FillWith(TCanvas* Canvas, const TRect& R, TColor Color, const TControl* Con
 }
 
 // Styled or themed: the element; classic: nothing (the caller fills).
-template <class E>
-bool DrawElementFor(TCanvas* Canvas, const TRect& R, TControl* Control, E Element) {
+template <class E> bool DrawElementFor(TCanvas* Canvas, const TRect& R, TControl* Control, E Element) {
     TCustomStyleServices* style = StyleServices(Control);
-    if (!style->Enabled()) return false;
+    if (!style->Enabled())
+        return false;
     return style->DrawElement(Canvas->Handle(), style->GetElementDetails(Element), R, nullptr,
                               Control ? Control->CurrentPPI() : 0);
 }
 
 // Keeps the canvas's own objects out of the DC while a routine draws with the DC pen.
 class TDCPenScope {
-public:
+  public:
     explicit TDCPenScope(HDC dc) : FSaved(dc), FDC(dc) { SelectObject(dc, GetStockObject(DC_PEN)); }
     void Color(TColor c) { SetDCPenColor(FDC, ColorToRGB(c)); }
 
-private:
+  private:
     TSaveDCGuard FSaved;
     HDC FDC;
 };
 
-}  // namespace
+} // namespace
 
 void DrawFrame3D(TCanvas* Canvas, TRect& R, TColor TopLeftColor, TColor BottomRightColor) {
     HDC dc = Canvas->Handle();
@@ -50,41 +50,50 @@ void DrawFrame3D(TCanvas* Canvas, TRect& R, TColor TopLeftColor, TColor BottomRi
 }
 
 void DrawTabPane(TCanvas* Canvas, const TRect& R, TControl* Control) {
-    if (DrawElementFor(Canvas, R, Control, ttPane)) return;
+    if (DrawElementFor(Canvas, R, Control, ttPane))
+        return;
     FillWith(Canvas, R, clBtnFace, Control);
     TRect r = R;
-    DrawFrame3D(Canvas, r, GetStyleSystemColor(clBtnHighlight, Control), GetStyleSystemColor(cl3DDkShadow, Control));
-    DrawFrame3D(Canvas, r, GetStyleSystemColor(cl3DLight, Control), GetStyleSystemColor(clBtnShadow, Control));
+    DrawFrame3D(Canvas, r, GetStyleSystemColor(clBtnHighlight, Control),
+                GetStyleSystemColor(cl3DDkShadow, Control));
+    DrawFrame3D(Canvas, r, GetStyleSystemColor(cl3DLight, Control),
+                GetStyleSystemColor(clBtnShadow, Control));
 }
 
 void DrawToolBarBackground(TCanvas* Canvas, const TRect& R, TControl* Control) {
-    if (DrawElementFor(Canvas, R, Control, ttbToolBarRoot)) return;
+    if (DrawElementFor(Canvas, R, Control, ttbToolBarRoot))
+        return;
     FillWith(Canvas, R, clBtnFace, Control);
 }
 
 void DrawStatusBarBackground(TCanvas* Canvas, const TRect& R, TControl* Control) {
-    if (DrawElementFor(Canvas, R, Control, tsStatusRoot)) return;
+    if (DrawElementFor(Canvas, R, Control, tsStatusRoot))
+        return;
     FillWith(Canvas, R, clBtnFace, Control);
 }
 
 void DrawStatusPane(TCanvas* Canvas, const TRect& R, TControl* Control) {
-    if (DrawElementFor(Canvas, R, Control, tsPane)) return;
+    if (DrawElementFor(Canvas, R, Control, tsPane))
+        return;
     FillWith(Canvas, R, clBtnFace, Control);
     TRect r = R;
-    DrawFrame3D(Canvas, r, GetStyleSystemColor(clBtnShadow, Control), GetStyleSystemColor(clBtnHighlight, Control));
+    DrawFrame3D(Canvas, r, GetStyleSystemColor(clBtnShadow, Control),
+                GetStyleSystemColor(clBtnHighlight, Control));
 }
 
 namespace {
 
 // Sets a control state for the lifetime of the scope.
 class TControlStateScope {
-public:
-    TControlStateScope(TControl* c, TControlStateItem item) : FControl(c), FItem(item) { c->IncludeState(item); }
+  public:
+    TControlStateScope(TControl* c, TControlStateItem item) : FControl(c), FItem(item) {
+        c->IncludeState(item);
+    }
     ~TControlStateScope() { FControl->ExcludeState(FItem); }
     TControlStateScope(const TControlStateScope&) = delete;
     TControlStateScope& operator=(const TControlStateScope&) = delete;
 
-private:
+  private:
     TControl* FControl;
     TControlStateItem FItem;
 };
@@ -115,10 +124,11 @@ TPoint OffsetInParent(TControl* Control, TWinControl* Parent) {
     return {c.X - p.X, c.Y - p.Y};
 }
 
-}  // namespace
+} // namespace
 
 void PaintParentBackground(TControl* Control, TCanvas* Canvas) {
-    if (!Control || !Control->Parent()) return;
+    if (!Control || !Control->Parent())
+        return;
     TWinControl* parent = Control->Parent();
     auto* winControl = dynamic_cast<TWinControl*>(Control);
 
@@ -135,7 +145,8 @@ void PaintParentBackground(TControl* Control, TCanvas* Canvas) {
     TWinControl* grandParent = parent->Parent();
     if (parent->ClassNameIs(L"TTabPage") && grandParent && grandParent->ClassNameIs(L"TTabbedNotebook")) {
         TPoint offset = OffsetInParent(Control, grandParent);
-        DrawTabPane(Canvas, Bounds(-offset.X, -offset.Y, grandParent->Width(), grandParent->Height()), grandParent);
+        DrawTabPane(Canvas, Bounds(-offset.X, -offset.Y, grandParent->Width(), grandParent->Height()),
+                    grandParent);
         return;
     }
     if (IsCustomStyle(parent) && !parent->ClassNameIs(L"TzkToolBar")) {
@@ -164,13 +175,15 @@ void PaintParentBackground(TControl* Control, TCanvas* Canvas) {
             grandParent->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
         } else {
             parent->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-            if (!dynamic_cast<TCustomForm*>(parent)) parent->PaintWindow(dc);
+            if (!dynamic_cast<TCustomForm*>(parent))
+                parent->PaintWindow(dc);
         }
     }
     TRect controlBounds = Control->BoundsRect();
     for (int i = 0; i < parent->ControlCount(); ++i) {
         TControl* sibling = parent->Controls(i);
-        if (sibling == Control) break;
+        if (sibling == Control)
+            break;
         if (dynamic_cast<TWinControl*>(sibling) || !sibling->Visible() ||
             !sibling->BoundsRect().IntersectsWith(controlBounds))
             continue;
@@ -182,4 +195,4 @@ void PaintParentBackground(TControl* Control, TCanvas* Canvas) {
     }
 }
 
-}  // namespace zk
+} // namespace zk

@@ -21,4 +21,4 @@ void PaintParentBackground(TControl* Control, TCanvas* Canvas);
 // Nothing happens for Radius <= 0 or a bitmap that is not 32 bits per pixel.
 void StackBlur(TBitmap* Bitmap, int Radius);
 
-}  // namespace zk
+} // namespace zk

@@ -30,4 +30,4 @@ void DrawSeparator(TCanvas* Canvas, const TRect& R, bool AtRight, const TControl
 // Its horizontal counterpart at R's top, R's width.
 void DrawHorzSeparator(TCanvas* Canvas, const TRect& R, const TControl* Control);
 
-}  // namespace zk
+} // namespace zk

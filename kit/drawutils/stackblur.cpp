@@ -30,12 +30,26 @@ struct TDivider {
 
 struct TRgb {
     std::uint32_t B = 0, G = 0, R = 0;
-    void Add(const std::uint8_t* p, std::uint32_t w = 1) { B += p[0] * w; G += p[1] * w; R += p[2] * w; }
-    void Add(const TRgb& o) { B += o.B; G += o.G; R += o.R; }
-    void Sub(const TRgb& o) { B -= o.B; G -= o.G; R -= o.R; }
+    void Add(const std::uint8_t* p, std::uint32_t w = 1) {
+        B += p[0] * w;
+        G += p[1] * w;
+        R += p[2] * w;
+    }
+    void Add(const TRgb& o) {
+        B += o.B;
+        G += o.G;
+        R += o.R;
+    }
+    void Sub(const TRgb& o) {
+        B -= o.B;
+        G -= o.G;
+        R -= o.R;
+    }
 };
 
-inline TRgb Pixel(const std::uint8_t* p) { return {p[0], p[1], p[2]}; }
+inline TRgb Pixel(const std::uint8_t* p) {
+    return {p[0], p[1], p[2]};
+}
 
 // Blurs one line of Count pixels. Line holds a copy of the source pixels; the result goes to Out
 // (pixel stride 4 bytes). Stack is scratch of 2r + 1 entries.
@@ -48,37 +62,47 @@ void BlurLine(const std::uint8_t* Line, int Count, std::uint8_t* Out, int Radius
         TRgb p = Pixel(Line + 4 * std::clamp(i, 0, last));
         Stack[i + Radius] = p;
         std::uint32_t weight = static_cast<std::uint32_t>(Radius + 1 - std::abs(i));
-        sum.B += p.B * weight; sum.G += p.G * weight; sum.R += p.R * weight;
-        if (i > 0) sumIn.Add(p); else sumOut.Add(p);
+        sum.B += p.B * weight;
+        sum.G += p.G * weight;
+        sum.R += p.R * weight;
+        if (i > 0)
+            sumIn.Add(p);
+        else
+            sumOut.Add(p);
     }
     int stackPointer = Radius;
     for (int x = 0; x < Count; ++x) {
         std::uint8_t* o = Out + 4 * x;
-        o[0] = Divide(sum.B); o[1] = Divide(sum.G); o[2] = Divide(sum.R);
+        o[0] = Divide(sum.B);
+        o[1] = Divide(sum.G);
+        o[2] = Divide(sum.R);
         sum.Sub(sumOut);
         int stackStart = stackPointer + div - Radius;
-        if (stackStart >= div) stackStart -= div;
+        if (stackStart >= div)
+            stackStart -= div;
         TRgb& slot = Stack[stackStart];
         sumOut.Sub(slot);
         slot = Pixel(Line + 4 * std::min(x + Radius + 1, last));
         sumIn.Add(slot);
         sum.Add(sumIn);
-        if (++stackPointer == div) stackPointer = 0;
+        if (++stackPointer == div)
+            stackPointer = 0;
         const TRgb& next = Stack[stackPointer];
         sumOut.Add(next);
         sumIn.Sub(next);
     }
 }
 
-}  // namespace
+} // namespace
 
 void StackBlur(TBitmap* Bitmap, int Radius) {
-    if (!Bitmap || Radius <= 0 || Bitmap->Empty() || Bitmap->BitsPerPixel() != 32) return;
+    if (!Bitmap || Radius <= 0 || Bitmap->Empty() || Bitmap->BitsPerPixel() != 32)
+        return;
     Radius = std::min(Radius, MaxStackBlurRadius);
     const int w = Bitmap->Width(), h = Bitmap->Height();
     const int div = 2 * Radius + 1;
     const TDivider divide(static_cast<std::uint32_t>((Radius + 1) * (Radius + 1)));
-    const std::ptrdiff_t stride = -static_cast<std::ptrdiff_t>(Bitmap->RowBytes());  // bottom-up
+    const std::ptrdiff_t stride = -static_cast<std::ptrdiff_t>(Bitmap->RowBytes()); // bottom-up
     std::uint8_t* top = static_cast<std::uint8_t*>(Bitmap->ScanLine(0));
     auto row = [&](int y) { return top + stride * y; };
 
@@ -103,8 +127,13 @@ void StackBlur(TBitmap* Bitmap, int Radius) {
         for (int x = 0; x < w; ++x) {
             TRgb p = Pixel(src + 4 * x);
             slot[x] = p;
-            sum[x].B += p.B * weight; sum[x].G += p.G * weight; sum[x].R += p.R * weight;
-            if (i > 0) sumIn[x].Add(p); else sumOut[x].Add(p);
+            sum[x].B += p.B * weight;
+            sum[x].G += p.G * weight;
+            sum[x].R += p.R * weight;
+            if (i > 0)
+                sumIn[x].Add(p);
+            else
+                sumOut[x].Add(p);
         }
     }
     int stackPointer = Radius;
@@ -114,14 +143,19 @@ void StackBlur(TBitmap* Bitmap, int Radius) {
         // The clamped bottom row may be overwritten before it is read again: use its copy.
         const std::uint8_t* src = ahead >= h - 1 ? lastRow.data() : row(ahead);
         int stackStart = stackPointer + div - Radius;
-        if (stackStart >= div) stackStart -= div;
+        if (stackStart >= div)
+            stackStart -= div;
         TRgb* slot = stackRow(stackStart);
-        if (++stackPointer == div) stackPointer = 0;
+        if (++stackPointer == div)
+            stackPointer = 0;
         const TRgb* next = stackRow(stackPointer);
         std::uint8_t* out = row(y);
         for (int x = 0; x < w; ++x) {
             std::uint8_t* o = out + 4 * x;
-            o[0] = divide(sum[x].B); o[1] = divide(sum[x].G); o[2] = divide(sum[x].R); o[3] = 255;
+            o[0] = divide(sum[x].B);
+            o[1] = divide(sum[x].G);
+            o[2] = divide(sum[x].R);
+            o[3] = 255;
             sum[x].Sub(sumOut[x]);
             sumOut[x].Sub(slot[x]);
             slot[x] = Pixel(src + 4 * x);
@@ -133,4 +167,4 @@ void StackBlur(TBitmap* Bitmap, int Radius) {
     }
 }
 
-}  // namespace zk
+} // namespace zk

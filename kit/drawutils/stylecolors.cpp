@@ -11,7 +11,8 @@ bool IsCustomStyle(const TControl* Control) {
 }
 
 bool IsWindowsNamedStyle(const TControl* Control) {
-    if (!IsCustomStyle(Control)) return false;
+    if (!IsCustomStyle(Control))
+        return false;
     std::wstring name = Control ? Control->GetStyleName() : TStyleManager::ActiveStyle()->Name();
     std::transform(name.begin(), name.end(), name.begin(), [](wchar_t c) { return std::towlower(c); });
     return name.find(L"windows") != std::wstring::npos;
@@ -22,12 +23,14 @@ TColor GetStyleSystemColor(TColor Color, const TControl* Control) {
 }
 
 TColor GetEditBrushColor(TzksCtrlState State, const TControl* Control) {
-    if (!IsCustomStyle(Control)) return clWindow;
+    if (!IsCustomStyle(Control))
+        return clWindow;
     return StyleServices(Control)->GetStyleColor(State == zksNormal ? scEdit : scEditDisabled);
 }
 
 TColor GetEditTextColor(TzksCtrlState State, const TControl* Control) {
-    if (!IsCustomStyle(Control)) return State == zksDisabled ? clGrayText : clWindowText;
+    if (!IsCustomStyle(Control))
+        return State == zksDisabled ? clGrayText : clWindowText;
     return StyleServices(Control)->GetStyleFontColor(State == zksNormal ? sfEditBoxTextNormal
                                                                         : sfEditBoxTextDisabled);
 }
@@ -36,9 +39,8 @@ namespace {
 
 // One row of the element text colour table: the element of each state, the fallback and the
 // plain colours.
-template <class E>
-struct TElementTextRow {
-    E Elements[5];  // zksNormal .. zksDisabled
+template <class E> struct TElementTextRow {
+    E Elements[5]; // zksNormal .. zksDisabled
     TColor Fallback;
     TColor PlainNormal;
     TColor PlainHot;
@@ -46,9 +48,13 @@ struct TElementTextRow {
 };
 
 template <class E>
-TColor ElementTextColor(const TElementTextRow<E>& Row, TzksCtrlState State, const TControl* Control, bool Styled) {
-    TColor plain = State == zksDisabled ? Row.PlainDisabled : State == zksHot ? Row.PlainHot : Row.PlainNormal;
-    if (!Styled) return plain;
+TColor ElementTextColor(const TElementTextRow<E>& Row, TzksCtrlState State, const TControl* Control,
+                        bool Styled) {
+    TColor plain = State == zksDisabled ? Row.PlainDisabled
+                   : State == zksHot    ? Row.PlainHot
+                                        : Row.PlainNormal;
+    if (!Styled)
+        return plain;
     TCustomStyleServices* style = StyleServices(Control);
     TThemedElementDetails details = style->GetElementDetails(Row.Elements[static_cast<int>(State)]);
     TColor color = plain;
@@ -57,25 +63,43 @@ TColor ElementTextColor(const TElementTextRow<E>& Row, TzksCtrlState State, cons
 
 constexpr TElementTextRow<TThemedButton> PushButtonRow{
     {tbPushButtonNormal, tbPushButtonHot, tbPushButtonPressed, tbPushButtonDefaulted, tbPushButtonDisabled},
-    clBtnFace, clBtnText, clBtnText, clGrayText};
+    clBtnFace,
+    clBtnText,
+    clBtnText,
+    clGrayText};
 constexpr TElementTextRow<TThemedToolBar> ToolButtonRow{
     {ttbButtonNormal, ttbButtonHot, ttbButtonPressed, ttbButtonHot, ttbButtonDisabled},
-    clBtnFace, clBtnText, clBtnText, clGrayText};
-constexpr TElementTextRow<TThemedButton> CheckBoxRow{
-    {tbCheckBoxUncheckedNormal, tbCheckBoxUncheckedHot, tbCheckBoxUncheckedPressed, tbCheckBoxUncheckedHot,
-     tbCheckBoxUncheckedDisabled},
-    clBtnText, clBtnText, clBtnText, clGrayText};
+    clBtnFace,
+    clBtnText,
+    clBtnText,
+    clGrayText};
+constexpr TElementTextRow<TThemedButton> CheckBoxRow{{tbCheckBoxUncheckedNormal, tbCheckBoxUncheckedHot,
+                                                      tbCheckBoxUncheckedPressed, tbCheckBoxUncheckedHot,
+                                                      tbCheckBoxUncheckedDisabled},
+                                                     clBtnText,
+                                                     clBtnText,
+                                                     clBtnText,
+                                                     clGrayText};
 constexpr TElementTextRow<TThemedTab> TabRow{
     {ttTabItemNormal, ttTabItemHot, ttTabItemNormal, ttTabItemSelected, ttTabItemDisabled},
-    clBtnFace, clBtnText, clBtnText, clGrayText};
+    clBtnFace,
+    clBtnText,
+    clBtnText,
+    clGrayText};
 constexpr TElementTextRow<TThemedWindow> CaptionRow{
     {twCaptionActive, twCaptionActive, twCaptionActive, twCaptionActive, twCaptionInactive},
-    clBtnText, clCaptionText, clCaptionText, clInactiveCaptionText};
+    clBtnText,
+    clCaptionText,
+    clCaptionText,
+    clInactiveCaptionText};
 constexpr TElementTextRow<TThemedMenu> PopupItemRow{
     {tmPopupItemNormal, tmPopupItemHot, tmPopupItemNormal, tmPopupItemNormal, tmPopupItemDisabled},
-    clBtnFace, clBtnText, clHighlightText, clGrayText};
+    clBtnFace,
+    clBtnText,
+    clHighlightText,
+    clGrayText};
 
-}  // namespace
+} // namespace
 
 TColor GetPushButtonTextColor(TzksCtrlState State, const TControl* Control) {
     return ElementTextColor(PushButtonRow, State, Control, IsCustomStyle(Control));
@@ -95,12 +119,18 @@ TColor GetHeaderTextColor(TzksCtrlState State, const TControl* Control) {
         TElementTextRow<TThemedButton> row{{tbCheckBoxUncheckedDisabled, tbCheckBoxUncheckedDisabled,
                                             tbCheckBoxUncheckedDisabled, tbCheckBoxUncheckedDisabled,
                                             tbCheckBoxUncheckedDisabled},
-                                           clBtnFace, clBtnText, clBtnText, clGrayText};
+                                           clBtnFace,
+                                           clBtnText,
+                                           clBtnText,
+                                           clGrayText};
         return ElementTextColor(row, State, Control, IsCustomStyle(Control));
     }
     constexpr TElementTextRow<TThemedGrid> row{
         {tgFixedCellNormal, tgFixedCellHot, tgFixedCellPressed, tgFixedCellNormal, tgFixedCellNormal},
-        clBtnFace, clBtnText, clBtnText, clGrayText};
+        clBtnFace,
+        clBtnText,
+        clBtnText,
+        clGrayText};
     return ElementTextColor(row, State, Control, IsCustomStyle(Control));
 }
 
@@ -123,13 +153,17 @@ TColor GetPopupItemTextColor(TzksCtrlState State, const TControl* Control) {
 
 TColor GetSelectionTextColor(const TControl* Control) {
     TCustomStyleServices* style = StyleServices(Control);
-    if (!style->Enabled()) return clHighlightText;
+    if (!style->Enabled())
+        return clHighlightText;
     bool styled = IsCustomStyle(Control);
-    if (IsWindowsXP() && !styled) return clHighlightText;
-    if (IsWindows11() && !styled) return clWindowText;
+    if (IsWindowsXP() && !styled)
+        return clHighlightText;
+    if (IsWindows11() && !styled)
+        return clWindowText;
     TColor color = clHighlightText;
-    return style->GetElementColor(style->GetElementDetails(tgCellSelected), ecTextColor, color) ? color
-                                                                                              : clHighlightText;
+    return style->GetElementColor(style->GetElementDetails(tgCellSelected), ecTextColor, color)
+               ? color
+               : clHighlightText;
 }
 
 // ---------------------------------------------------------------- colour arithmetic
@@ -139,16 +173,19 @@ TColor MapChannels(TColor Color, int (*f)(int, int), int p) {
     TColor c = ColorToRGB(Color);
     return RGBColor(f(GetRValue(c), p), f(GetGValue(c), p), f(GetBValue(c), p));
 }
-int AverageOf(TColor c) { return (GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3; }
-}  // namespace
+int AverageOf(TColor c) {
+    return (GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3;
+}
+} // namespace
 
 TColor DarkerColor(TColor Color, std::uint8_t Percent) {
-    return MapChannels(Color, [](int v, int p) { return v - MulDiv(v, p, 100); }, std::min<int>(Percent, 100));
+    return MapChannels(
+        Color, [](int v, int p) { return v - MulDiv(v, p, 100); }, std::min<int>(Percent, 100));
 }
 
 TColor LighterColor(TColor Color, std::uint8_t Percent) {
-    return MapChannels(Color, [](int v, int p) { return v + MulDiv(255 - v, p, 100); },
-                       std::min<int>(Percent, 100));
+    return MapChannels(
+        Color, [](int v, int p) { return v + MulDiv(255 - v, p, 100); }, std::min<int>(Percent, 100));
 }
 
 TColor MixColors(TColor Color1, TColor Color2) {
@@ -178,8 +215,8 @@ bool IsDarkWindowColor(const TControl* Control) {
 
 std::uint32_t ColorToPixel(TColor Color, std::uint8_t Alpha) {
     TColor c = ColorToRGB(Color);
-    return (std::uint32_t(Alpha) << 24) | (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) |
-           std::uint32_t(GetBValue(c));
+    return (std::uint32_t(Alpha) << 24) | (std::uint32_t(GetRValue(c)) << 16) |
+           (std::uint32_t(GetGValue(c)) << 8) | std::uint32_t(GetBValue(c));
 }
 
-}  // namespace zk
+} // namespace zk

@@ -41,4 +41,4 @@ bool IsDarkWindowColor(const TControl* Control);
 // $AARRGGBB, as a 32-bit DIB pixel.
 std::uint32_t ColorToPixel(TColor Color, std::uint8_t Alpha);
 
-}  // namespace zk
+} // namespace zk

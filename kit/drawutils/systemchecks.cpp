@@ -32,7 +32,7 @@ DwmIsCompositionEnabledProc DwmIsCompositionEnabled = nullptr;
 DwmExtendFrameIntoClientAreaProc DwmExtendFrameIntoClientArea = nullptr;
 DwmSetWindowAttributeProc DwmSetWindowAttribute = nullptr;
 SetWindowCompositionAttributeProc SetWindowCompositionAttribute = nullptr;
-}  // namespace sysapi
+} // namespace sysapi
 
 namespace {
 
@@ -41,8 +41,7 @@ HMODULE g_DwmApi = nullptr;
 HMODULE g_User32 = nullptr;
 bool g_Initialized = false;
 
-template <class F>
-void Bind(HMODULE Module, F& Pointer, const char* Name) {
+template <class F> void Bind(HMODULE Module, F& Pointer, const char* Name) {
     Pointer = Module ? reinterpret_cast<F>(GetProcAddress(Module, Name)) : nullptr;
 }
 
@@ -58,15 +57,17 @@ void DetectVersion() {
             major = static_cast<int>(info->wki100_ver_major);
             minor = static_cast<int>(info->wki100_ver_minor);
         }
-        if (buffer) NetApiBufferFree(buffer);
+        if (buffer)
+            NetApiBufferFree(buffer);
     }
     int build = 0;
     if (major > 9) {
         build = TOSVersion::Build();
         if (build == 0) {
             OSVERSIONINFOW info{};
-            info.dwOSVersionInfoSize = sizeof(info);  // 276 + 8 bytes of the wide record
-            if (GetVersionExW(&info)) build = static_cast<int>(info.dwBuildNumber);
+            info.dwOSVersionInfoSize = sizeof(info); // 276 + 8 bytes of the wide record
+            if (GetVersionExW(&info))
+                build = static_cast<int>(info.dwBuildNumber);
         }
     }
     WindowsMajorVersion = major;
@@ -74,10 +75,11 @@ void DetectVersion() {
     WindowsBuildNumber = build;
 }
 
-}  // namespace
+} // namespace
 
 void InitDrawUtils() {
-    if (g_Initialized) return;
+    if (g_Initialized)
+        return;
     g_Initialized = true;
     DetectVersion();
     g_UxTheme = LoadLibraryW(L"uxtheme.dll");
@@ -98,7 +100,8 @@ void InitDrawUtils() {
 }
 
 void DoneDrawUtils() {
-    if (!g_Initialized) return;
+    if (!g_Initialized)
+        return;
     g_Initialized = false;
     using namespace sysapi;
     BeginBufferedAnimation = nullptr;
@@ -119,16 +122,31 @@ void DoneDrawUtils() {
         }
 }
 
-bool IsWindowsXP() { return WindowsMajorVersion == 5 && WindowsMinorVersion == 1; }
-bool IsWindows7() { return WindowsMajorVersion == 6 && WindowsMinorVersion == 1; }
-bool IsWindows8() { return WindowsMajorVersion == 6 && WindowsMinorVersion > 1; }
-bool IsWindows10OrLater() { return WindowsMajorVersion > 9; }
-bool IsWindows10() { return WindowsMajorVersion == 10 && WindowsBuildNumber < 22000; }
-bool IsWindows11() { return WindowsMajorVersion >= 10 && WindowsBuildNumber >= 22000; }
-int GetWindowsBuildNumber() { return WindowsBuildNumber; }
+bool IsWindowsXP() {
+    return WindowsMajorVersion == 5 && WindowsMinorVersion == 1;
+}
+bool IsWindows7() {
+    return WindowsMajorVersion == 6 && WindowsMinorVersion == 1;
+}
+bool IsWindows8() {
+    return WindowsMajorVersion == 6 && WindowsMinorVersion > 1;
+}
+bool IsWindows10OrLater() {
+    return WindowsMajorVersion > 9;
+}
+bool IsWindows10() {
+    return WindowsMajorVersion == 10 && WindowsBuildNumber < 22000;
+}
+bool IsWindows11() {
+    return WindowsMajorVersion >= 10 && WindowsBuildNumber >= 22000;
+}
+int GetWindowsBuildNumber() {
+    return WindowsBuildNumber;
+}
 
 bool IsDwmCompositionActive() {
-    if (WindowsMajorVersion < 6 || !sysapi::DwmIsCompositionEnabled) return false;
+    if (WindowsMajorVersion < 6 || !sysapi::DwmIsCompositionEnabled)
+        return false;
     BOOL enabled = FALSE;
     return sysapi::DwmIsCompositionEnabled(&enabled) == S_OK && enabled;
 }
@@ -139,7 +157,8 @@ bool IsTitleBarPanelChild(TWinControl* Control) {
 }
 
 UINT BiDiDrawTextFlags(UINT Flags, bool RightToLeft) {
-    if (!RightToLeft) return Flags;
+    if (!RightToLeft)
+        return Flags;
     if (Flags & DT_RIGHT)
         Flags &= ~DT_RIGHT;
     else if (!(Flags & DT_CENTER))
@@ -161,14 +180,16 @@ bool IsPointInRect(const TRect& Rect, TPoint Point) {
 }
 
 int MaskBottomMargin(const std::uint8_t* Bits, std::size_t Size, int Width, int Height) {
-    if (!Bits || Size == 0 || Width <= 0 || Height <= 0) return 0;
+    if (!Bits || Size == 0 || Width <= 0 || Height <= 0)
+        return 0;
     std::size_t rowSize = static_cast<std::size_t>((Width + 31) / 32) * 4;
     // The mask's width stands for the height of one image (a colour mask may follow it); never
     // look beyond the bytes that were fetched.
     std::size_t imageSize = std::min(static_cast<std::size_t>(Width) * rowSize, Size);
     auto bytesAfterFirstOther = [](const std::uint8_t* first, std::size_t count, std::uint8_t value) {
         for (std::size_t i = 0; i < count; ++i)
-            if (first[i] != value) return count - i - 1;
+            if (first[i] != value)
+                return count - i - 1;
         return std::size_t(0);
     };
     std::size_t bytes = bytesAfterFirstOther(Bits + (Size - imageSize), imageSize, 0xFF);
@@ -181,7 +202,7 @@ int CursorHeightMargin() {
     int result = GetSystemMetrics(SM_CYCURSOR);
     ICONINFO info{};
     if (GetIconInfo(GetCursor(), &info)) {
-        TBitmapHandle mask(info.hbmMask), color(info.hbmColor);  // deleted in every case
+        TBitmapHandle mask(info.hbmMask), color(info.hbmColor); // deleted in every case
         BITMAP bm{};
         if (mask && GetObjectW(mask, sizeof(bm), &bm) && bm.bmBitsPixel == 1 && bm.bmWidth > 0 &&
             bm.bmHeight > 0) {
@@ -213,8 +234,10 @@ int CursorHeightMargin() {
 void MakeUniqueComponentName(const std::wstring& Fmt, TComponent* Owner, std::wstring& Name) {
     int n = 1;
     Name = FormatInt(Fmt, n);
-    if (!Owner) return;
-    while (Owner->FindComponent(Name)) Name = FormatInt(Fmt, ++n);
+    if (!Owner)
+        return;
+    while (Owner->FindComponent(Name))
+        Name = FormatInt(Fmt, ++n);
 }
 
-}  // namespace zk
+} // namespace zk

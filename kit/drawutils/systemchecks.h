@@ -16,11 +16,13 @@ extern int WindowsBuildNumber;
 // Optional entry points, bound by name at start-up; each is nil where the system lacks it.
 namespace sysapi {
 using BeginBufferedAnimationProc = HANIMATIONBUFFER(WINAPI*)(HWND, HDC, const RECT*, BP_BUFFERFORMAT,
-                                                             BP_PAINTPARAMS*, BP_ANIMATIONPARAMS*, HDC*, HDC*);
+                                                             BP_PAINTPARAMS*, BP_ANIMATIONPARAMS*, HDC*,
+                                                             HDC*);
 using EndBufferedAnimationProc = HRESULT(WINAPI*)(HANIMATIONBUFFER, BOOL);
 using BufferedPaintRenderAnimationProc = BOOL(WINAPI*)(HWND, HDC);
 using BufferedPaintStopAllAnimationsProc = HRESULT(WINAPI*)(HWND);
-using BeginBufferedPaintProc = HPAINTBUFFER(WINAPI*)(HDC, const RECT*, BP_BUFFERFORMAT, BP_PAINTPARAMS*, HDC*);
+using BeginBufferedPaintProc = HPAINTBUFFER(WINAPI*)(HDC, const RECT*, BP_BUFFERFORMAT, BP_PAINTPARAMS*,
+                                                     HDC*);
 using EndBufferedPaintProc = HRESULT(WINAPI*)(HPAINTBUFFER, BOOL);
 using BufferedPaintSetAlphaProc = HRESULT(WINAPI*)(HPAINTBUFFER, const RECT*, BYTE);
 using DwmIsCompositionEnabledProc = HRESULT(WINAPI*)(BOOL*);
@@ -44,7 +46,7 @@ extern DwmIsCompositionEnabledProc DwmIsCompositionEnabled;
 extern DwmExtendFrameIntoClientAreaProc DwmExtendFrameIntoClientArea;
 extern DwmSetWindowAttributeProc DwmSetWindowAttribute;
 extern SetWindowCompositionAttributeProc SetWindowCompositionAttribute;
-}  // namespace sysapi
+} // namespace sysapi
 
 // Start-up and shut-down of the drawing primitives: version detection and binding. Each runs
 // once, however often it is called.
@@ -87,4 +89,4 @@ void MakeUniqueComponentName(const std::wstring& Fmt, TComponent* Owner, std::ws
 // 1-bit mask of Width x Height pixels, bottom-up. Never reads outside Bits[0, Size).
 int MaskBottomMargin(const std::uint8_t* Bits, std::size_t Size, int Width, int Height);
 
-}  // namespace zk
+} // namespace zk

@@ -14,7 +14,8 @@ namespace zk {
 void EllipsizeText(TCanvas* Canvas, std::wstring& Text, int MaxWidth);
 
 // One line, vertically centred, not clipped.
-void DrawSingleLineText(TCanvas* Canvas, std::wstring_view Text, const TRect& R, bool RightToLeft, bool NoPrefix);
+void DrawSingleLineText(TCanvas* Canvas, std::wstring_view Text, const TRect& R, bool RightToLeft,
+                        bool NoPrefix);
 // Broken at words, aligned; "&" is shown as it is.
 void DrawWrappedText(TCanvas* Canvas, std::wstring_view Text, const TRect& R, TAlignment Alignment,
                      bool RightToLeft);
@@ -25,7 +26,8 @@ void DrawAlignedText(TCanvas* Canvas, std::wstring_view Text, const TRect& R, TA
 void DrawSimpleText(TCanvas* Canvas, std::wstring_view Text, const TRect& R, TAlignment Alignment);
 // Tabbed text, vertically centred, starting Offset + 2 pixels into R. The first ten TabStops are the
 // tab positions (entries that are not plain digits count as 0); without TabStops the system's.
-void DrawTabbedText(std::wstring_view Text, const TStrings* TabStops, TCanvas* Canvas, const TRect& R, int Offset);
+void DrawTabbedText(std::wstring_view Text, const TStrings* TabStops, TCanvas* Canvas, const TRect& R,
+                    int Offset);
 // Tooltip text into R on DC (its font selected): on one line from the top-left corner when R holds
 // one line only, else centred and broken at words, and inside words that are wider than R.
 void DrawTooltipText(HDC DC, std::wstring_view Text, const TRect& R);
@@ -34,4 +36,4 @@ void DrawTooltipText(HDC DC, std::wstring_view Text, const TRect& R);
 // for a value too large for an int.
 int StrToIntIfDigits(std::wstring_view Text);
 
-}  // namespace zk
+} // namespace zk

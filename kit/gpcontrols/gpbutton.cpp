@@ -4,6 +4,7 @@
 #include <optional>
 #include "kit/drawutils/imagetext.h"
 #include "kit/gpcontrols/gptext.h"
+#include "vcl/forms/forms.h"
 
 using namespace Gdiplus;
 
@@ -677,9 +678,9 @@ void TzkGPButton::ReleaseGroupButtons() {
 }
 
 void TzkGPButton::ButtonClick() {
-    if (DisableClick())
-        return;
-    // The class library's forms keep no modal result yet: ModalResult is only stored.
+    if (DisableClick()) return;
+    if (FModalSetting)
+        if (TCustomForm* form = GetParentForm(this)) form->SetModalResult(FModalResult);
     TzkCustomButtonControl::ButtonClick();
 }
 
@@ -771,6 +772,16 @@ void TzkGPButton::Dispatch(TMessage& Message) {
             ++FFluentLightPressedEffectAmount;
         }
         return;
+    }
+    if (Message.Msg == CM_DIALOGKEY && CanFocused()) {
+        TShiftState shift;
+        if (GetKeyState(VK_SHIFT) < 0) shift.Include(ssShift);
+        if (GetKeyState(VK_CONTROL) < 0) shift.Include(ssCtrl);
+        if (Message.LParam & (1 << 29)) shift.Include(ssAlt);
+        if (DialogKey(static_cast<WORD>(Message.WParam), shift)) {
+            Message.Result = 1;
+            return;
+        }
     }
     TzkCustomButtonControl::Dispatch(Message);
 }

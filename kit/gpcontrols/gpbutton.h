@@ -34,7 +34,7 @@ class TzkGPButton : public TzkCustomButtonControl {
 
     // The default-button rule: Focused is the control that just took the focus.
     void FocusChanged(TControl* Focused);
-    // Enter and Escape for the default and cancel buttons; true when the key was taken.
+    // Enter and Escape for the default and cancel buttons (CM_DIALOGKEY); true when the key was taken.
     bool DialogKey(WORD Key, TShiftState Shift);
 
     TzkGPButtonOptions* Options() const { return FOptions.get(); }
@@ -81,8 +81,6 @@ class TzkGPButton : public TzkCustomButtonControl {
     void SetModalSetting(bool Value) { FModalSetting = Value; }
 
     TzkPaintContentEvent OnPaintContent;
-    // Called on a click with ModalSetting, to hand ModalResult to the form that shows the button.
-    TEvent<TObject*, TModalResult> OnSetModalResult;
 
     // The ripple's state, for the painter and the tests.
     bool FluentRippleRunning() const { return FMouseLDown; }

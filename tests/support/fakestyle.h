@@ -12,7 +12,7 @@ namespace zktest {
 using namespace vcl;
 
 class TFakeStyle : public TCustomStyleServices {
-public:
+  public:
     explicit TFakeStyle(std::wstring Name) : FName(std::move(Name)) {}
     std::wstring Name() const override { return FName; }
     bool Enabled() const override { return true; }
@@ -29,9 +29,11 @@ public:
         auto it = FontColors.find(Font);
         return it != FontColors.end() ? it->second : clFuchsia;
     }
-    bool GetElementColor(const TThemedElementDetails& Details, TElementColor ElementColor, TColor& Color) override {
+    bool GetElementColor(const TThemedElementDetails& Details, TElementColor ElementColor,
+                         TColor& Color) override {
         auto it = TextColors.find({static_cast<int>(Details.Element), Details.Part, Details.State});
-        if (ElementColor != ecTextColor || it == TextColors.end()) return false;
+        if (ElementColor != ecTextColor || it == TextColors.end())
+            return false;
         Color = it->second;
         return true;
     }
@@ -58,7 +60,9 @@ public:
         Margins = {};
         return true;
     }
-    bool GetElementRegion(HDC, const TThemedElementDetails&, const TRect&, HRGN&, int) override { return false; }
+    bool GetElementRegion(HDC, const TThemedElementDetails&, const TRect&, HRGN&, int) override {
+        return false;
+    }
     bool DrawParentBackground(HWND Wnd, HDC DC, const TThemedElementDetails*, bool, const TRect*) override {
         ++ParentBackgroundCount;
         return true;
@@ -75,18 +79,19 @@ public:
     int DrawElementCount = 0;
     int ParentBackgroundCount = 0;
 
-private:
+  private:
     std::wstring FName;
 };
 
 // Registers a fake style, makes it the active one (unless Activate is false), and removes it again.
 class TFakeStyleGuard {
-public:
+  public:
     explicit TFakeStyleGuard(const std::wstring& Name, bool Activate = true) {
         auto style = std::make_unique<TFakeStyle>(Name);
         FStyle = style.get();
         TStyleManager::RegisterStyle(std::move(style));
-        if (Activate) TStyleManager::TrySetStyle(Name);
+        if (Activate)
+            TStyleManager::TrySetStyle(Name);
     }
     ~TFakeStyleGuard() {
         TStyleManager::TrySetStyle(L"Windows");
@@ -95,8 +100,8 @@ public:
     TFakeStyle* operator->() const { return FStyle; }
     TFakeStyle* Style() const { return FStyle; }
 
-private:
+  private:
     TFakeStyle* FStyle;
 };
 
-}  // namespace zktest
+} // namespace zktest

@@ -6,19 +6,21 @@ namespace zktest {
 namespace {
 bool PumpOne() {
     MSG msg;
-    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
+    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        return false;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
     return true;
 }
-}  // namespace
+} // namespace
 
 void PumpMessages(int MaxMilliseconds) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(MaxMilliseconds);
     while (std::chrono::steady_clock::now() < end) {
         if (!PumpOne()) {
             // Paints are generated when the queue is empty; one more round picks them up.
-            if (!PumpOne()) break;
+            if (!PumpOne())
+                break;
         }
     }
 }
@@ -26,7 +28,8 @@ void PumpMessages(int MaxMilliseconds) {
 void PumpFor(int Milliseconds) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(Milliseconds);
     while (std::chrono::steady_clock::now() < end)
-        if (!PumpOne()) Sleep(1);
+        if (!PumpOne())
+            Sleep(1);
 }
 
 THostForm::THostForm(int ClientWidth, int ClientHeight, TColor Color) {
@@ -37,7 +40,9 @@ THostForm::THostForm(int ClientWidth, int ClientHeight, TColor Color) {
     FForm->SetColor(Color);
 }
 
-THostForm::~THostForm() { delete FForm; }
+THostForm::~THostForm() {
+    delete FForm;
+}
 
 void THostForm::Show() {
     FForm->Show();
@@ -78,7 +83,9 @@ void SendMouse(TWinControl* Control, UINT Msg, int X, int Y, WPARAM Keys) {
     SendMessageW(Control->Handle(), Msg, Keys, MAKELPARAM(X, Y));
 }
 
-void MouseMoveTo(TWinControl* Control, int X, int Y) { SendMouse(Control, WM_MOUSEMOVE, X, Y); }
+void MouseMoveTo(TWinControl* Control, int X, int Y) {
+    SendMouse(Control, WM_MOUSEMOVE, X, Y);
+}
 
 void SendKey(TWinControl* Control, WORD Key, bool Down) {
     SendMessageW(Control->Handle(), Down ? WM_KEYDOWN : WM_KEYUP, Key, Down ? 1 : 0xC0000001);
@@ -97,8 +104,12 @@ TWindowsVersionGuard::~TWindowsVersionGuard() {
     WindowsBuildNumber = FBuild;
 }
 
-TThemesGuard::TThemesGuard(bool Themed) { TSystemStyleServices::SetThemesOverride(Themed); }
-TThemesGuard::~TThemesGuard() { TSystemStyleServices::SetThemesOverride(std::nullopt); }
+TThemesGuard::TThemesGuard(bool Themed) {
+    TSystemStyleServices::SetThemesOverride(Themed);
+}
+TThemesGuard::~TThemesGuard() {
+    TSystemStyleServices::SetThemesOverride(std::nullopt);
+}
 
 TCountingControl::TCountingControl(TComponent* AOwner, TColor AFrameColor)
     : TzkCustomControl(AOwner), FrameColor(AFrameColor) {
@@ -110,9 +121,11 @@ void TCountingControl::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     if (FrameWidth > 0) {
         Canvas->Brush()->SetStyle(bsSolid);
         Canvas->Brush()->SetColor(FrameColor);
-        for (int i = 0; i < FrameWidth; ++i) Canvas->FrameRect({i, i, Width() - i, Height() - i});
+        for (int i = 0; i < FrameWidth; ++i)
+            Canvas->FrameRect({i, i, Width() - i, Height() - i});
     }
-    if (OnDraw) OnDraw(Canvas);
+    if (OnDraw)
+        OnDraw(Canvas);
 }
 
 void TCountingControl::GetParentBG() {
@@ -121,7 +134,8 @@ void TCountingControl::GetParentBG() {
 }
 
 void TCountingControl::Paint() {
-    if (!ControlState().Contains(csPaintCopy)) ++PaintCount;
+    if (!ControlState().Contains(csPaintCopy))
+        ++PaintCount;
     TzkCustomControl::Paint();
 }
 
@@ -130,7 +144,8 @@ TCountingPanel::TCountingPanel(TComponent* AOwner) : TCustomControl(AOwner) {
 }
 
 void TCountingPanel::Dispatch(TMessage& Message) {
-    if (Message.Msg == WM_ERASEBKGND) ++EraseCount;
+    if (Message.Msg == WM_ERASEBKGND)
+        ++EraseCount;
     TCustomControl::Dispatch(Message);
 }
 
@@ -140,7 +155,9 @@ void TCountingPanel::Paint() {
     Canvas()->FillRect(ClientRect());
 }
 
-TColorBlock::TColorBlock(TComponent* AOwner, TColor Color) : TGraphicControl(AOwner) { SetColor(Color); }
+TColorBlock::TColorBlock(TComponent* AOwner, TColor Color) : TGraphicControl(AOwner) {
+    SetColor(Color);
+}
 
 void TColorBlock::Paint() {
     ++PaintCount;
@@ -148,4 +165,4 @@ void TColorBlock::Paint() {
     Canvas()->FillRect(ClientRect());
 }
 
-}  // namespace zktest
+} // namespace zktest

@@ -17,14 +17,14 @@ void PumpFor(int Milliseconds);
 
 // A visible top-level form at the screen's top-left corner, destroyed with the fixture.
 class THostForm {
-public:
+  public:
     explicit THostForm(int ClientWidth = 400, int ClientHeight = 300, TColor Color = clWhite);
     ~THostForm();
     TForm* Form() const { return FForm; }
     TForm* operator->() const { return FForm; }
     void Show();
 
-private:
+  private:
     TForm* FForm;
 };
 
@@ -43,17 +43,17 @@ void SendKey(TWinControl* Control, WORD Key, bool Down = true);
 
 // Overrides the detected Windows version for the scope, so Windows 10 and 11 branches can be tested.
 class TWindowsVersionGuard {
-public:
+  public:
     TWindowsVersionGuard(int Major, int Minor, int Build);
     ~TWindowsVersionGuard();
 
-private:
+  private:
     int FMajor, FMinor, FBuild;
 };
 
 // Forces the system style's themed (true) or classic (false) look for the scope.
 class TThemesGuard {
-public:
+  public:
     explicit TThemesGuard(bool Themed);
     ~TThemesGuard();
 };
@@ -61,7 +61,7 @@ public:
 // A transparent kit control that fills a frame of its own colour and counts what it does.
 class TCountingControl : public TzkCustomControl {
     VCL_CLASS(TCountingControl, TzkCustomControl)
-public:
+  public:
     explicit TCountingControl(TComponent* AOwner, TColor FrameColor = clRed);
     void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
     void GetParentBG() override;
@@ -84,25 +84,25 @@ public:
 // An opaque container (not a kit control) that fills itself with its colour and counts its paints.
 class TCountingPanel : public TCustomControl {
     VCL_CLASS(TCountingPanel, TCustomControl)
-public:
+  public:
     explicit TCountingPanel(TComponent* AOwner);
     void Dispatch(TMessage& Message) override;
     int PaintCount = 0;
     int EraseCount = 0;
 
-protected:
+  protected:
     void Paint() override;
 };
 
 // A windowless control that fills itself with one colour.
 class TColorBlock : public TGraphicControl {
     VCL_CLASS(TColorBlock, TGraphicControl)
-public:
+  public:
     TColorBlock(TComponent* AOwner, TColor Color);
     int PaintCount = 0;
 
-protected:
+  protected:
     void Paint() override;
 };
 
-}  // namespace zktest
+} // namespace zktest

@@ -9,20 +9,22 @@ namespace {
 // Records what it is told and clears its reference when the referenced component goes.
 class TWatcher : public TComponent {
     VCL_CLASS(TWatcher, TComponent)
-public:
+  public:
     using TComponent::TComponent;
     TComponent* Ref = nullptr;
     int LoadedCalls = 0;
     bool LoadingSeenInLoaded = false;
     void SetRef(TComponent* c) {
         Ref = c;
-        if (c) c->FreeNotification(this);
+        if (c)
+            c->FreeNotification(this);
     }
 
-protected:
+  protected:
     void Notification(TComponent* AComponent, TOperation Operation) override {
         TComponent::Notification(AComponent, Operation);
-        if (Operation == opRemove && AComponent == Ref) Ref = nullptr;
+        if (Operation == opRemove && AComponent == Ref)
+            Ref = nullptr;
     }
     void Loaded() override {
         LoadingSeenInLoaded = ComponentState().Contains(csLoading);
@@ -33,21 +35,21 @@ protected:
 
 class TCounted : public TComponent {
     VCL_CLASS(TCounted, TComponent)
-public:
+  public:
     TCounted(TComponent* AOwner, int& Counter) : TComponent(AOwner), FCounter(Counter) {}
     ~TCounted() override { ++FCounter; }
 
-private:
+  private:
     int& FCounter;
 };
-}  // namespace
+} // namespace
 
 TEST(Components, OwnerFreesWhatItOwns) {
     int freed = 0;
     {
         TComponent owner(nullptr);
         auto* a = new TCounted(&owner, freed);
-        new TCounted(a, freed);  // owned by a: freed with it
+        new TCounted(a, freed); // owned by a: freed with it
         new TCounted(&owner, freed);
         EXPECT_EQ(owner.ComponentCount(), 2);
     }
@@ -111,7 +113,7 @@ TEST(Components, EventsCompareByObjectAndMethod) {
     EXPECT_FALSE(a1 == TNotifyEvent::Bind(&h2, &THandler::A));
     TNotifyEvent none;
     EXPECT_FALSE(none.Assigned());
-    none(nullptr);  // calling an unassigned event does nothing
+    none(nullptr); // calling an unassigned event does nothing
     a1(nullptr);
     EXPECT_EQ(h1.Calls, 1);
 }
@@ -119,8 +121,9 @@ TEST(Components, EventsCompareByObjectAndMethod) {
 TEST(StringLists, SortedListsPlaceAndFindWithoutCase) {
     TStringList list;
     list.SetSorted(true);
-    for (const wchar_t* s : {L"pear", L"Apple", L"banana", L"apple"}) list.Add(s);
-    EXPECT_EQ(list.Count(), 3);  // duplicates ignored, case-insensitively
+    for (const wchar_t* s : {L"pear", L"Apple", L"banana", L"apple"})
+        list.Add(s);
+    EXPECT_EQ(list.Count(), 3); // duplicates ignored, case-insensitively
     EXPECT_EQ(list.Strings(0), L"Apple");
     EXPECT_EQ(list.Strings(2), L"pear");
     EXPECT_EQ(list.IndexOf(L"BANANA"), 1);

@@ -11,19 +11,22 @@ namespace {
 // A windowed container that records the messages that reach its handlers.
 class TRecorder : public TCustomControl {
     VCL_CLASS(TRecorder, TCustomControl)
-public:
+  public:
     explicit TRecorder(TComponent* AOwner) : TCustomControl(AOwner) {
         SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls});
     }
     void Dispatch(TMessage& Message) override {
-        if (Message.Msg == CM_MOUSEENTER) ++Enters;
-        if (Message.Msg == CM_MOUSELEAVE) ++Leaves;
-        if (Message.Msg == CM_ENABLEDCHANGED) ++EnabledChanges;
+        if (Message.Msg == CM_MOUSEENTER)
+            ++Enters;
+        if (Message.Msg == CM_MOUSELEAVE)
+            ++Leaves;
+        if (Message.Msg == CM_ENABLEDCHANGED)
+            ++EnabledChanges;
         TCustomControl::Dispatch(Message);
     }
     int Enters = 0, Leaves = 0, EnabledChanges = 0;
 };
-}  // namespace
+} // namespace
 
 TEST(Controls, AlignWithMarginsInTheLibrarysOrder) {
     THostForm host(300, 200);
@@ -122,7 +125,7 @@ TEST(Controls, MouseEnterAndLeaveForWindowedAndWindowlessControls) {
     MouseMoveTo(panel, 12, 10);
     EXPECT_EQ(panel->Enters, 1);
     EXPECT_EQ(GetMouseControl(), panel);
-    MouseMoveTo(panel, 110, 10);  // onto the windowless child
+    MouseMoveTo(panel, 110, 10); // onto the windowless child
     EXPECT_EQ(panel->Leaves, 1);
     EXPECT_EQ(blockEnters, 1);
     MouseMoveTo(panel, 10, 80);
@@ -144,7 +147,7 @@ TEST(Controls, ClickNeedsPressAndReleaseInside) {
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(c->MouseCapture());
     SendMouse(c, WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
-    SendMouse(c, WM_LBUTTONUP, 150, 20);  // released outside
+    SendMouse(c, WM_LBUTTONUP, 150, 20); // released outside
     EXPECT_EQ(clicks, 1);
 }
 
@@ -155,7 +158,8 @@ TEST(Controls, WindowProcCanBeChained) {
     std::vector<UINT> seen;
     TWndMethod original = c->WindowProc;
     c->WindowProc = [&](TMessage& m) {
-        if (m.Msg == CM_ENABLEDCHANGED) seen.push_back(m.Msg);
+        if (m.Msg == CM_ENABLEDCHANGED)
+            seen.push_back(m.Msg);
         original(m);
     };
     c->SetEnabled(false);
@@ -203,7 +207,8 @@ TEST(Controls, ExceptionsStopAtTheWindowProcedure) {
     auto saved = Application->OnException;
     Application->OnException = [&](TObject*, const std::wstring& text) { reported = text; };
     c->WindowProc = [](TMessage& m) {
-        if (m.Msg == WM_USER + 1) throw EInvalidOperation(L"broken handler");
+        if (m.Msg == WM_USER + 1)
+            throw EInvalidOperation(L"broken handler");
     };
     SendMessageW(c->Handle(), WM_USER + 1, 0, 0);
     Application->OnException = saved;
@@ -216,7 +221,8 @@ TEST(Controls, TimerTicksWhileEnabled) {
     timer.SetInterval(10);
     timer.SetOnTimer([&](TObject* sender) {
         EXPECT_EQ(sender, &timer);
-        if (++ticks == 3) timer.SetEnabled(false);
+        if (++ticks == 3)
+            timer.SetEnabled(false);
     });
     PumpFor(200);
     EXPECT_EQ(ticks, 3);
@@ -232,7 +238,7 @@ TEST(Controls, FormFollowsAMonitorDpiChange) {
     SendMessageW(host->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
     EXPECT_EQ(host->CurrentPPI(), 144);
     EXPECT_EQ(c->BoundsRect(), TRect(15, 15, 75, 45));
-    EXPECT_EQ(host->BoundsRect(), TRect(0, 0, 300, 150));  // the system's suggestion wins for the window
+    EXPECT_EQ(host->BoundsRect(), TRect(0, 0, 300, 150)); // the system's suggestion wins for the window
 }
 
 TEST(Controls, ActionsDriveCaptionStateAndClick) {
@@ -257,7 +263,7 @@ TEST(Controls, ActionsDriveCaptionStateAndClick) {
     c->Click();
     EXPECT_EQ(own, 1);
     EXPECT_EQ(executed, 1);
-    delete action;  // the control lets go of it
+    delete action; // the control lets go of it
     EXPECT_EQ(c->Action(), nullptr);
 }
 
@@ -270,7 +276,7 @@ VOID CALLBACK CloseMenuLater(HWND, UINT, UINT_PTR Id, DWORD) {
     keybd_event(VK_RETURN, 0, 0, 0);
     keybd_event(VK_RETURN, 0, KEYEVENTF_KEYUP, 0);
 }
-}  // namespace
+} // namespace
 
 TEST(Menus, ItemsBuildTheNativeMenuAndDispatchTheirCommands) {
     TPopupMenu menu(nullptr);
@@ -296,7 +302,7 @@ TEST(Menus, ItemsBuildTheNativeMenuAndDispatchTheirCommands) {
     EXPECT_TRUE(menu.DispatchCommand(first->Command()));
     EXPECT_EQ(clicks, 1);
     open->SetVisible(false);
-    EXPECT_EQ(GetMenuItemCount(menu.Handle()), 2);  // rebuilt without the hidden item
+    EXPECT_EQ(GetMenuItemCount(menu.Handle()), 2); // rebuilt without the hidden item
 }
 
 TEST(Menus, RadioItemsAndAutoCheck) {
@@ -334,7 +340,7 @@ namespace {
 // Takes the focus by Tab and answers Enter as a default button would.
 class TDialogProbe : public TCustomControl {
     VCL_CLASS(TDialogProbe, TCustomControl)
-public:
+  public:
     explicit TDialogProbe(TComponent* AOwner) : TCustomControl(AOwner) { SetTabStop(true); }
     bool AnswersEnter = false;
     int Enters = 0;
@@ -352,7 +358,7 @@ void PostKey(HWND Wnd, WPARAM Key) {
     PostMessageW(Wnd, WM_KEYDOWN, Key, 1);
     Application->ProcessMessages();
 }
-}  // namespace
+} // namespace
 
 TEST(Forms, TabMovesTheFocusAndEnterReachesTheDefaultControl) {
     THostForm host(300, 100);
@@ -369,9 +375,9 @@ TEST(Forms, TabMovesTheFocusAndEnterReachesTheDefaultControl) {
     probes[0]->SetFocus();
     Application->ProcessMessages();
     PostKey(probes[0]->Handle(), VK_TAB);
-    EXPECT_TRUE(probes[2]->Focused());  // the one without a tab stop is skipped
+    EXPECT_TRUE(probes[2]->Focused()); // the one without a tab stop is skipped
     PostKey(probes[2]->Handle(), VK_TAB);
-    EXPECT_TRUE(probes[0]->Focused());  // and round again
+    EXPECT_TRUE(probes[0]->Focused()); // and round again
     PostKey(probes[0]->Handle(), VK_RETURN);
     EXPECT_EQ(probes[2]->Enters, 1);
 }
@@ -382,7 +388,7 @@ VOID CALLBACK EndModal(HWND, UINT, UINT_PTR Id, DWORD) {
     KillTimer(nullptr, Id);
     g_ModalForm->SetModalResult(IDOK);
 }
-}  // namespace
+} // namespace
 
 TEST(Forms, ShowModalRunsUntilAResultAndDisablesTheOtherWindows) {
     THostForm host(200, 100);

@@ -14,7 +14,7 @@ TEST(Bitmap, BottomUpScanLinesMatchTheCanvas) {
     bmp.Canvas()->SetPixel(3, 5, clBlue);
     auto* top = static_cast<std::uint8_t*>(bmp.ScanLine(0));
     auto* bottom = static_cast<std::uint8_t*>(bmp.ScanLine(5));
-    EXPECT_GT(top, bottom);  // row 0 lies at the highest address
+    EXPECT_GT(top, bottom); // row 0 lies at the highest address
     EXPECT_EQ(top[2 * 4 + 2], 255);
     EXPECT_EQ(bottom[3 * 4 + 0], 255);
     EXPECT_THROW(bmp.ScanLine(6), EInvalidOperation);
@@ -34,8 +34,8 @@ TEST(Bitmap, ResizingKeepsTheTopLeftPart) {
 TEST(Bitmap, PremultipliesWhenTheAlphaFormatSaysSo) {
     TBitmap bmp(2, 1);
     auto* p = static_cast<std::uint32_t*>(bmp.ScanLine(0));
-    p[0] = 0x80FF8040;  // alpha 128
-    p[1] = 0x00FFFFFF;  // alpha 0
+    p[0] = 0x80FF8040; // alpha 128
+    p[1] = 0x00FFFFFF; // alpha 0
     bmp.SetAlphaFormat(afDefined);
     EXPECT_EQ(p[0], 0x80FF8040u);
     bmp.SetAlphaFormat(afPremultiplied);
@@ -53,7 +53,7 @@ TEST(Bitmap, DrawBlendsAnAlphaBitmap) {
     TBitmap src(4, 4);
     for (int y = 0; y < 4; ++y) {
         auto* p = static_cast<std::uint32_t*>(src.ScanLine(y));
-        std::fill_n(p, 4, 0x80000000u);  // black at half alpha
+        std::fill_n(p, 4, 0x80000000u); // black at half alpha
     }
     src.SetAlphaFormat(afDefined);
     dest.Canvas()->Draw(0, 0, &src);
@@ -66,7 +66,7 @@ TEST(Canvas, ObjectsFollowChangesAndAreDeselected) {
     TCanvas* c = bmp.Canvas();
     c->Brush()->SetColor(clRed);
     c->FillRect({0, 0, 10, 10});
-    c->Brush()->SetColor(clBlue);  // a new brush handle: the old one must not stay selected
+    c->Brush()->SetColor(clBlue); // a new brush handle: the old one must not stay selected
     c->FillRect({10, 10, 20, 20});
     EXPECT_EQ(PixelAt(&bmp, 5, 5), clRed);
     EXPECT_EQ(PixelAt(&bmp, 15, 15), clBlue);
@@ -84,7 +84,7 @@ TEST(Canvas, SettingTheBrushColourMakesAClearBrushSolid) {
     TCanvas* c = bmp.Canvas();
     c->Brush()->SetColor(clRed);
     c->Brush()->SetStyle(bsClear);
-    c->Brush()->SetColor(clRed);  // the same colour: still a fill again
+    c->Brush()->SetColor(clRed); // the same colour: still a fill again
     EXPECT_EQ(c->Brush()->Style(), bsSolid);
     c->FillRect({0, 0, 10, 10});
     EXPECT_EQ(PixelAt(&bmp, 5, 5), clRed);

@@ -20,7 +20,8 @@ std::unique_ptr<TBitmap> Filled(int W, int H, std::uint32_t Pixel, TPixelFormat 
             p[0] = Pixel & 0xFF;
             p[1] = (Pixel >> 8) & 0xFF;
             p[2] = (Pixel >> 16) & 0xFF;
-            if (Format != pf24bit) p[3] = Pixel >> 24;
+            if (Format != pf24bit)
+                p[3] = Pixel >> 24;
         }
     }
     return bmp;
@@ -30,11 +31,15 @@ void SetPixel32(TBitmap* Bmp, int X, int Y, std::uint32_t Pixel) {
     static_cast<std::uint32_t*>(Bmp->ScanLine(Y))[X] = Pixel;
 }
 
-std::uint32_t Pixel32(TBitmap* Bmp, int X, int Y) { return static_cast<std::uint32_t*>(Bmp->ScanLine(Y))[X]; }
+std::uint32_t Pixel32(TBitmap* Bmp, int X, int Y) {
+    return static_cast<std::uint32_t*>(Bmp->ScanLine(Y))[X];
+}
 
-std::unique_ptr<TBitmap> WhiteCanvas(int W, int H) { return Filled(W, H, 0xFFFFFFFF); }
+std::unique_ptr<TBitmap> WhiteCanvas(int W, int H) {
+    return Filled(W, H, 0xFFFFFFFF);
+}
 
-}  // namespace
+} // namespace
 
 TEST(ImageList, AddCutsThirtyTwoBitImagesAndKeepsTheirAlpha) {
     TImageList list(nullptr);
@@ -42,7 +47,7 @@ TEST(ImageList, AddCutsThirtyTwoBitImagesAndKeepsTheirAlpha) {
     EXPECT_EQ(list.Height(), 16);
     EXPECT_EQ(list.ColorDepth(), cd32Bit);
     list.SetSize(4, 3);
-    auto strip = Filled(9, 3, 0x00000000);  // two images and a column left over
+    auto strip = Filled(9, 3, 0x00000000); // two images and a column left over
     SetPixel32(strip.get(), 0, 0, 0x80FF0000);
     SetPixel32(strip.get(), 5, 2, 0xFF00FF00);
     EXPECT_EQ(list.Add(strip.get()), 0);
@@ -52,13 +57,13 @@ TEST(ImageList, AddCutsThirtyTwoBitImagesAndKeepsTheirAlpha) {
     ASSERT_TRUE(list.GetBitmap(0, &copy));
     EXPECT_EQ(copy.Width(), 4);
     EXPECT_EQ(copy.Height(), 3);
-    EXPECT_EQ(Pixel32(&copy, 0, 0), 0x80FF0000u);  // straight alpha kept
-    EXPECT_EQ(Pixel32(&copy, 1, 0), 0u);           // transparent stays clear
+    EXPECT_EQ(Pixel32(&copy, 0, 0), 0x80FF0000u); // straight alpha kept
+    EXPECT_EQ(Pixel32(&copy, 1, 0), 0u);          // transparent stays clear
     ASSERT_TRUE(list.GetBitmap(1, &copy));
     EXPECT_EQ(Pixel32(&copy, 1, 2), 0xFF00FF00u);
     EXPECT_FALSE(list.GetBitmap(2, &copy));
 
-    EXPECT_EQ(list.Add(Filled(3, 3, 0xFF0000FF).get()), -1);  // narrower than an image
+    EXPECT_EQ(list.Add(Filled(3, 3, 0xFF0000FF).get()), -1); // narrower than an image
     EXPECT_EQ(list.Add(nullptr), -1);
     EXPECT_EQ(list.Add(strip.get()), 2);
     EXPECT_EQ(list.Count(), 4);
@@ -76,8 +81,8 @@ TEST(ImageList, OpaqueImagesAreClearedByMaskOrMaskColour) {
     EXPECT_EQ(Pixel32(&copy, 0, 0), 0xFF123456u);
     EXPECT_EQ(Pixel32(&copy, 1, 1), 0u);
 
-    auto rgb = Filled(2, 2, 0x00FF00FF, pf24bit);  // fuchsia
-    static_cast<std::uint8_t*>(rgb->ScanLine(0))[0] = 0x10;  // one pixel of another colour
+    auto rgb = Filled(2, 2, 0x00FF00FF, pf24bit);           // fuchsia
+    static_cast<std::uint8_t*>(rgb->ScanLine(0))[0] = 0x10; // one pixel of another colour
     list.AddMasked(rgb.get(), clFuchsia);
     list.GetBitmap(1, &copy);
     EXPECT_EQ(Pixel32(&copy, 0, 0), 0xFFFF0010u);
@@ -98,7 +103,7 @@ TEST(ImageList, OtherDepthsDropAlphaAndChangingTheDepthClears) {
 
 TEST(ImageList, DrawsEnabledByAlphaAndDisabledGreyed) {
     TImageList list(nullptr, 4, 1);
-    auto image = Filled(4, 1, 0xFFFF0000);  // opaque red, then half red, then clear
+    auto image = Filled(4, 1, 0xFFFF0000); // opaque red, then half red, then clear
     SetPixel32(image.get(), 2, 0, 0x80FF0000);
     SetPixel32(image.get(), 3, 0, 0x00000000);
     list.Add(image.get());
@@ -120,7 +125,7 @@ TEST(ImageList, DrawsEnabledByAlphaAndDisabledGreyed) {
     EXPECT_NEAR(GetRValue(grey), (77 + 255) / 2, 3);
     EXPECT_EQ(PixelAt(canvas.get(), 9, 1), clWhite);
 
-    list.Draw(canvas->Canvas(), 0, 0, 5, true);  // no such image: nothing
+    list.Draw(canvas->Canvas(), 0, 0, 5, true); // no such image: nothing
     EXPECT_EQ(PixelAt(canvas.get(), 0, 0), clWhite);
 }
 
@@ -130,19 +135,22 @@ TEST(ImageList, ReportsChangesToItsHandlerAndLinks) {
     TObject* sender = nullptr;
     list.OnChange = [&](TObject*) { ++changes; };
     auto link = std::make_unique<TChangeLink>();
-    link->OnChange = [&](TObject* s) { ++linked; sender = s; };
+    link->OnChange = [&](TObject* s) {
+        ++linked;
+        sender = s;
+    };
     list.RegisterChanges(link.get());
     EXPECT_EQ(link->Sender(), &list);
 
     auto image = Filled(4, 2, 0xFF0000FF);
-    list.Add(image.get());  // two images, one change
+    list.Add(image.get()); // two images, one change
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(linked, 1);
     EXPECT_EQ(sender, &list);
     list.Delete(1);
-    list.Delete(7);  // nothing to delete, nothing to report
+    list.Delete(7); // nothing to delete, nothing to report
     EXPECT_EQ(changes, 2);
-    list.SetSize(2, 2);  // unchanged
+    list.SetSize(2, 2); // unchanged
     EXPECT_EQ(changes, 2);
     list.BeginUpdate();
     list.Add(image.get());
@@ -151,11 +159,11 @@ TEST(ImageList, ReportsChangesToItsHandlerAndLinks) {
     list.EndUpdate();
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(linked, 3);
-    list.SetSize(3, 3);  // a new size clears the list
+    list.SetSize(3, 3); // a new size clears the list
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(changes, 4);
 
-    link.reset();  // the link unregisters itself
+    link.reset(); // the link unregisters itself
     list.Add(Filled(3, 3, 0xFF000000).get());
     EXPECT_EQ(linked, 4);
     EXPECT_EQ(changes, 5);

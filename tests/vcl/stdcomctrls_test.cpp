@@ -16,9 +16,11 @@ SCROLLINFO ScrollInfo(TWinControl* Control, int Bar) {
     return si;
 }
 
-bool HasStyle(TWinControl* Control, DWORD Style) { return (GetWindowLongW(Control->Handle(), GWL_STYLE) & Style) != 0; }
+bool HasStyle(TWinControl* Control, DWORD Style) {
+    return (GetWindowLongW(Control->Handle(), GWL_STYLE) & Style) != 0;
+}
 
-}  // namespace
+} // namespace
 
 TEST(ScrollBox, RangesFollowTheChildrenAndPositionsMoveThem) {
     THostForm host(400, 300);
@@ -26,10 +28,10 @@ TEST(ScrollBox, RangesFollowTheChildrenAndPositionsMoveThem) {
     box->SetBorderStyle(bsNone);
     box->SetBounds(0, 0, 200, 150);
     box->SetParent(host.Form());
-    auto* child = new TColorBlock(host.Form(), clRed);  // windowless
+    auto* child = new TColorBlock(host.Form(), clRed); // windowless
     child->SetBounds(10, 400, 50, 20);
     child->SetParent(box);
-    auto* panel = new TCountingPanel(host.Form());  // windowed
+    auto* panel = new TCountingPanel(host.Form()); // windowed
     panel->SetBounds(20, 100, 30, 30);
     panel->SetParent(box);
     host.Show();
@@ -48,7 +50,7 @@ TEST(ScrollBox, RangesFollowTheChildrenAndPositionsMoveThem) {
     RECT pr{};
     GetWindowRect(panel->Handle(), &pr);
     MapWindowPoints(nullptr, box->Handle(), reinterpret_cast<POINT*>(&pr), 2);
-    EXPECT_EQ(pr.top, 0);  // the window moved too
+    EXPECT_EQ(pr.top, 0); // the window moved too
     EXPECT_EQ(ScrollInfo(box, SB_VERT).nPos, 100);
 
     // The bar's own messages: a line step is one Increment; the end stops at Range - page.
@@ -79,7 +81,7 @@ TEST(ScrollBox, ManualRangeAndHorizontalBar) {
     auto* child = new TColorBlock(host.Form(), clRed);
     child->SetBounds(10, 10, 50, 20);
     child->SetParent(box);
-    box->HorzScrollBar()->SetRange(500);  // before the window
+    box->HorzScrollBar()->SetRange(500); // before the window
     EXPECT_FALSE(box->AutoScroll());
     box->SetParent(host.Form());
     host.Show();
@@ -107,7 +109,7 @@ TEST(StatusBar, PanelsReachTheNativeBar) {
     bar->Panels()->Items(2)->SetAlignment(taRightJustify);
     bar->SetParent(host.Form());
     host.Show();
-    EXPECT_EQ(bar->Top() + bar->Height(), host->ClientHeight());  // aligned to the bottom
+    EXPECT_EQ(bar->Top() + bar->Height(), host->ClientHeight()); // aligned to the bottom
 
     int edges[8] = {};
     ASSERT_EQ(SendMessageW(bar->Handle(), SB_GETPARTS, 8, reinterpret_cast<LPARAM>(edges)), 3);
@@ -135,13 +137,13 @@ TEST(StatusBar, PanelsReachTheNativeBar) {
     bar->SetSimpleText(L"simple");
     bar->SetSimplePanel(true);
     EXPECT_TRUE(SendMessageW(bar->Handle(), SB_ISSIMPLE, 0, 0));
-    EXPECT_EQ(text(0), L"simple");  // in simple mode part 0 is the simple part
+    EXPECT_EQ(text(0), L"simple"); // in simple mode part 0 is the simple part
     bar->SetSimplePanel(false);
     EXPECT_FALSE(SendMessageW(bar->Handle(), SB_ISSIMPLE, 0, 0));
     EXPECT_TRUE(HasStyle(bar, SBARS_SIZEGRIP));
     bar->SetSizeGrip(false);
     EXPECT_FALSE(HasStyle(bar, SBARS_SIZEGRIP));
-    EXPECT_EQ(text(1), L"\t\tright");  // a new window gets the panels again
+    EXPECT_EQ(text(1), L"\t\tright"); // a new window gets the panels again
 }
 
 TEST(StatusBar, OwnerDrawnPanelGoesToOnDrawPanel) {
@@ -182,7 +184,7 @@ TEST(UpDown, PositionShowsInTheAssociateAndClicksStepIt) {
     updown->SetParent(host.Form());
     host.Show();
     EXPECT_EQ(edit->Text(), L"5");
-    EXPECT_EQ(updown->Left(), edit->Left() + edit->Width());  // placed at the buddy's right edge
+    EXPECT_EQ(updown->Left(), edit->Left() + edit->Width()); // placed at the buddy's right edge
 
     std::vector<TUDBtnType> clicks;
     updown->OnClick = [&](TObject*, TUDBtnType b) { clicks.push_back(b); };
@@ -208,14 +210,14 @@ TEST(UpDown, PositionShowsInTheAssociateAndClicksStepIt) {
     EXPECT_EQ(clicks[1], btPrev);
     EXPECT_EQ(asked, (std::vector<int>{7, 5}));
 
-    allow = false;  // the handler keeps the position
+    allow = false; // the handler keeps the position
     press(true);
     EXPECT_EQ(updown->Position(), 5);
     EXPECT_EQ(clicks.size(), 2u);
 
-    updown->SetPosition(50);  // clamped to Max
+    updown->SetPosition(50); // clamped to Max
     EXPECT_EQ(updown->Position(), 10);
     EXPECT_EQ(edit->Text(), L"10");
-    delete edit;  // the up-down forgets a freed associate
+    delete edit; // the up-down forgets a freed associate
     EXPECT_EQ(updown->Associate(), nullptr);
 }

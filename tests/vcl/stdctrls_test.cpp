@@ -11,12 +11,15 @@ using namespace zktest;
 namespace {
 
 void Type(TWinControl* Control, const std::wstring& Text) {
-    for (wchar_t ch : Text) SendMessageW(Control->Handle(), WM_CHAR, ch, 1);
+    for (wchar_t ch : Text)
+        SendMessageW(Control->Handle(), WM_CHAR, ch, 1);
 }
 
-DWORD StyleOf(TWinControl* Control) { return static_cast<DWORD>(GetWindowLongW(Control->Handle(), GWL_STYLE)); }
+DWORD StyleOf(TWinControl* Control) {
+    return static_cast<DWORD>(GetWindowLongW(Control->Handle(), GWL_STYLE));
+}
 
-}  // namespace
+} // namespace
 
 TEST(Edit, TextFollowsTheWindowAndTypingRaisesOnChange) {
     THostForm host(300, 100);
@@ -27,16 +30,16 @@ TEST(Edit, TextFollowsTheWindowAndTypingRaisesOnChange) {
         ++changes;
     };
     edit->SetText(L"before");
-    EXPECT_EQ(changes, 1);  // a change of the stored text is a change too
+    EXPECT_EQ(changes, 1); // a change of the stored text is a change too
     edit->SetParent(host.Form());
     host.Show();
     EXPECT_EQ(WindowText(edit->Handle()), L"before");
-    EXPECT_EQ(changes, 1);  // creating the window changes nothing
+    EXPECT_EQ(changes, 1); // creating the window changes nothing
 
     edit->SetSelStart(6);
     Type(edit, L"!?");
     EXPECT_EQ(edit->Text(), L"before!?");
-    EXPECT_EQ(static_cast<TControl*>(edit)->Text(), L"before!?");  // the stored text follows
+    EXPECT_EQ(static_cast<TControl*>(edit)->Text(), L"before!?"); // the stored text follows
     EXPECT_EQ(changes, 3);
     EXPECT_TRUE(edit->Modified());
 
@@ -56,7 +59,7 @@ TEST(Edit, TextFollowsTheWindowAndTypingRaisesOnChange) {
 TEST(Edit, MaxLengthReadOnlyAndSelection) {
     THostForm host(300, 100);
     auto* edit = new TEdit(host.Form());
-    edit->SetMaxLength(3);  // before the window: applied when it is made
+    edit->SetMaxLength(3); // before the window: applied when it is made
     edit->SetParent(host.Form());
     host.Show();
     Type(edit, L"abcdef");
@@ -119,7 +122,7 @@ TEST(Memo, LinesInStepBeforeAndAfterTheWindow) {
         }
         EXPECT_EQ(lines->Strings(1), L"c");
         EXPECT_EQ(lines->Text(), L"b\r\nc\r\n");
-        EXPECT_GE(changes, static_cast<int>(steps.size()) - 1);  // every edit reports a change
+        EXPECT_GE(changes, static_cast<int>(steps.size()) - 1); // every edit reports a change
         EXPECT_THROW(lines->Strings(2), EStringListError);
     };
     run("stored text");
@@ -146,15 +149,16 @@ TEST(Memo, WordWrapAndScrollBarsMakeTheWindowStyle) {
     memo->SetText(L"a long line of words that cannot fit into the width of this memo control");
     int wrappedLines = static_cast<int>(SendMessageW(memo->Handle(), EM_GETLINECOUNT, 0, 0));
     EXPECT_GT(wrappedLines, 1);
-    EXPECT_EQ(memo->Lines()->Count(), 1);  // lines are the text's, not the screen's
+    EXPECT_EQ(memo->Lines()->Count(), 1); // lines are the text's, not the screen's
 
     struct Case {
         bool WordWrap;
         TScrollStyle Bars;
         bool AutoHScroll, HScroll, VScroll;
     };
-    for (const Case& c : {Case{true, ssNone, false, false, false}, Case{false, ssHorizontal, true, true, false},
-                          Case{true, ssVertical, false, false, true}, Case{false, ssBoth, true, true, true}}) {
+    for (const Case& c :
+         {Case{true, ssNone, false, false, false}, Case{false, ssHorizontal, true, true, false},
+          Case{true, ssVertical, false, false, true}, Case{false, ssBoth, true, true, true}}) {
         memo->SetWordWrap(c.WordWrap);
         memo->SetScrollBars(c.Bars);
         DWORD style = StyleOf(memo);
@@ -164,7 +168,7 @@ TEST(Memo, WordWrapAndScrollBarsMakeTheWindowStyle) {
         EXPECT_EQ((style & WS_HSCROLL) != 0, c.HScroll);
         EXPECT_EQ((style & WS_VSCROLL) != 0, c.VScroll);
     }
-    EXPECT_EQ(SendMessageW(memo->Handle(), EM_GETLINECOUNT, 0, 0), 1);  // no wrapping any more
+    EXPECT_EQ(SendMessageW(memo->Handle(), EM_GETLINECOUNT, 0, 0), 1); // no wrapping any more
     EXPECT_EQ(memo->Lines()->Count(), 1);
 }
 
@@ -176,7 +180,7 @@ TEST(Memo, ModifiedIsKeptAcrossANewWindow) {
     EXPECT_FALSE(memo->Modified());
     Type(memo, L"x");
     EXPECT_TRUE(memo->Modified());
-    memo->SetScrollBars(ssVertical);  // recreates the window
+    memo->SetScrollBars(ssVertical); // recreates the window
     EXPECT_TRUE(memo->Modified());
     EXPECT_EQ(memo->Text(), L"x");
     memo->SetModified(false);
@@ -209,7 +213,7 @@ TEST(Button, DefaultAndCancelAnswerEnterAndEscape) {
     group->SetBounds(100, 0, 150, 80);
     group->SetParent(host.Form());
     auto* cancel = new TButton(host.Form());
-    cancel->SetParent(group);  // found at any depth
+    cancel->SetParent(group); // found at any depth
     host.Show();
     EXPECT_EQ(StyleOf(group) & 0xF, static_cast<DWORD>(BS_GROUPBOX));
     int okClicks = 0, cancelClicks = 0;
@@ -258,7 +262,7 @@ TEST(CheckBox, StateSetByCodeBeforeAndAfterTheWindow) {
     int clicks = 0;
     box->OnClick = [&](TObject*) { ++clicks; };
     box->SetChecked(true);
-    EXPECT_EQ(clicks, 1);  // a change by code reports a click, as the class library does
+    EXPECT_EQ(clicks, 1); // a change by code reports a click, as the class library does
     box->SetAlignment(taLeftJustify);
     box->SetParent(host.Form());
     host.Show();
@@ -287,7 +291,7 @@ TRect InkBounds(TBitmap* Bitmap, TColor Color) {
     return r;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Label, AutoSizeKeepsTheAlignedEdge) {
     THostForm host(300, 100);
@@ -313,7 +317,7 @@ TEST(Label, AutoSizeKeepsTheAlignedEdge) {
     EXPECT_EQ(label->Width(), shortWidth);
     label->SetCaption(L"");
     label->SetAutoSize(true);
-    EXPECT_GT(label->Height(), 5);  // an empty caption keeps a line's height
+    EXPECT_GT(label->Height(), 5); // an empty caption keeps a line's height
 }
 
 TEST(Label, PaintsItsCaptionWhereAlignmentAndLayoutSay) {
@@ -333,8 +337,9 @@ TEST(Label, PaintsItsCaptionWhereAlignmentAndLayoutSay) {
         TTextLayout Layout;
         bool InRightHalf, InBottomHalf, VCentred;
     };
-    for (const Case& c : {Case{taLeftJustify, tlTop, false, false, false}, Case{taRightJustify, tlBottom, true, true, false},
-                          Case{taCenter, tlCenter, false, false, true}}) {
+    for (const Case& c :
+         {Case{taLeftJustify, tlTop, false, false, false}, Case{taRightJustify, tlBottom, true, true, false},
+          Case{taCenter, tlCenter, false, false, true}}) {
         label->SetAlignment(c.Alignment);
         label->SetLayout(c.Layout);
         auto shot = CaptureClient(host.Form());
@@ -347,7 +352,7 @@ TEST(Label, PaintsItsCaptionWhereAlignmentAndLayoutSay) {
             EXPECT_NEAR((ink.Top + ink.Bottom) / 2, 55, 6);
             EXPECT_NEAR((ink.Left + ink.Right) / 2, 110, 6);
         }
-        EXPECT_EQ(PixelAt(shot.get(), 12, 50), clYellow);  // opaque: the label's colour around the text
+        EXPECT_EQ(PixelAt(shot.get(), 12, 50), clYellow); // opaque: the label's colour around the text
     }
     label->SetTransparent(true);
     auto shot = CaptureClient(host.Form());
@@ -373,7 +378,7 @@ TEST(Label, AcceleratorFocusesTheFocusControl) {
     EXPECT_TRUE(other->Focused());
     EXPECT_EQ(label->Perform(CM_DIALOGCHAR, L'n'), 1);
     EXPECT_TRUE(edit->Focused());
-    delete edit;  // the label forgets a freed focus control
+    delete edit; // the label forgets a freed focus control
     EXPECT_EQ(label->FocusControl(), nullptr);
     EXPECT_EQ(label->Perform(CM_DIALOGCHAR, L'n'), 0);
 }

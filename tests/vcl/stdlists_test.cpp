@@ -11,7 +11,8 @@ namespace {
 
 std::vector<std::wstring> ItemsOf(TStrings* S) {
     std::vector<std::wstring> v;
-    for (int i = 0; i < S->Count(); ++i) v.push_back(S->Strings(i));
+    for (int i = 0; i < S->Count(); ++i)
+        v.push_back(S->Strings(i));
     return v;
 }
 
@@ -27,7 +28,7 @@ void FillFruit(TStrings* Items) {
     Items->Delete(3);
 }
 
-}  // namespace
+} // namespace
 
 TEST(ComboBox, ItemsAndIndexSurviveEveryWindow) {
     THostForm host(300, 200);
@@ -45,7 +46,7 @@ TEST(ComboBox, ItemsAndIndexSurviveEveryWindow) {
     EXPECT_EQ(combo->Items()->Objects(1), &marker);
     EXPECT_EQ(WindowText(combo->Handle()), L"banana");
 
-    FillFruit(combo->Items());  // the same edits on the window
+    FillFruit(combo->Items()); // the same edits on the window
     EXPECT_EQ(ItemsOf(combo->Items()), kFruit);
     EXPECT_EQ(combo->Items()->IndexOf(L"CHERRY"), 2);
     combo->SetItemIndex(2);
@@ -58,7 +59,7 @@ TEST(ComboBox, ItemsAndIndexSurviveEveryWindow) {
         EXPECT_EQ(combo->ItemIndex(), 2);
         EXPECT_EQ(combo->Text(), L"cherry");
     }
-    combo->SetItemIndex(5);  // out of range: nothing selected
+    combo->SetItemIndex(5); // out of range: nothing selected
     EXPECT_EQ(combo->ItemIndex(), -1);
 }
 
@@ -77,9 +78,9 @@ TEST(ComboBox, SelectionAndEditingRaiseTheirEvents) {
     };
     combo->OnClick = [&](TObject*) { ++clicks; };
     combo->SetFocus();
-    SendKey(combo, VK_DOWN);  // the user picks the next item
+    SendKey(combo, VK_DOWN); // the user picks the next item
     EXPECT_EQ(combo->ItemIndex(), 0);
-    EXPECT_EQ(changes, 1);  // without OnSelect the selection reports a change
+    EXPECT_EQ(changes, 1); // without OnSelect the selection reports a change
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(seen, L"apple");
 
@@ -88,7 +89,7 @@ TEST(ComboBox, SelectionAndEditingRaiseTheirEvents) {
     SendKey(combo, VK_DOWN);
     EXPECT_EQ(selects, 1);
     EXPECT_EQ(changes, 1);
-    combo->SetItemIndex(0);  // by code: no event
+    combo->SetItemIndex(0); // by code: no event
     EXPECT_EQ(selects, 1);
 
     // Typing into the edit part of a drop-down combo box.
@@ -114,7 +115,8 @@ TEST(ComboBox, DropDownCountAndOwnerDrawnItems) {
     combo->SetItemHeight(20);
     combo->SetDropDownCount(4);
     combo->SetBounds(10, 10, 150, 24);
-    for (int i = 0; i < 10; ++i) combo->Items()->Add(L"item " + std::to_wstring(i));
+    for (int i = 0; i < 10; ++i)
+        combo->Items()->Add(L"item " + std::to_wstring(i));
     combo->SetItemIndex(3);
     std::vector<int> drawn;
     combo->OnDrawItem = [&](TWinControl* control, int index, TRect rect, TOwnerDrawState state) {
@@ -142,7 +144,7 @@ TEST(ComboBox, DropDownCountAndOwnerDrawnItems) {
     GetComboBoxInfo(combo->Handle(), &info);
     RECT list{};
     GetClientRect(info.hwndList, &list);
-    EXPECT_EQ(list.bottom - list.top, 4 * 20);  // DropDownCount items are visible
+    EXPECT_EQ(list.bottom - list.top, 4 * 20); // DropDownCount items are visible
     combo->SetDroppedDown(false);
 }
 
@@ -168,7 +170,7 @@ TEST(ListBox, ItemsSelectionAndClicks) {
     SendMouse(list, WM_LBUTTONUP, 5, second.Top + 2);
     EXPECT_EQ(list->ItemIndex(), 1);
     EXPECT_EQ(clicks, 1);
-    list->SetItemIndex(0);  // by code: no click
+    list->SetItemIndex(0); // by code: no click
     EXPECT_EQ(clicks, 1);
 
     // Multi-select: the selection is carried into the new window.
@@ -177,12 +179,12 @@ TEST(ListBox, ItemsSelectionAndClicks) {
     list->SetSelected(0, true);
     list->SetSelected(2, true);
     EXPECT_EQ(list->SelCount(), 2);
-    list->SetSorted(true);  // another new window
+    list->SetSorted(true); // another new window
     EXPECT_EQ(ItemsOf(list->Items()), kFruit);
     EXPECT_TRUE(list->Selected(0));
     EXPECT_FALSE(list->Selected(1));
     EXPECT_TRUE(list->Selected(2));
-    list->Items()->Add(L"avocado");  // a sorted list adds in order
+    list->Items()->Add(L"avocado"); // a sorted list adds in order
     EXPECT_EQ(list->Items()->Strings(1), L"avocado");
     list->ClearSelection();
     EXPECT_EQ(list->SelCount(), 0);

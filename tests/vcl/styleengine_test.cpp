@@ -23,25 +23,42 @@ int Changed(TBitmap* bmp, const TRect& R, bool Inside) {
     int n = 0;
     for (int y = 0; y < bmp->Height(); ++y)
         for (int x = 0; x < bmp->Width(); ++x)
-            if (R.Contains({x, y}) == Inside && PixelAt(bmp, x, y) != Sentinel) ++n;
+            if (R.Contains({x, y}) == Inside && PixelAt(bmp, x, y) != Sentinel)
+                ++n;
     return n;
 }
 
-template <class E>
-TThemedElementDetails D(E e) {
+template <class E> TThemedElementDetails D(E e) {
     return ThemedDetails(e);
 }
 
-}  // namespace
+} // namespace
 
 TEST(StyleEngine, ElementsPaintInsideTheirRectangleAndTheClip) {
-    const TThemedElementDetails elements[] = {
-        D(tbPushButtonHot), D(tbCheckBoxCheckedNormal), D(tbRadioButtonCheckedHot), D(tcDropDownButtonNormal),
-        D(teEditBorderNoScrollFocused), D(thHeaderItemPressed), D(ttTabItemSelected), D(ttbButtonChecked),
-        D(tsArrowBtnLeftHot), D(tsThumbBtnVertPressed), D(tsDownNormal), D(twCaptionActive),
-        D(twCloseButtonHot), D(twMaxButtonNormal), D(tmPopupItemHot), D(tmPopupSubMenuNormal),
-        D(tttStandardNormal), D(tpChunk), D(tsGripper), D(ttsTrackOnNormal), D(ttsThumbNormal),
-        D(tgCellSelected), D(ttGlyphOpened), D(tpPanelBevel)};
+    const TThemedElementDetails elements[] = {D(tbPushButtonHot),
+                                              D(tbCheckBoxCheckedNormal),
+                                              D(tbRadioButtonCheckedHot),
+                                              D(tcDropDownButtonNormal),
+                                              D(teEditBorderNoScrollFocused),
+                                              D(thHeaderItemPressed),
+                                              D(ttTabItemSelected),
+                                              D(ttbButtonChecked),
+                                              D(tsArrowBtnLeftHot),
+                                              D(tsThumbBtnVertPressed),
+                                              D(tsDownNormal),
+                                              D(twCaptionActive),
+                                              D(twCloseButtonHot),
+                                              D(twMaxButtonNormal),
+                                              D(tmPopupItemHot),
+                                              D(tmPopupSubMenuNormal),
+                                              D(tttStandardNormal),
+                                              D(tpChunk),
+                                              D(tsGripper),
+                                              D(ttsTrackOnNormal),
+                                              D(ttsThumbNormal),
+                                              D(tgCellSelected),
+                                              D(ttGlyphOpened),
+                                              D(tpPanelBevel)};
     for (const wchar_t* name : {L"Tablet Dark", L"Sky"}) {
         TCustomStyleServices* style = TStyleManager::Style(name);
         ASSERT_NE(style, nullptr);
@@ -92,13 +109,13 @@ TEST(StyleEngine, SizesAndShapesScaleWithTheDpi) {
     EXPECT_FALSE(style->GetElementSize(dc, D(tbPushButtonNormal), esActual, size, 96));
 
     HRGN region = nullptr;
-    ASSERT_TRUE(style->GetElementRegion(dc, D(tbPushButtonNormal), {0, 0, 40, 20}, region, 96));  // radius 4
+    ASSERT_TRUE(style->GetElementRegion(dc, D(tbPushButtonNormal), {0, 0, 40, 20}, region, 96)); // radius 4
     EXPECT_FALSE(PtInRegion(region, 0, 0));
     EXPECT_TRUE(PtInRegion(region, 20, 10));
     DeleteObject(region);
     TRect content;
     ASSERT_TRUE(style->GetElementContentRect(dc, D(tbPushButtonDefaulted), {0, 0, 40, 20}, content, 192));
-    EXPECT_EQ(content, TRect(4, 4, 36, 16));  // a 2-pixel default border at 200 %
+    EXPECT_EQ(content, TRect(4, 4, 36, 16)); // a 2-pixel default border at 200 %
 }
 
 TEST(StyleEngine, ClassicAndThemedLooksOfTheSystemStyle) {
@@ -108,12 +125,13 @@ TEST(StyleEngine, ClassicAndThemedLooksOfTheSystemStyle) {
         EXPECT_FALSE(system->Enabled());
         auto bmp = Canvas(40, 24);
         ASSERT_TRUE(system->DrawElement(bmp->Canvas()->Handle(), D(tbPushButtonNormal), {0, 0, 40, 24}));
-        EXPECT_EQ(PixelAt(bmp.get(), 20, 12), ColorToRGB(clBtnFace));  // a frame-control face
+        EXPECT_EQ(PixelAt(bmp.get(), 20, 12), ColorToRGB(clBtnFace)); // a frame-control face
         EXPECT_EQ(PixelAt(bmp.get(), 0, 0), ColorToRGB(clBtnHighlight));
         TColor c;
         EXPECT_FALSE(system->GetElementColor(D(tbPushButtonNormal), ecTextColor, c));
         TSize size;
-        ASSERT_TRUE(system->GetElementSize(bmp->Canvas()->Handle(), D(tbCheckBoxCheckedNormal), esActual, size, 192));
+        ASSERT_TRUE(
+            system->GetElementSize(bmp->Canvas()->Handle(), D(tbCheckBoxCheckedNormal), esActual, size, 192));
         EXPECT_EQ(size, (TSize{26, 26}));
     }
     TThemesGuard themed(true);
@@ -136,7 +154,8 @@ TEST(StyleEngine, TextInTheElementsColour) {
     ASSERT_TRUE(style->GetElementColor(D(tbPushButtonNormal), ecTextColor, expected));
     bool found = false;
     for (int y = 0; y < 30 && !found; ++y)
-        for (int x = 0; x < 80 && !found; ++x) found = PixelAt(bmp.get(), x, y) == expected;
+        for (int x = 0; x < 80 && !found; ++x)
+            found = PixelAt(bmp.get(), x, y) == expected;
     EXPECT_TRUE(found);
-    EXPECT_EQ(PixelAt(bmp.get(), 1, 1), Sentinel);  // transparent background
+    EXPECT_EQ(PixelAt(bmp.get(), 1, 1), Sentinel); // transparent background
 }

@@ -16,11 +16,11 @@ struct TStyleGuard {
 // Records the messages it sees and takes over WM_USER + 7.
 class TProbeHook : public TStyleHook {
     VCL_CLASS(TProbeHook, TStyleHook)
-public:
+  public:
     using TStyleHook::TStyleHook;
     static inline int Created = 0;
 
-protected:
+  protected:
     void WndProc(TMessage& Message) override {
         if (Message.Msg == WM_USER + 7) {
             Message.Result = 77;
@@ -32,17 +32,17 @@ protected:
 
 class TProbeBase : public TCustomControl {
     VCL_CLASS(TProbeBase, TCustomControl)
-public:
+  public:
     using TCustomControl::TCustomControl;
 };
 class TProbeDerived : public TProbeBase {
     VCL_CLASS(TProbeDerived, TProbeBase)
-public:
+  public:
     using TProbeBase::TProbeBase;
 };
 class TOtherHook : public TStyleHook {
     VCL_CLASS(TOtherHook, TStyleHook)
-public:
+  public:
     using TStyleHook::TStyleHook;
 };
 
@@ -60,7 +60,7 @@ TPoint ScreenPointOf(HWND Wnd, TPoint WindowPoint) {
     return {wr.left + WindowPoint.X, wr.top + WindowPoint.Y};
 }
 
-}  // namespace
+} // namespace
 
 TEST(StyleHooks, AttachWhileACustomStyleIsActiveAndDetachWhenTheSystemStyleReturns) {
     THookRegistration registration;
@@ -68,15 +68,15 @@ TEST(StyleHooks, AttachWhileACustomStyleIsActiveAndDetachWhenTheSystemStyleRetur
     auto* probe = new TProbeDerived(host.Form());
     probe->SetParent(host.Form());
     host.Show();
-    EXPECT_EQ(probe->Perform(WM_USER + 7), 0);  // the system style: no hook
+    EXPECT_EQ(probe->Perform(WM_USER + 7), 0); // the system style: no hook
     EXPECT_EQ(TStyleEngine::HookOf(probe), nullptr);
     {
         TStyleGuard style(L"Tablet Dark");
-        EXPECT_EQ(probe->Perform(WM_USER + 7), 77);  // the hook had it first
+        EXPECT_EQ(probe->Perform(WM_USER + 7), 77); // the hook had it first
         EXPECT_NE(dynamic_cast<TProbeHook*>(TStyleEngine::HookOf(probe)), nullptr);
         probe->SetStyleElements({});
         probe->Perform(CM_STYLECHANGED);
-        EXPECT_EQ(probe->Perform(WM_USER + 7), 0);  // no style elements: no hook
+        EXPECT_EQ(probe->Perform(WM_USER + 7), 0); // no style elements: no hook
         probe->SetStyleElements({seFont, seClient, seBorder});
         probe->Perform(CM_STYLECHANGED);
         EXPECT_EQ(probe->Perform(WM_USER + 7), 77);
@@ -93,14 +93,14 @@ TEST(StyleHooks, TheNearestRegisteredClassWinsAndOwnStyleNamesCount) {
     base->SetParent(host.Form());
     auto* derived = new TProbeDerived(host.Form());
     derived->SetParent(host.Form());
-    derived->SetStyleName(L"Sky");  // a custom style for this control alone
+    derived->SetStyleName(L"Sky"); // a custom style for this control alone
     base->SetStyleName(L"Sky");
     host.Show();
     base->Perform(WM_USER);
     derived->Perform(WM_USER);
     EXPECT_NE(dynamic_cast<TProbeHook*>(TStyleEngine::HookOf(base)), nullptr);
     EXPECT_NE(dynamic_cast<TOtherHook*>(TStyleEngine::HookOf(derived)), nullptr);
-    EXPECT_EQ(TStyleEngine::HookOf(host.Form()), nullptr);  // the form follows the system style
+    EXPECT_EQ(TStyleEngine::HookOf(host.Form()), nullptr); // the form follows the system style
 }
 
 TEST(StyleHooks, FormCaptionAndFrameInTheStyle) {
@@ -127,8 +127,8 @@ TEST(StyleHooks, FormCaptionAndFrameInTheStyle) {
     TColor caption = static_cast<TColor>(GetPixel(dc, (wr.right - wr.left) / 2 + 40, captionTop / 2));
     ReleaseDC(h, dc);
     TColor expected;
-    ASSERT_TRUE(StyleServices(form)->GetElementColor(ThemedDetails(form->Active() ? twCaptionActive : twCaptionInactive),
-                                                     ecFillColor, expected));
+    ASSERT_TRUE(StyleServices(form)->GetElementColor(
+        ThemedDetails(form->Active() ? twCaptionActive : twCaptionInactive), ecFillColor, expected));
     EXPECT_EQ(caption, expected);
 
     // Hit testing: our buttons, the caption to move by, the border to size by.
@@ -170,7 +170,7 @@ TEST(StyleHooks, ReleasingAwayFromTheButtonDoesNothing) {
     TRect close = hook->ButtonRect(HTCLOSE);
     TPoint s = ScreenPointOf(h, {close.Left + 4, close.Top + 4});
     SendMessageW(h, WM_NCLBUTTONDOWN, HTCLOSE, MAKELPARAM(s.X, s.Y));
-    SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(100, 100));  // in the client area
+    SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(100, 100)); // in the client area
     PumpMessages();
     EXPECT_TRUE(IsWindowVisible(h));
     EXPECT_NE(GetCapture(), h);
@@ -181,10 +181,10 @@ namespace {
 // Paints a native window's client area in the style's highlight colour.
 class TNativeHook : public TSysStyleHook {
     VCL_CLASS(TNativeHook, TSysStyleHook)
-public:
+  public:
     explicit TNativeHook(HWND Wnd) : TSysStyleHook(Wnd) { OverrideEraseBkgnd = true; }
 
-protected:
+  protected:
     void PaintBackground(TCanvas* Canvas) override {
         RECT r;
         GetClientRect(Handle(), &r);
@@ -192,7 +192,7 @@ protected:
         Canvas->FillRect(r);
     }
 };
-}  // namespace
+} // namespace
 
 TEST(StyleHooks, NativeWindowsByClassName) {
     WNDCLASSW wc{};
@@ -206,15 +206,15 @@ TEST(StyleHooks, NativeWindowsByClassName) {
     } unregister;
 
     auto create = [] {
-        return CreateWindowExW(0, L"ZkNativeProbe", L"", WS_POPUP | WS_VISIBLE, 0, 0, 60, 40, nullptr, nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
+        return CreateWindowExW(0, L"ZkNativeProbe", L"", WS_POPUP | WS_VISIBLE, 0, 0, 60, 40, nullptr,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
     };
-    HWND before = create();  // made under the system style: no hook yet
+    HWND before = create(); // made under the system style: no hook yet
     EXPECT_EQ(TStyleEngine::SysHookOf(before), nullptr);
     {
         TStyleGuard style(L"Tablet Dark");
-        EXPECT_NE(TStyleEngine::SysHookOf(before), nullptr);  // attached to the existing window
-        HWND made = create();                                 // and to a new one, as it is made
+        EXPECT_NE(TStyleEngine::SysHookOf(before), nullptr); // attached to the existing window
+        HWND made = create();                                // and to a new one, as it is made
         ASSERT_NE(TStyleEngine::SysHookOf(made), nullptr);
         TBitmap bmp(60, 40);
         SendMessageW(made, WM_ERASEBKGND, reinterpret_cast<WPARAM>(bmp.Canvas()->Handle()), 0);
@@ -222,7 +222,7 @@ TEST(StyleHooks, NativeWindowsByClassName) {
         DestroyWindow(made);
         EXPECT_EQ(TStyleEngine::SysHookOf(made), nullptr);
     }
-    EXPECT_EQ(TStyleEngine::SysHookOf(before), nullptr);  // detached with the system style
+    EXPECT_EQ(TStyleEngine::SysHookOf(before), nullptr); // detached with the system style
     EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(before, GWLP_WNDPROC)), &DefWindowProcW);
     DestroyWindow(before);
 }
@@ -231,7 +231,7 @@ namespace {
 // A control with a vertical scroll bar over 100 lines, 10 to a page, that moves as told.
 class TScrollProbe : public TCustomControl {
     VCL_CLASS(TScrollProbe, TCustomControl)
-public:
+  public:
     using TCustomControl::TCustomControl;
     std::vector<int> Codes;
     std::vector<int> Positions;
@@ -246,7 +246,7 @@ public:
         return si.nPos;
     }
 
-protected:
+  protected:
     void CreateParams(TCreateParams& Params) override {
         TCustomControl::CreateParams(Params);
         Params.Style |= WS_VSCROLL;
@@ -263,10 +263,14 @@ protected:
             Codes.push_back(code);
             Positions.push_back(HIWORD(Message.WParam));
             int pos = Position();
-            if (code == SB_LINEDOWN) SetPosition(pos + 1);
-            if (code == SB_LINEUP) SetPosition(pos - 1);
-            if (code == SB_PAGEDOWN) SetPosition(pos + 10);
-            if (code == SB_THUMBPOSITION) SetPosition(HIWORD(Message.WParam));
+            if (code == SB_LINEDOWN)
+                SetPosition(pos + 1);
+            if (code == SB_LINEUP)
+                SetPosition(pos - 1);
+            if (code == SB_PAGEDOWN)
+                SetPosition(pos + 10);
+            if (code == SB_THUMBPOSITION)
+                SetPosition(HIWORD(Message.WParam));
             return;
         }
         TCustomControl::Dispatch(Message);
@@ -309,23 +313,28 @@ struct TScrollFixture : testing::Test {
             ScreenToClient(h, &s);
             return MAKELPARAM(s.x, s.y);
         };
-        for (TPoint m : MovesInWindow) PostMessageW(h, WM_MOUSEMOVE, MK_LBUTTON, client(m));
+        for (TPoint m : MovesInWindow)
+            PostMessageW(h, WM_MOUSEMOVE, MK_LBUTTON, client(m));
         PostMessageW(h, WM_LBUTTONUP, 0, client(MovesInWindow.empty() ? WindowPoint : MovesInWindow.back()));
-        SendMessageW(h, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(wr.left + WindowPoint.X, wr.top + WindowPoint.Y));
+        SendMessageW(h, WM_NCLBUTTONDOWN, HTVSCROLL,
+                     MAKELPARAM(wr.left + WindowPoint.X, wr.top + WindowPoint.Y));
     }
 };
 
-TPoint Centre(const TRect& R) { return {R.Left + R.Width() / 2, R.Top + R.Height() / 2}; }
-}  // namespace
+TPoint Centre(const TRect& R) {
+    return {R.Left + R.Width() / 2, R.Top + R.Height() / 2};
+}
+} // namespace
 
 TEST_F(TScrollFixture, TheBarIsDrawnInTheStyle) {
     auto l = Hook->Layout(SB_VERT);
     ASSERT_FALSE(l.Thumb.IsEmpty());
-    EXPECT_EQ(l.Thumb.Top, l.Track.Top);  // position 0
+    EXPECT_EQ(l.Thumb.Top, l.Track.Top); // position 0
     EXPECT_EQ(WindowPixel(Centre(l.Thumb)), ElementFill(ThemedDetails(tsThumbBtnVertNormal)));
-    EXPECT_EQ(WindowPixel({Centre(l.Track).X, l.Track.Bottom - 3}), ElementFill(ThemedDetails(tsUpperTrackVertNormal)));
+    EXPECT_EQ(WindowPixel({Centre(l.Track).X, l.Track.Bottom - 3}),
+              ElementFill(ThemedDetails(tsUpperTrackVertNormal)));
     // The control moves its bar itself: the styled bar follows.
-    Probe->Perform(WM_USER);  // any message lets the hook compare
+    Probe->Perform(WM_USER); // any message lets the hook compare
     Probe->SetPosition(90);
     Probe->Perform(WM_USER);
     auto moved = Hook->Layout(SB_VERT);
@@ -359,7 +368,8 @@ TEST_F(TScrollFixture, TheThumbFollowsTheMouse) {
 }
 
 TEST(StyleHooks, SystemHooksChooseWhichSystemWindowsAreHooked) {
-    TStyleManager::RegisterSysStyleHook(L"tooltips_class32", [](HWND w) { return std::make_unique<TSysStyleHook>(w); });
+    TStyleManager::RegisterSysStyleHook(L"tooltips_class32",
+                                        [](HWND w) { return std::make_unique<TSysStyleHook>(w); });
     struct TRestore {
         ~TRestore() {
             TStyleManager::UnRegisterSysStyleHook(L"tooltips_class32");
@@ -376,7 +386,7 @@ TEST(StyleHooks, SystemHooksChooseWhichSystemWindowsAreHooked) {
     ASSERT_NE(without, nullptr);
     EXPECT_EQ(TStyleEngine::SysHookOf(without), nullptr);
     TStyleManager::SetSystemHooks({shToolTips});
-    EXPECT_NE(TStyleEngine::SysHookOf(without), nullptr);  // existing windows follow the setting
+    EXPECT_NE(TStyleEngine::SysHookOf(without), nullptr); // existing windows follow the setting
     HWND with = create();
     EXPECT_NE(TStyleEngine::SysHookOf(with), nullptr);
     DestroyWindow(with);

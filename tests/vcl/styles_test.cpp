@@ -8,8 +8,13 @@ using namespace zktest;
 
 namespace {
 
-const wchar_t* const ShippedStyles[] = {L"Sky", L"Tablet Dark", L"Tablet Light", L"Windows10 Blue",
-                                        L"Windows10 Dark", L"Windows10 Green", L"Windows10 Purple",
+const wchar_t* const ShippedStyles[] = {L"Sky",
+                                        L"Tablet Dark",
+                                        L"Tablet Light",
+                                        L"Windows10 Blue",
+                                        L"Windows10 Dark",
+                                        L"Windows10 Green",
+                                        L"Windows10 Purple",
                                         L"Windows10 SlateGray"};
 
 // WCAG relative luminance contrast of two colours (1 .. 21).
@@ -31,7 +36,7 @@ struct TStyleGuard {
     ~TStyleGuard() { TStyleManager::TrySetStyle(L"Windows"); }
 };
 
-}  // namespace
+} // namespace
 
 TEST(StyleManager, RegistersTheProgramsStyleResourcesAfterTheSystemStyle) {
     auto names = TStyleManager::StyleNames();
@@ -63,7 +68,7 @@ TEST(StyleManager, PerControlStyleNameIsInherited) {
     EXPECT_EQ(StyleServices(child), TStyleManager::Style(L"Sky"));
     EXPECT_TRUE(child->IsCustomStyleActive());
     EXPECT_TRUE(StyleServices(host.Form())->IsSystemStyle());
-    child->SetStyleName(L"Windows");  // its own name wins over the inherited one
+    child->SetStyleName(L"Windows"); // its own name wins over the inherited one
     EXPECT_FALSE(child->IsCustomStyleActive());
 }
 
@@ -74,15 +79,31 @@ TEST(StyleFiles, EveryStyleAnswersReadableTextColours) {
     };
     auto d = [](auto e) { return ThemedDetails(e); };
     const TAsked asked[] = {
-        {d(tbPushButtonNormal), 4.5}, {d(tbPushButtonHot), 4.5}, {d(tbPushButtonPressed), 4.5},
-        {d(tbPushButtonDefaulted), 4.5}, {d(tbPushButtonDisabled), 1.6}, {d(ttbButtonNormal), 4.5},
-        {d(ttbButtonHot), 4.5}, {d(ttbButtonPressed), 4.5}, {d(ttbButtonDisabled), 1.6},
-        {d(tbCheckBoxUncheckedNormal), 4.5}, {d(tbCheckBoxUncheckedHot), 4.5},
-        {d(tbCheckBoxUncheckedPressed), 4.5}, {d(tbCheckBoxUncheckedDisabled), 1.6},
-        {d(tgFixedCellNormal), 4.5}, {d(tgFixedCellHot), 4.5}, {d(tgFixedCellPressed), 4.5},
-        {d(ttTabItemNormal), 4.5}, {d(ttTabItemHot), 4.5}, {d(ttTabItemSelected), 4.5},
-        {d(ttTabItemDisabled), 1.6}, {d(twCaptionActive), 4.5}, {d(twCaptionInactive), 1.6},
-        {d(tmPopupItemNormal), 4.5}, {d(tmPopupItemHot), 4.5}, {d(tmPopupItemDisabled), 1.6},
+        {d(tbPushButtonNormal), 4.5},
+        {d(tbPushButtonHot), 4.5},
+        {d(tbPushButtonPressed), 4.5},
+        {d(tbPushButtonDefaulted), 4.5},
+        {d(tbPushButtonDisabled), 1.6},
+        {d(ttbButtonNormal), 4.5},
+        {d(ttbButtonHot), 4.5},
+        {d(ttbButtonPressed), 4.5},
+        {d(ttbButtonDisabled), 1.6},
+        {d(tbCheckBoxUncheckedNormal), 4.5},
+        {d(tbCheckBoxUncheckedHot), 4.5},
+        {d(tbCheckBoxUncheckedPressed), 4.5},
+        {d(tbCheckBoxUncheckedDisabled), 1.6},
+        {d(tgFixedCellNormal), 4.5},
+        {d(tgFixedCellHot), 4.5},
+        {d(tgFixedCellPressed), 4.5},
+        {d(ttTabItemNormal), 4.5},
+        {d(ttTabItemHot), 4.5},
+        {d(ttTabItemSelected), 4.5},
+        {d(ttTabItemDisabled), 1.6},
+        {d(twCaptionActive), 4.5},
+        {d(twCaptionInactive), 1.6},
+        {d(tmPopupItemNormal), 4.5},
+        {d(tmPopupItemHot), 4.5},
+        {d(tmPopupItemDisabled), 1.6},
         {d(tgCellSelected), 4.5},
     };
     for (const wchar_t* name : ShippedStyles) {
@@ -90,11 +111,13 @@ TEST(StyleFiles, EveryStyleAnswersReadableTextColours) {
         ASSERT_NE(style, nullptr);
         std::wstring wide = name;
         for (const TAsked& a : asked) {
-            SCOPED_TRACE(testing::Message() << ThemedElementName(a.Details) << " in " << std::string(wide.begin(), wide.end()));
+            SCOPED_TRACE(testing::Message()
+                         << ThemedElementName(a.Details) << " in " << std::string(wide.begin(), wide.end()));
             TColor text = clNone, fill = clNone;
             ASSERT_TRUE(style->GetElementColor(a.Details, ecTextColor, text));
             // Text without a fill of its own stands on the window colour.
-            if (!style->GetElementColor(a.Details, ecFillColor, fill)) fill = style->GetSystemColor(clBtnFace);
+            if (!style->GetElementColor(a.Details, ecFillColor, fill))
+                fill = style->GetSystemColor(clBtnFace);
             EXPECT_GE(Contrast(text, fill), a.MinContrast);
             EXPECT_NE(ColorToRGB(text), ColorToRGB(style->GetSystemColor(clBtnFace)));
         }
@@ -116,7 +139,7 @@ TEST(StyleFiles, AnswersFollowTheFile) {
     TStyleData data = ParseStyle(text, L"probe.json");
     EXPECT_EQ(data.Name, L"Probe");
     EXPECT_EQ(data.Radius, 5);
-    EXPECT_EQ(*data.SystemColors[COLOR_BTNFACE], RGBColor(0x10, 0x20, 0x30));  // derived from the palette
+    EXPECT_EQ(*data.SystemColors[COLOR_BTNFACE], RGBColor(0x10, 0x20, 0x30)); // derived from the palette
     EXPECT_EQ(*data.SystemColors[COLOR_HIGHLIGHT], RGBColor(0xFF, 0x80, 0x00));
     EXPECT_EQ(data.StyleColors.at(scEdit), RGBColor(1, 2, 3));
     EXPECT_EQ(data.StyleColors.at(scEditDisabled), RGBColor(0x10, 0x20, 0x30));
@@ -129,7 +152,8 @@ TEST(StyleFiles, AnswersFollowTheFile) {
 }
 
 TEST(StyleFiles, MalformedFilesAreRefusedWithTheFileAndTheField) {
-    const std::string good = R"("palette": {"background": "#102030", "surface": "#000000", "control": "#404040",
+    const std::string good =
+        R"("palette": {"background": "#102030", "surface": "#000000", "control": "#404040",
         "border": "#808080", "text": "#FFFFFF", "textDisabled": "#999999", "accent": "#FF8000",
         "selection": "#0000FF", "selectionText": "#FFFFFF", "caption": "#112233", "captionText": "#EEEEEE"})";
     struct TCase {
@@ -144,13 +168,16 @@ TEST(StyleFiles, MalformedFilesAreRefusedWithTheFileAndTheField) {
         {R"({"format": "zelkova-style/1", "name": "X", "colour": 1, )" + good + "}", L"field 'colour'"},
         {R"({"format": "zelkova-style/1", "name": "X", "systemColors": {"clBtnFace": "#12"}, )" + good + "}",
          L"field 'systemColors.clBtnFace'"},
-        {R"({"format": "zelkova-style/1", "name": "X", "systemColors": {"clNothing": "#123456"}, )" + good + "}",
+        {R"({"format": "zelkova-style/1", "name": "X", "systemColors": {"clNothing": "#123456"}, )" + good +
+             "}",
          L"field 'systemColors.clNothing'"},
         {R"({"format": "zelkova-style/1", "name": "X", "elements": {"button.shiny": {}}, )" + good + "}",
          L"field 'elements.button.shiny'"},
-        {R"({"format": "zelkova-style/1", "name": "X", "elements": {"button.push": {"states": {"hot": {"fill": "@nope"}}}}, )" + good + "}",
+        {R"({"format": "zelkova-style/1", "name": "X", "elements": {"button.push": {"states": {"hot": {"fill": "@nope"}}}}, )" +
+             good + "}",
          L"field 'elements.button.push.states.hot.fill'"},
-        {R"({"format": "zelkova-style/1", "name": "X", "elements": {"button.push": {"states": {"sleepy": {}}}}, )" + good + "}",
+        {R"({"format": "zelkova-style/1", "name": "X", "elements": {"button.push": {"states": {"sleepy": {}}}}, )" +
+             good + "}",
          L"field 'elements.button.push.states.sleepy'"},
         {R"({"format": "zelkova-style/1", "name": "X", "radius": -1, )" + good + "}", L"field 'radius'"},
     };
@@ -160,7 +187,8 @@ TEST(StyleFiles, MalformedFilesAreRefusedWithTheFileAndTheField) {
             ADD_FAILURE() << "accepted: " << c.Text;
         } catch (const EStyleFileError& e) {
             EXPECT_NE(e.Message().find(L"broken.json"), std::wstring::npos);
-            EXPECT_NE(e.Message().find(c.Expected), std::wstring::npos) << std::string(e.Message().begin(), e.Message().end());
+            EXPECT_NE(e.Message().find(c.Expected), std::wstring::npos)
+                << std::string(e.Message().begin(), e.Message().end());
         }
     }
 }
@@ -201,7 +229,8 @@ TEST(StyleSwitch, NotifiesAndRepaintsEveryControl) {
     int styleChanges = 0;
     TWndMethod original = control->WindowProc;
     control->WindowProc = [&](TMessage& m) {
-        if (m.Msg == CM_STYLECHANGED) ++styleChanges;
+        if (m.Msg == CM_STYLECHANGED)
+            ++styleChanges;
         original(m);
     };
     host.Show();
@@ -210,7 +239,7 @@ TEST(StyleSwitch, NotifiesAndRepaintsEveryControl) {
         TStyleGuard style(L"Windows10 Green");
         PumpMessages();
         EXPECT_EQ(styleChanges, 1);
-        EXPECT_EQ(control->DrawCount, 1);  // once, not once per notification and once per redraw
+        EXPECT_EQ(control->DrawCount, 1); // once, not once per notification and once per redraw
         EXPECT_EQ(PixelAt(CaptureClient(control).get(), 50, 25),
                   TStyleManager::Style(L"Windows10 Green")->GetSystemColor(clBtnFace));
     }

@@ -14,19 +14,22 @@ TBasicAction::~TBasicAction() {
 }
 
 bool TBasicAction::Execute() {
-    if (!OnExecute) return false;
+    if (!OnExecute)
+        return false;
     OnExecute(this);
     return true;
 }
 
 bool TBasicAction::Update() {
-    if (!OnUpdate) return false;
+    if (!OnUpdate)
+        return false;
     OnUpdate(this);
     return true;
 }
 
 void TBasicAction::RegisterChanges(TBasicActionLink* Link) {
-    if (std::find(FClients.begin(), FClients.end(), Link) == FClients.end()) FClients.push_back(Link);
+    if (std::find(FClients.begin(), FClients.end(), Link) == FClients.end())
+        FClients.push_back(Link);
 }
 
 void TBasicAction::UnRegisterChanges(TBasicActionLink* Link) {
@@ -34,7 +37,8 @@ void TBasicAction::UnRegisterChanges(TBasicActionLink* Link) {
 }
 
 void TBasicAction::Change() {
-    for (TBasicActionLink* link : std::vector<TBasicActionLink*>(FClients)) link->OnChange(link->FClient);
+    for (TBasicActionLink* link : std::vector<TBasicActionLink*>(FClients))
+        link->OnChange(link->FClient);
 }
 
 TCustomAction::~TCustomAction() {
@@ -43,64 +47,96 @@ TCustomAction::~TCustomAction() {
 }
 
 void TCustomAction::SetCaption(const std::wstring& Value) {
-    if (Value != FCaption) { FCaption = Value; Change(); }
+    if (Value != FCaption) {
+        FCaption = Value;
+        Change();
+    }
 }
 void TCustomAction::SetEnabled(bool Value) {
-    if (Value != FEnabled) { FEnabled = Value; Change(); }
+    if (Value != FEnabled) {
+        FEnabled = Value;
+        Change();
+    }
 }
 void TCustomAction::SetChecked(bool Value) {
-    if (Value != FChecked) { FChecked = Value; Change(); }
+    if (Value != FChecked) {
+        FChecked = Value;
+        Change();
+    }
 }
 void TCustomAction::SetVisible(bool Value) {
-    if (Value != FVisible) { FVisible = Value; Change(); }
+    if (Value != FVisible) {
+        FVisible = Value;
+        Change();
+    }
 }
 void TCustomAction::SetHint(const std::wstring& Value) {
-    if (Value != FHint) { FHint = Value; Change(); }
+    if (Value != FHint) {
+        FHint = Value;
+        Change();
+    }
 }
 void TCustomAction::SetImageIndex(int Value) {
-    if (Value != FImageIndex) { FImageIndex = Value; Change(); }
+    if (Value != FImageIndex) {
+        FImageIndex = Value;
+        Change();
+    }
 }
 
 void TCustomAction::SetActionList(TCustomActionList* Value) {
-    if (Value == FActionList) return;
+    if (Value == FActionList)
+        return;
     if (FActionList) {
         auto& list = FActionList->FActions;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
     }
     FActionList = Value;
-    if (Value) Value->FActions.push_back(this);
-    if (!ComponentState().Contains(csDestroying)) Change();
+    if (Value)
+        Value->FActions.push_back(this);
+    if (!ComponentState().Contains(csDestroying))
+        Change();
 }
 
-TCustomImageList* TCustomAction::Images() const { return FActionList ? FActionList->Images() : nullptr; }
+TCustomImageList* TCustomAction::Images() const {
+    return FActionList ? FActionList->Images() : nullptr;
+}
 
 void TCustomActionList::SetImages(TCustomImageList* Value) {
-    if (Value == FImages) return;
-    if (FImages) FImages->RemoveFreeNotification(this);
+    if (Value == FImages)
+        return;
+    if (FImages)
+        FImages->RemoveFreeNotification(this);
     FImages = Value;
-    if (FImages) FImages->FreeNotification(this);
+    if (FImages)
+        FImages->FreeNotification(this);
 }
 
 void TCustomActionList::Notification(TComponent* AComponent, TOperation Operation) {
     TComponent::Notification(AComponent, Operation);
-    if (Operation == opRemove && AComponent == FImages) FImages = nullptr;
+    if (Operation == opRemove && AComponent == FImages)
+        FImages = nullptr;
 }
 
 TCustomActionList::~TCustomActionList() {
     Destroying();
-    for (TCustomAction* a : std::vector<TCustomAction*>(FActions)) a->SetActionList(nullptr);
+    for (TCustomAction* a : std::vector<TCustomAction*>(FActions))
+        a->SetActionList(nullptr);
 }
 
 TBasicActionLink::~TBasicActionLink() {
-    if (FAction) FAction->UnRegisterChanges(this);
+    if (FAction)
+        FAction->UnRegisterChanges(this);
 }
 
 void TBasicActionLink::SetAction(TBasicAction* Value) {
-    if (Value == FAction) return;
-    if (FAction) FAction->UnRegisterChanges(this);
+    if (Value == FAction)
+        return;
+    if (FAction)
+        FAction->UnRegisterChanges(this);
     FAction = Value;
-    if (FAction) FAction->RegisterChanges(this);
+    if (FAction)
+        FAction->RegisterChanges(this);
     OnChange(FClient);
 }
 
-}  // namespace vcl
+} // namespace vcl

@@ -10,7 +10,7 @@ class TCustomImageList;
 
 class TBasicAction : public TComponent {
     VCL_CLASS(TBasicAction, TComponent)
-public:
+  public:
     using TComponent::TComponent;
     ~TBasicAction() override;
     // Runs OnExecute; true when a handler ran.
@@ -24,17 +24,17 @@ public:
     void RegisterChanges(class TBasicActionLink* Link);
     void UnRegisterChanges(class TBasicActionLink* Link);
 
-protected:
+  protected:
     // Tells every client that a property changed.
     void Change();
 
-private:
+  private:
     std::vector<class TBasicActionLink*> FClients;
 };
 
 class TCustomAction : public TBasicAction {
     VCL_CLASS(TCustomAction, TBasicAction)
-public:
+  public:
     using TBasicAction::TBasicAction;
     ~TCustomAction() override;
 
@@ -55,7 +55,7 @@ public:
     // The image list of the action's list (nil without one).
     TCustomImageList* Images() const;
 
-private:
+  private:
     std::wstring FCaption, FHint;
     bool FEnabled = true, FChecked = false, FVisible = true;
     int FImageIndex = -1;
@@ -64,13 +64,13 @@ private:
 
 class TAction : public TCustomAction {
     VCL_CLASS(TAction, TCustomAction)
-public:
+  public:
     using TCustomAction::TCustomAction;
 };
 
 class TCustomActionList : public TComponent {
     VCL_CLASS(TCustomActionList, TComponent)
-public:
+  public:
     using TComponent::TComponent;
     ~TCustomActionList() override;
     int ActionCount() const { return static_cast<int>(FActions.size()); }
@@ -78,10 +78,10 @@ public:
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
 
-protected:
+  protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
-private:
+  private:
     friend class TCustomAction;
     std::vector<TCustomAction*> FActions;
     TCustomImageList* FImages = nullptr;
@@ -89,7 +89,7 @@ private:
 
 class TActionList : public TCustomActionList {
     VCL_CLASS(TActionList, TCustomActionList)
-public:
+  public:
     using TCustomActionList::TCustomActionList;
 };
 
@@ -97,7 +97,7 @@ public:
 // link when it changes, the link tells its client.
 class TBasicActionLink : public TObject {
     VCL_CLASS(TBasicActionLink, TObject)
-public:
+  public:
     explicit TBasicActionLink(TObject* AClient) : FClient(AClient) {}
     ~TBasicActionLink() override;
     TBasicAction* Action() const { return FAction; }
@@ -107,10 +107,10 @@ public:
     // The action changed (or went away: Action() is then nil).
     TNotifyEvent OnChange;
 
-private:
+  private:
     friend class TBasicAction;
     TObject* FClient;
     TBasicAction* FAction = nullptr;
 };
 
-}  // namespace vcl
+} // namespace vcl

@@ -28,4 +28,4 @@ using TStyleHookAfterDispatch = void (*)(TWinControl* Control, TMessage& Message
 void SetStyleHookAfterDispatch(TStyleHookAfterDispatch Dispatch);
 TStyleHookAfterDispatch GetStyleHookAfterDispatch();
 
-}  // namespace vcl
+} // namespace vcl

@@ -21,40 +21,54 @@ const wchar_t* ControlProp() {
     return MAKEINTATOM(atom);
 }
 
-bool IsWindowed(const TControl* c) { return dynamic_cast<const TWinControl*>(c) != nullptr; }
+bool IsWindowed(const TControl* c) {
+    return dynamic_cast<const TWinControl*>(c) != nullptr;
+}
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------- helpers
 
 TShiftState KeysToShiftState(WPARAM Keys) {
     TShiftState s;
-    if (Keys & MK_SHIFT) s.Include(ssShift);
-    if (Keys & MK_CONTROL) s.Include(ssCtrl);
-    if (Keys & MK_LBUTTON) s.Include(ssLeft);
-    if (Keys & MK_RBUTTON) s.Include(ssRight);
-    if (Keys & MK_MBUTTON) s.Include(ssMiddle);
-    if (GetKeyState(VK_MENU) < 0) s.Include(ssAlt);
+    if (Keys & MK_SHIFT)
+        s.Include(ssShift);
+    if (Keys & MK_CONTROL)
+        s.Include(ssCtrl);
+    if (Keys & MK_LBUTTON)
+        s.Include(ssLeft);
+    if (Keys & MK_RBUTTON)
+        s.Include(ssRight);
+    if (Keys & MK_MBUTTON)
+        s.Include(ssMiddle);
+    if (GetKeyState(VK_MENU) < 0)
+        s.Include(ssAlt);
     return s;
 }
 
 TShiftState KeyboardStateToShiftState() {
     TShiftState s;
-    if (GetKeyState(VK_SHIFT) < 0) s.Include(ssShift);
-    if (GetKeyState(VK_CONTROL) < 0) s.Include(ssCtrl);
-    if (GetKeyState(VK_MENU) < 0) s.Include(ssAlt);
+    if (GetKeyState(VK_SHIFT) < 0)
+        s.Include(ssShift);
+    if (GetKeyState(VK_CONTROL) < 0)
+        s.Include(ssCtrl);
+    if (GetKeyState(VK_MENU) < 0)
+        s.Include(ssAlt);
     return s;
 }
 
 TWinControl* FindControl(HWND Handle) {
-    if (!Handle) return nullptr;
+    if (!Handle)
+        return nullptr;
     return static_cast<TWinControl*>(GetPropW(Handle, ControlProp()));
 }
 
 TControl* GetCaptureControl() {
     TWinControl* w = FindControl(GetCapture());
-    if (!w) return nullptr;
-    if (g_CaptureControl && g_CaptureControl->Parent() == w) return g_CaptureControl;
+    if (!w)
+        return nullptr;
+    if (g_CaptureControl && g_CaptureControl->Parent() == w)
+        return g_CaptureControl;
     return w;
 }
 
@@ -74,28 +88,38 @@ void SetCaptureControl(TControl* Control) {
     }
 }
 
-TControl* GetMouseControl() { return g_MouseControl; }
+TControl* GetMouseControl() {
+    return g_MouseControl;
+}
 
 void SetMouseControl(TControl* Control) {
-    if (Control == g_MouseControl) return;
+    if (Control == g_MouseControl)
+        return;
     TControl* old = g_MouseControl;
     g_MouseControl = Control;
-    if (old) old->Perform(CM_MOUSELEAVE);
-    if (Control && g_MouseControl == Control) Control->Perform(CM_MOUSEENTER);
+    if (old)
+        old->Perform(CM_MOUSELEAVE);
+    if (Control && g_MouseControl == Control)
+        Control->Perform(CM_MOUSEENTER);
 }
 
 // ---------------------------------------------------------------- TMargins
 
 bool TMargins::Assign(const TPersistent* Source) {
     auto m = dynamic_cast<const TMargins*>(Source);
-    if (!m) return false;
+    if (!m)
+        return false;
     Set(m->FLeft, m->FTop, m->FRight, m->FBottom);
     return true;
 }
 
 void TMargins::Set(int l, int t, int r, int b) {
-    if (l == FLeft && t == FTop && r == FRight && b == FBottom) return;
-    FLeft = l; FTop = t; FRight = r; FBottom = b;
+    if (l == FLeft && t == FTop && r == FRight && b == FBottom)
+        return;
+    FLeft = l;
+    FTop = t;
+    FRight = r;
+    FBottom = b;
     OnChange(this);
 }
 
@@ -108,25 +132,32 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
         Perform(CM_FONTCHANGED);
     };
     FMargins.OnChange = [this](TObject*) {
-        if (FAlignWithMargins) RequestAlign();
+        if (FAlignWithMargins)
+            RequestAlign();
     };
 }
 
 TControl::~TControl() {
     Destroying();
-    if (g_MouseControl == this) g_MouseControl = nullptr;
+    if (g_MouseControl == this)
+        g_MouseControl = nullptr;
     if (g_CaptureControl == this) {
         g_CaptureControl = nullptr;
         ReleaseCapture();
     }
-    if (FParent) FParent->RemoveControl(this);
+    if (FParent)
+        FParent->RemoveControl(this);
 }
 
 void TControl::SetParent(TWinControl* AParent) {
-    if (AParent == FParent) return;
-    if (AParent == this) throw EInvalidOperation(L"A control cannot have itself as its parent");
-    if (FParent) FParent->RemoveControl(this);
-    if (AParent) AParent->InsertControl(this);
+    if (AParent == FParent)
+        return;
+    if (AParent == this)
+        throw EInvalidOperation(L"A control cannot have itself as its parent");
+    if (FParent)
+        FParent->RemoveControl(this);
+    if (AParent)
+        AParent->InsertControl(this);
 }
 
 void TControl::UpdateBoundsFields(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -137,16 +168,20 @@ void TControl::UpdateBoundsFields(int ALeft, int ATop, int AWidth, int AHeight) 
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
+    if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
+        return;
     bool resized = AWidth != FWidth || AHeight != FHeight;
     InvalidateControl(FVisible);
     UpdateBoundsFields(ALeft, ATop, AWidth, AHeight);
     InvalidateControl(FVisible);
     RequestAlign();
-    if (resized && !ComponentState().Contains(csLoading)) Resize();
+    if (resized && !ComponentState().Contains(csLoading))
+        Resize();
 }
 
-TRect TControl::ClientRect() { return {0, 0, FWidth, FHeight}; }
+TRect TControl::ClientRect() {
+    return {0, 0, FWidth, FHeight};
+}
 
 void TControl::SetClientSize(int AWidth, int AHeight) {
     TRect r = ClientRect();
@@ -154,53 +189,66 @@ void TControl::SetClientSize(int AWidth, int AHeight) {
 }
 
 TPoint TControl::ClientOrigin() {
-    if (!FParent) return {FLeft, FTop};
+    if (!FParent)
+        return {FLeft, FTop};
     TPoint o = FParent->ClientOrigin();
     return {o.X + FLeft, o.Y + FTop};
 }
 
 TPoint TControl::ClientToParent(TPoint P, TWinControl* AParent) {
-    if (!AParent) AParent = FParent;
+    if (!AParent)
+        AParent = FParent;
     TPoint s = ClientToScreen(P);
     return AParent ? AParent->ScreenToClient(s) : s;
 }
 
 void TControl::SetAlign(TAlign Value) {
-    if (Value == FAlign) return;
+    if (Value == FAlign)
+        return;
     FAlign = Value;
     RequestAlign();
 }
 
 void TControl::SetAlignWithMargins(bool Value) {
-    if (Value == FAlignWithMargins) return;
+    if (Value == FAlignWithMargins)
+        return;
     FAlignWithMargins = Value;
     RequestAlign();
 }
 
 void TControl::RequestAlign() {
-    if (FParent && (FAlign != alNone || FAlignWithMargins)) FParent->Realign();
+    if (FParent && (FAlign != alNone || FAlignWithMargins))
+        FParent->Realign();
 }
 
 void TControl::SetVisible(bool Value) {
-    if (Value == FVisible) return;
-    if (!Value) InvalidateControl(true);
+    if (Value == FVisible)
+        return;
+    if (!Value)
+        InvalidateControl(true);
     FVisible = Value;
     Perform(CM_VISIBLECHANGED, Value);
-    if (FParent && FAlign != alNone) FParent->Realign();
+    if (FParent && FAlign != alNone)
+        FParent->Realign();
 }
 
-bool TControl::Showing() const { return FVisible && FParent && FParent->Showing(); }
+bool TControl::Showing() const {
+    return FVisible && FParent && FParent->Showing();
+}
 
 void TControl::SetEnabled(bool Value) {
-    if (Value == FEnabled) return;
+    if (Value == FEnabled)
+        return;
     FEnabled = Value;
     Perform(CM_ENABLEDCHANGED);
 }
 
 void TControl::SetParentFont(bool Value) {
-    if (Value == FParentFont) return;
+    if (Value == FParentFont)
+        return;
     FParentFont = Value;
-    if (Value && FParent) Perform(CM_PARENTFONTCHANGED);
+    if (Value && FParent)
+        Perform(CM_PARENTFONTCHANGED);
 }
 
 void TControl::SetColor(TColor Value) {
@@ -214,13 +262,16 @@ void TControl::SetColor(TColor Value) {
 }
 
 void TControl::SetParentColor(bool Value) {
-    if (Value == FParentColor) return;
+    if (Value == FParentColor)
+        return;
     FParentColor = Value;
-    if (Value && FParent) Perform(CM_PARENTCOLORCHANGED);
+    if (Value && FParent)
+        Perform(CM_PARENTCOLORCHANGED);
 }
 
 void TControl::SetText(const std::wstring& Value) {
-    if (Value == FText) return;
+    if (Value == FText)
+        return;
     FText = Value;
     Perform(CM_TEXTCHANGED);
 }
@@ -233,9 +284,13 @@ LRESULT TControl::Perform(UINT Msg, WPARAM WParam, LPARAM LParam) {
 
 void TControl::WndProc(TMessage& Message) {
     switch (Message.Msg) {
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK: FControlState.Include(csLButtonDown); break;
-        case WM_LBUTTONUP: FControlState.Exclude(csLButtonDown); break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        FControlState.Include(csLButtonDown);
+        break;
+    case WM_LBUTTONUP:
+        FControlState.Exclude(csLButtonDown);
+        break;
     }
     Dispatch(Message);
 }
@@ -245,16 +300,20 @@ void TControl::HandleMouseButton(TMessage& Message, TMouseButton Button, bool Do
     TShiftState shift = KeysToShiftState(Message.WParam);
     if (Down) {
         if (Button == mbLeft) {
-            if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(true);
-            if (FControlStyle.Contains(csClickEvents)) FControlState.Include(csClicked);
+            if (FControlStyle.Contains(csCaptureMouse))
+                SetMouseCapture(true);
+            if (FControlStyle.Contains(csClickEvents))
+                FControlState.Include(csClicked);
         }
         MouseDown(Button, shift, Message.XPos(), Message.YPos());
     } else {
         if (Button == mbLeft) {
-            if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(false);
+            if (FControlStyle.Contains(csCaptureMouse))
+                SetMouseCapture(false);
             if (FControlState.Contains(csClicked)) {
                 FControlState.Exclude(csClicked);
-                if (ClientRect().Contains({Message.XPos(), Message.YPos()})) Click();
+                if (ClientRect().Contains({Message.XPos(), Message.YPos()}))
+                    Click();
             }
         }
         MouseUp(Button, shift, Message.XPos(), Message.YPos());
@@ -263,51 +322,71 @@ void TControl::HandleMouseButton(TMessage& Message, TMouseButton Button, bool Do
 
 void TControl::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK: HandleMouseButton(Message, mbLeft, true); return;
-        case WM_LBUTTONUP: HandleMouseButton(Message, mbLeft, false); return;
-        case WM_RBUTTONDOWN:
-        case WM_RBUTTONDBLCLK: HandleMouseButton(Message, mbRight, true); return;
-        case WM_RBUTTONUP: HandleMouseButton(Message, mbRight, false); return;
-        case WM_MBUTTONDOWN:
-        case WM_MBUTTONDBLCLK: HandleMouseButton(Message, mbMiddle, true); return;
-        case WM_MBUTTONUP: HandleMouseButton(Message, mbMiddle, false); return;
-        case WM_MOUSEMOVE:
-            DefaultHandler(Message);
-            MouseMove(KeysToShiftState(Message.WParam), Message.XPos(), Message.YPos());
-            return;
-        case WM_CANCELMODE:
-            if (GetCaptureControl() == this) SetCaptureControl(nullptr);
-            DefaultHandler(Message);
-            return;
-        case CM_ENABLEDCHANGED:
-        case CM_FONTCHANGED:
-        case CM_COLORCHANGED: Invalidate(); return;
-        case CM_VISIBLECHANGED:
-            if (!IsWindowed(this)) InvalidateControl(true);
-            return;
-        case CM_PARENTFONTCHANGED:
-            if (FParentFont && FParent) {
-                auto handler = std::move(FFont.OnChange);
-                FFont.OnChange = nullptr;
-                FFont.Assign(FParent->Font());
-                FFont.OnChange = std::move(handler);
-                Perform(CM_FONTCHANGED);
-            }
-            return;
-        case CM_PARENTCOLORCHANGED:
-            if (FParentColor && FParent) {
-                SetColor(FParent->Color());
-                FParentColor = true;
-            }
-            return;
-        case CM_MOUSEENTER:
-            if (Message.LParam == 0) OnMouseEnter(this);
-            return;
-        case CM_MOUSELEAVE:
-            if (Message.LParam == 0) OnMouseLeave(this);
-            return;
-        case CM_STYLECHANGED: UpdateStyleElements(); return;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        HandleMouseButton(Message, mbLeft, true);
+        return;
+    case WM_LBUTTONUP:
+        HandleMouseButton(Message, mbLeft, false);
+        return;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+        HandleMouseButton(Message, mbRight, true);
+        return;
+    case WM_RBUTTONUP:
+        HandleMouseButton(Message, mbRight, false);
+        return;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+        HandleMouseButton(Message, mbMiddle, true);
+        return;
+    case WM_MBUTTONUP:
+        HandleMouseButton(Message, mbMiddle, false);
+        return;
+    case WM_MOUSEMOVE:
+        DefaultHandler(Message);
+        MouseMove(KeysToShiftState(Message.WParam), Message.XPos(), Message.YPos());
+        return;
+    case WM_CANCELMODE:
+        if (GetCaptureControl() == this)
+            SetCaptureControl(nullptr);
+        DefaultHandler(Message);
+        return;
+    case CM_ENABLEDCHANGED:
+    case CM_FONTCHANGED:
+    case CM_COLORCHANGED:
+        Invalidate();
+        return;
+    case CM_VISIBLECHANGED:
+        if (!IsWindowed(this))
+            InvalidateControl(true);
+        return;
+    case CM_PARENTFONTCHANGED:
+        if (FParentFont && FParent) {
+            auto handler = std::move(FFont.OnChange);
+            FFont.OnChange = nullptr;
+            FFont.Assign(FParent->Font());
+            FFont.OnChange = std::move(handler);
+            Perform(CM_FONTCHANGED);
+        }
+        return;
+    case CM_PARENTCOLORCHANGED:
+        if (FParentColor && FParent) {
+            SetColor(FParent->Color());
+            FParentColor = true;
+        }
+        return;
+    case CM_MOUSEENTER:
+        if (Message.LParam == 0)
+            OnMouseEnter(this);
+        return;
+    case CM_MOUSELEAVE:
+        if (Message.LParam == 0)
+            OnMouseLeave(this);
+        return;
+    case CM_STYLECHANGED:
+        UpdateStyleElements();
+        return;
     }
     DefaultHandler(Message);
 }
@@ -315,15 +394,19 @@ void TControl::Dispatch(TMessage& Message) {
 void TControl::DefaultHandler(TMessage& Message) {}
 
 void TControl::InvalidateControl(bool IsVisible) {
-    if (!IsVisible || !FParent || IsWindowed(this) || !FParent->HandleAllocated()) return;
+    if (!IsVisible || !FParent || IsWindowed(this) || !FParent->HandleAllocated())
+        return;
     RECT r = BoundsRect();
     InvalidateRect(FParent->Handle(), &r, !FControlStyle.Contains(csOpaque));
 }
 
-void TControl::Invalidate() { InvalidateControl(FVisible); }
+void TControl::Invalidate() {
+    InvalidateControl(FVisible);
+}
 
 void TControl::Update() {
-    if (FParent) FParent->Update();
+    if (FParent)
+        FParent->Update();
 }
 
 void TControl::Repaint() {
@@ -336,12 +419,14 @@ int TControl::ScaleValue(int Value) const {
 }
 
 void TControl::ScaleForPPI(int NewPPI) {
-    if (NewPPI == FCurrentPPI || NewPPI <= 0 || ComponentState().Contains(csDesigning)) return;
+    if (NewPPI == FCurrentPPI || NewPPI <= 0 || ComponentState().Contains(csDesigning))
+        return;
     ChangeScale(NewPPI, FCurrentPPI, true);
 }
 
 void TControl::ChangeScale(int M, int D, bool isDpiChange) {
-    if (M == D || D == 0) return;
+    if (M == D || D == 0)
+        return;
     int x = MulDiv(FLeft, M, D);
     int y = MulDiv(FTop, M, D);
     int w = FControlStyle.Contains(csFixedWidth) ? FWidth : MulDiv(FLeft + FWidth, M, D) - x;
@@ -355,20 +440,24 @@ void TControl::ChangeScale(int M, int D, bool isDpiChange) {
         FFont.OnChange = std::move(handler);
     }
     FScaleFactor = FScaleFactor * static_cast<float>(M) / static_cast<float>(D);
-    if (isDpiChange) FCurrentPPI = MulDiv(FCurrentPPI, M, D);
+    if (isDpiChange)
+        FCurrentPPI = MulDiv(FCurrentPPI, M, D);
     SetBounds(x, y, w, h);
-    if (!FParentFont) Perform(CM_FONTCHANGED);
+    if (!FParentFont)
+        Perform(CM_FONTCHANGED);
 }
 
 void TControl::SetStyleName(const std::wstring& Value) {
-    if (Value == FStyleName) return;
+    if (Value == FStyleName)
+        return;
     FStyleName = Value;
     Perform(CM_STYLECHANGED);
 }
 
 std::wstring TControl::GetStyleName() const {
     for (const TControl* c = this; c; c = c->FParent)
-        if (!c->FStyleName.empty()) return c->FStyleName;
+        if (!c->FStyleName.empty())
+            return c->FStyleName;
     return {};
 }
 
@@ -378,15 +467,19 @@ bool TControl::IsCustomStyleActive() const {
 }
 
 void TControl::SetStyleElements(TStyleElements Value) {
-    if (Value == FStyleElements) return;
+    if (Value == FStyleElements)
+        return;
     FStyleElements = Value;
     UpdateStyleElements();
 }
 
-bool TControl::MouseCapture() const { return GetCaptureControl() == this; }
+bool TControl::MouseCapture() const {
+    return GetCaptureControl() == this;
+}
 
 void TControl::SetMouseCapture(bool Value) {
-    if (Value == MouseCapture()) return;
+    if (Value == MouseCapture())
+        return;
     SetCaptureControl(Value ? this : nullptr);
 }
 
@@ -402,7 +495,8 @@ void TControl::Click() {
 }
 
 void TControl::SetAction(TBasicAction* Value) {
-    if (Value == Action()) return;
+    if (Value == Action())
+        return;
     if (!Value) {
         FActionLink.reset();
         return;
@@ -410,7 +504,8 @@ void TControl::SetAction(TBasicAction* Value) {
     if (!FActionLink) {
         FActionLink = std::make_unique<TBasicActionLink>(this);
         FActionLink->OnChange = [this](TObject*) {
-            if (Action()) ActionChange(Action(), false);
+            if (Action())
+                ActionChange(Action(), false);
         };
     }
     FActionLink->SetAction(Value);
@@ -419,24 +514,40 @@ void TControl::SetAction(TBasicAction* Value) {
 
 void TControl::ActionChange(TObject* Sender, bool CheckDefaults) {
     auto* action = dynamic_cast<TCustomAction*>(Sender);
-    if (!action) return;
-    if (!CheckDefaults || Caption().empty()) SetCaption(action->Caption());
-    if (!CheckDefaults || Enabled()) SetEnabled(action->Enabled());
-    if (!CheckDefaults || FHint.empty()) FHint = action->Hint();
-    if (!CheckDefaults || Visible()) SetVisible(action->Visible());
-    if (!CheckDefaults || !OnClick) OnClick = action->OnExecute;
+    if (!action)
+        return;
+    if (!CheckDefaults || Caption().empty())
+        SetCaption(action->Caption());
+    if (!CheckDefaults || Enabled())
+        SetEnabled(action->Enabled());
+    if (!CheckDefaults || FHint.empty())
+        FHint = action->Hint();
+    if (!CheckDefaults || Visible())
+        SetVisible(action->Visible());
+    if (!CheckDefaults || !OnClick)
+        OnClick = action->OnExecute;
 }
 
-void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) { OnMouseDown(this, Button, Shift, X, Y); }
-void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) { OnMouseUp(this, Button, Shift, X, Y); }
-void TControl::MouseMove(TShiftState Shift, int X, int Y) { OnMouseMove(this, Shift, X, Y); }
-void TControl::Resize() { OnResize(this); }
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    OnMouseDown(this, Button, Shift, X, Y);
+}
+void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    OnMouseUp(this, Button, Shift, X, Y);
+}
+void TControl::MouseMove(TShiftState Shift, int X, int Y) {
+    OnMouseMove(this, Shift, X, Y);
+}
+void TControl::Resize() {
+    OnResize(this);
+}
 
 void TControl::Loaded() {
     TComponent::Loaded();
     if (FParent) {
-        if (FParentFont) Perform(CM_PARENTFONTCHANGED);
-        if (FParentColor) Perform(CM_PARENTCOLORCHANGED);
+        if (FParentFont)
+            Perform(CM_PARENTFONTCHANGED);
+        if (FParentColor)
+            Perform(CM_PARENTCOLORCHANGED);
     }
 }
 
@@ -462,13 +573,17 @@ HWND TWinControl::Handle() {
 }
 
 void TWinControl::HandleNeeded() {
-    if (FHandle) return;
-    if (Parent()) Parent()->HandleNeeded();
-    if (!FHandle) CreateHandle();
+    if (FHandle)
+        return;
+    if (Parent())
+        Parent()->HandleNeeded();
+    if (!FHandle)
+        CreateHandle();
 }
 
 void TWinControl::CreateHandle() {
-    if (FHandle) return;
+    if (FHandle)
+        return;
     CreateWnd();
     UpdateZOrder();
     CreateChildHandles();
@@ -479,7 +594,8 @@ void TWinControl::CreateHandle() {
 
 void TWinControl::CreateChildHandles() {
     for (TControl* c : std::vector<TControl*>(FControls))
-        if (auto w = dynamic_cast<TWinControl*>(c); w && !w->FHandle) w->CreateHandle();
+        if (auto w = dynamic_cast<TWinControl*>(c); w && !w->FHandle)
+            w->CreateHandle();
 }
 
 void TWinControl::CreateParams(TCreateParams& Params) {
@@ -489,8 +605,10 @@ void TWinControl::CreateParams(TCreateParams& Params) {
         Params.Style |= WS_CLIPCHILDREN;
         Params.ExStyle |= WS_EX_CONTROLPARENT;
     }
-    if (!Enabled() && !ComponentState().Contains(csDesigning)) Params.Style |= WS_DISABLED;
-    if (FTabStop) Params.Style |= WS_TABSTOP;
+    if (!Enabled() && !ComponentState().Contains(csDesigning))
+        Params.Style |= WS_DISABLED;
+    if (FTabStop)
+        Params.Style |= WS_TABSTOP;
     Params.X = Left();
     Params.Y = Top();
     Params.Width = Width();
@@ -539,23 +657,27 @@ void TWinControl::CreateWnd() {
     }
     g_CreationControl = nullptr;
     Win32Check(wnd != nullptr, L"CreateWindowEx");
-    if (!params.SubClassOf.empty()) SendMessageW(wnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), 0);
+    if (!params.SubClassOf.empty())
+        SendMessageW(wnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), 0);
 }
 
 void TWinControl::CreateWindowHandle(const TCreateParams& Params) {
     // Child windows get an id of their own: owner-draw messages name their control by it.
     static UINT_PTR nextChildId = 1000;
     HMENU id = (Params.Style & WS_CHILD) ? reinterpret_cast<HMENU>(nextChildId++) : nullptr;
-    if (nextChildId > 0xFFFF) nextChildId = 1000;
-    HWND wnd = CreateWindowExW(Params.ExStyle, Params.WinClassName.c_str(), Params.Caption.c_str(), Params.Style,
-                               Params.X, Params.Y, Params.Width, Params.Height, Params.WndParent, id,
-                               Params.WindowClass.hInstance, Params.Param);
-    if (wnd && !FHandle) FHandle = wnd;
+    if (nextChildId > 0xFFFF)
+        nextChildId = 1000;
+    HWND wnd = CreateWindowExW(Params.ExStyle, Params.WinClassName.c_str(), Params.Caption.c_str(),
+                               Params.Style, Params.X, Params.Y, Params.Width, Params.Height,
+                               Params.WndParent, id, Params.WindowClass.hInstance, Params.Param);
+    if (wnd && !FHandle)
+        FHandle = wnd;
 }
 
 LRESULT CALLBACK TWinControl::InitWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     TWinControl* control = g_CreationControl;
-    if (!control) return DefWindowProcW(Wnd, Msg, WParam, LParam);
+    if (!control)
+        return DefWindowProcW(Wnd, Msg, WParam, LParam);
     g_CreationControl = nullptr;
     control->FHandle = Wnd;
     SetPropW(Wnd, ControlProp(), control);
@@ -565,7 +687,8 @@ LRESULT CALLBACK TWinControl::InitWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPA
 
 LRESULT CALLBACK TWinControl::StdWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     TWinControl* control = FindControl(Wnd);
-    if (!control) return DefWindowProcW(Wnd, Msg, WParam, LParam);
+    if (!control)
+        return DefWindowProcW(Wnd, Msg, WParam, LParam);
     TMessage m{Msg, WParam, LParam, 0};
     try {
         control->WindowProc(m);
@@ -577,36 +700,43 @@ LRESULT CALLBACK TWinControl::StdWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPAR
 }
 
 void TWinControl::DestroyWnd() {
-    if (FHandle) DestroyWindow(FHandle);
+    if (FHandle)
+        DestroyWindow(FHandle);
 }
 
 void TWinControl::DestroyHandle() {
-    if (!FHandle) return;
+    if (!FHandle)
+        return;
     IncludeState(csDestroyingHandle);
     DestroyWnd();
     ExcludeState(csDestroyingHandle);
-    if (FHandle) {  // the window was not ours to destroy
+    if (FHandle) { // the window was not ours to destroy
         RemovePropW(FHandle, ControlProp());
         FHandle = nullptr;
     }
 }
 
 void TWinControl::RecreateWnd() {
-    if (FHandle) Perform(CM_RECREATEWND);
+    if (FHandle)
+        Perform(CM_RECREATEWND);
 }
 
 void TWinControl::CMRecreateWnd(TMessage&) {
-    if (!FHandle) return;
+    if (!FHandle)
+        return;
     IncludeState(csRecreating);
     DestroyHandle();
     ExcludeState(csRecreating);
-    if (Parent() || FParentWindow || Visible()) HandleNeeded();
+    if (Parent() || FParentWindow || Visible())
+        HandleNeeded();
 }
 
 void TWinControl::SetParentWindow(HWND Value) {
-    if (Value == FParentWindow) return;
+    if (Value == FParentWindow)
+        return;
     FParentWindow = Value;
-    if (FHandle && !Parent()) ::SetParent(FHandle, Value);
+    if (FHandle && !Parent())
+        ::SetParent(FHandle, Value);
 }
 
 int TWinControl::IndexOfControl(const TControl* AControl) const {
@@ -618,9 +748,12 @@ void TWinControl::InsertControl(TControl* AControl) {
     FControls.push_back(AControl);
     AControl->FParent = this;
     if (!ComponentState().Contains(csLoading)) {
-        if (AControl->FParentFont) AControl->Perform(CM_PARENTFONTCHANGED);
-        if (AControl->FParentColor) AControl->Perform(CM_PARENTCOLORCHANGED);
-        if (AControl->CurrentPPI() != CurrentPPI()) AControl->ScaleForPPI(CurrentPPI());
+        if (AControl->FParentFont)
+            AControl->Perform(CM_PARENTFONTCHANGED);
+        if (AControl->FParentColor)
+            AControl->Perform(CM_PARENTCOLORCHANGED);
+        if (AControl->CurrentPPI() != CurrentPPI())
+            AControl->ScaleForPPI(CurrentPPI());
     }
     if (auto w = dynamic_cast<TWinControl*>(AControl)) {
         if (FHandle) {
@@ -635,13 +768,16 @@ void TWinControl::InsertControl(TControl* AControl) {
         AControl->Invalidate();
     }
     Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), TRUE);
-    if (AControl->Align() != alNone || AControl->AlignWithMargins()) Realign();
+    if (AControl->Align() != alNone || AControl->AlignWithMargins())
+        Realign();
 }
 
 void TWinControl::RemoveControl(TControl* AControl) {
     int index = IndexOfControl(AControl);
-    if (index < 0) return;
-    if (g_MouseControl == AControl) g_MouseControl = nullptr;
+    if (index < 0)
+        return;
+    if (g_MouseControl == AControl)
+        g_MouseControl = nullptr;
     if (auto w = dynamic_cast<TWinControl*>(AControl))
         w->DestroyHandle();
     else
@@ -649,12 +785,14 @@ void TWinControl::RemoveControl(TControl* AControl) {
     FControls.erase(FControls.begin() + index);
     AControl->FParent = nullptr;
     Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), FALSE);
-    if (AControl->Align() != alNone && !ComponentState().Contains(csDestroying)) Realign();
+    if (AControl->Align() != alNone && !ComponentState().Contains(csDestroying))
+        Realign();
 }
 
 void TWinControl::SetChildOrder(TControl* Child, int Order) {
     int index = IndexOfControl(Child);
-    if (index < 0) return;
+    if (index < 0)
+        return;
     Order = std::clamp(Order, 0, ControlCount() - 1);
     FControls.erase(FControls.begin() + index);
     FControls.insert(FControls.begin() + Order, Child);
@@ -667,10 +805,12 @@ void TWinControl::SetChildOrder(TControl* Child, int Order) {
 void TWinControl::Broadcast(TMessage& Message) {
     for (TControl* c : std::vector<TControl*>(FControls)) {
         Message.Result = c->Perform(Message.Msg, Message.WParam, Message.LParam);
-        if (Message.Result != 0) return;
+        if (Message.Result != 0)
+            return;
         if (auto w = dynamic_cast<TWinControl*>(c)) {
             w->Broadcast(Message);
-            if (Message.Result != 0) return;
+            if (Message.Result != 0)
+                return;
         }
     }
 }
@@ -679,16 +819,18 @@ namespace {
 void CollectTabStops(TWinControl* Parent, std::vector<TWinControl*>& Out) {
     for (int i = 0; i < Parent->ControlCount(); ++i)
         if (auto w = dynamic_cast<TWinControl*>(Parent->Controls(i)); w && w->Visible() && w->Enabled()) {
-            if (w->TabStop()) Out.push_back(w);
+            if (w->TabStop())
+                Out.push_back(w);
             CollectTabStops(w, Out);
         }
 }
-}  // namespace
+} // namespace
 
 TWinControl* TWinControl::FindNextControl(TWinControl* Current, bool GoForward) {
     std::vector<TWinControl*> stops;
     CollectTabStops(this, stops);
-    if (stops.empty()) return nullptr;
+    if (stops.empty())
+        return nullptr;
     auto it = std::find(stops.begin(), stops.end(), Current);
     int n = static_cast<int>(stops.size());
     int index = it == stops.end() ? (GoForward ? -1 : n) : static_cast<int>(it - stops.begin());
@@ -697,7 +839,8 @@ TWinControl* TWinControl::FindNextControl(TWinControl* Current, bool GoForward) 
 }
 
 void TWinControl::UpdateZOrder() {
-    if (!FHandle || !Parent()) return;
+    if (!FHandle || !Parent())
+        return;
     // Later in the parent's list means higher in the z-order: go directly below the next
     // windowed sibling, or to the top when there is none.
     HWND insertAfter = HWND_TOP;
@@ -707,23 +850,30 @@ void TWinControl::UpdateZOrder() {
             insertAfter = w->FHandle;
             break;
         }
-    SetWindowPos(FHandle, insertAfter, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    SetWindowPos(FHandle, insertAfter, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 TControl* TWinControl::ControlAtPos(TPoint P, bool AllowDisabled, bool AllowWinControls) {
     for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
         TControl* c = *it;
-        if (!AllowWinControls && IsWindowed(c)) continue;
-        if (!c->Visible() || (!c->Enabled() && !AllowDisabled)) continue;
-        if (c->BoundsRect().Contains(P)) return c;
+        if (!AllowWinControls && IsWindowed(c))
+            continue;
+        if (!c->Visible() || (!c->Enabled() && !AllowDisabled))
+            continue;
+        if (c->BoundsRect().Contains(P))
+            return c;
     }
     return nullptr;
 }
 
-void TWinControl::DisableAlign() { ++FAlignLevel; }
+void TWinControl::DisableAlign() {
+    ++FAlignLevel;
+}
 
 void TWinControl::EnableAlign() {
-    if (--FAlignLevel == 0 && FAlignPending) Realign();
+    if (--FAlignLevel == 0 && FAlignPending)
+        Realign();
 }
 
 void TWinControl::Realign() {
@@ -731,7 +881,8 @@ void TWinControl::Realign() {
         FAlignPending = true;
         return;
     }
-    if (ControlState().Contains(csAligning)) return;
+    if (ControlState().Contains(csAligning))
+        return;
     FAlignPending = false;
     IncludeState(csAligning);
     try {
@@ -750,7 +901,8 @@ void TWinControl::AlignControls(TControl*, TRect& Rect) {
     static constexpr TAlign order[] = {alTop, alBottom, alLeft, alRight, alClient};
     for (TAlign kind : order) {
         for (TControl* c : std::vector<TControl*>(FControls)) {
-            if (c->Align() != kind || !c->Visible()) continue;
+            if (c->Align() != kind || !c->Visible())
+                continue;
             int ml = 0, mt = 0, mr = 0, mb = 0;
             if (c->AlignWithMargins()) {
                 ml = c->Margins()->Left();
@@ -761,11 +913,24 @@ void TWinControl::AlignControls(TControl*, TRect& Rect) {
             int w = c->Width() + ml + mr, h = c->Height() + mt + mb;
             TRect slot = Rect;
             switch (kind) {
-                case alTop: slot.Bottom = slot.Top + h; Rect.Top += h; break;
-                case alBottom: slot.Top = slot.Bottom - h; Rect.Bottom -= h; break;
-                case alLeft: slot.Right = slot.Left + w; Rect.Left += w; break;
-                case alRight: slot.Left = slot.Right - w; Rect.Right -= w; break;
-                default: break;
+            case alTop:
+                slot.Bottom = slot.Top + h;
+                Rect.Top += h;
+                break;
+            case alBottom:
+                slot.Top = slot.Bottom - h;
+                Rect.Bottom -= h;
+                break;
+            case alLeft:
+                slot.Right = slot.Left + w;
+                Rect.Left += w;
+                break;
+            case alRight:
+                slot.Left = slot.Right - w;
+                Rect.Right -= w;
+                break;
+            default:
+                break;
             }
             c->SetBounds(slot.Left + ml, slot.Top + mt, std::max(0, slot.Width() - ml - mr),
                          std::max(0, slot.Height() - mt - mb));
@@ -792,7 +957,8 @@ TPoint TWinControl::ClientOrigin() {
 }
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    if (ALeft == Left() && ATop == Top() && AWidth == Width() && AHeight == Height()) return;
+    if (ALeft == Left() && ATop == Top() && AWidth == Width() && AHeight == Height())
+        return;
     if (FHandle && !IsIconic(FHandle)) {
         // WM_WINDOWPOSCHANGED brings the new bounds into the fields.
         SetWindowPos(FHandle, nullptr, ALeft, ATop, AWidth, AHeight, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -801,39 +967,50 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
         UpdateBoundsFields(ALeft, ATop, AWidth, AHeight);
         if (resized) {
             Realign();
-            if (!ComponentState().Contains(csLoading)) Resize();
+            if (!ComponentState().Contains(csLoading))
+                Resize();
         }
     }
     RequestAlign();
 }
 
 void TWinControl::UpdateBoundsFromWindow() {
-    if (!FHandle || IsIconic(FHandle)) return;
+    if (!FHandle || IsIconic(FHandle))
+        return;
     RECT r{};
     GetWindowRect(FHandle, &r);
     if (GetWindowLongW(FHandle, GWL_STYLE) & WS_CHILD) {
         HWND parent = GetParent(FHandle);
-        if (parent) MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+        if (parent)
+            MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
     }
     UpdateBoundsFields(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-void TWinControl::SetEnabled(bool Value) { TControl::SetEnabled(Value); }
-
-void TWinControl::SetText(const std::wstring& Value) {
-    if (Value == Text()) return;
-    TControl::SetText(Value);
-    if (FHandle) SetWindowTextW(FHandle, Value.c_str());
+void TWinControl::SetEnabled(bool Value) {
+    TControl::SetEnabled(Value);
 }
 
-bool TWinControl::Showing() const { return FHandle && IsWindowVisible(FHandle); }
+void TWinControl::SetText(const std::wstring& Value) {
+    if (Value == Text())
+        return;
+    TControl::SetText(Value);
+    if (FHandle)
+        SetWindowTextW(FHandle, Value.c_str());
+}
+
+bool TWinControl::Showing() const {
+    return FHandle && IsWindowVisible(FHandle);
+}
 
 void TWinControl::Invalidate() {
-    if (FHandle) InvalidateRect(FHandle, nullptr, !ControlStyle().Contains(csOpaque));
+    if (FHandle)
+        InvalidateRect(FHandle, nullptr, !ControlStyle().Contains(csOpaque));
 }
 
 void TWinControl::Update() {
-    if (FHandle) UpdateWindow(FHandle);
+    if (FHandle)
+        UpdateWindow(FHandle);
 }
 
 void TWinControl::Repaint() {
@@ -842,13 +1019,16 @@ void TWinControl::Repaint() {
 }
 
 void TWinControl::ChangeScale(int M, int D, bool isDpiChange) {
-    if (M == D || D == 0) return;
+    if (M == D || D == 0)
+        return;
     DisableAlign();
     try {
         TControl::ChangeScale(M, D, isDpiChange);
-        for (TControl* c : std::vector<TControl*>(FControls)) c->ChangeScale(M, D, isDpiChange);
+        for (TControl* c : std::vector<TControl*>(FControls))
+            c->ChangeScale(M, D, isDpiChange);
         for (TControl* c : FControls)
-            if (c->ParentFont()) c->Perform(CM_PARENTFONTCHANGED);
+            if (c->ParentFont())
+                c->Perform(CM_PARENTFONTCHANGED);
     } catch (...) {
         EnableAlign();
         throw;
@@ -857,12 +1037,14 @@ void TWinControl::ChangeScale(int M, int D, bool isDpiChange) {
 }
 
 void TWinControl::ScaleForPPI(int NewPPI) {
-    if (NewPPI == CurrentPPI() || NewPPI <= 0 || ComponentState().Contains(csDesigning)) return;
+    if (NewPPI == CurrentPPI() || NewPPI <= 0 || ComponentState().Contains(csDesigning))
+        return;
     ChangeScale(NewPPI, CurrentPPI(), true);
 }
 
 void TWinControl::SetParentBackground(bool Value) {
-    if (Value == ParentBackground()) return;
+    if (Value == ParentBackground())
+        return;
     TControlStyle s = ControlStyle();
     if (Value)
         s.Include(csParentBackground);
@@ -873,7 +1055,8 @@ void TWinControl::SetParentBackground(bool Value) {
 }
 
 void TWinControl::SetTabStop(bool Value) {
-    if (Value == FTabStop) return;
+    if (Value == FTabStop)
+        return;
     FTabStop = Value;
     if (FHandle) {
         LONG style = GetWindowLongW(FHandle, GWL_STYLE);
@@ -881,16 +1064,20 @@ void TWinControl::SetTabStop(bool Value) {
     }
 }
 
-bool TWinControl::Focused() const { return FHandle && GetFocus() == FHandle; }
+bool TWinControl::Focused() const {
+    return FHandle && GetFocus() == FHandle;
+}
 
 bool TWinControl::CanFocus() const {
     for (const TControl* c = this; c; c = c->Parent())
-        if (!c->Visible() || !c->Enabled()) return false;
+        if (!c->Visible() || !c->Enabled())
+            return false;
     return true;
 }
 
 void TWinControl::SetFocus() {
-    if (CanFocus()) ::SetFocus(Handle());
+    if (CanFocus())
+        ::SetFocus(Handle());
 }
 
 void TWinControl::PaintWindow(HDC DC) {
@@ -906,12 +1093,15 @@ void TWinControl::PaintControls(HDC DC, TControl* First) {
     bool started = First == nullptr;
     for (TControl* c : std::vector<TControl*>(FControls)) {
         if (!started) {
-            if (c != First) continue;
+            if (c != First)
+                continue;
             started = true;
         }
-        if (IsWindowed(c) || !c->Visible()) continue;
+        if (IsWindowed(c) || !c->Visible())
+            continue;
         RECT r = c->BoundsRect();
-        if (!RectVisible(DC, &r)) continue;
+        if (!RectVisible(DC, &r))
+            continue;
         TSaveDCGuard saved(DC);
         OffsetViewportOrgEx(DC, c->Left(), c->Top(), nullptr);
         IntersectClipRect(DC, 0, 0, c->Width(), c->Height());
@@ -919,7 +1109,9 @@ void TWinControl::PaintControls(HDC DC, TControl* First) {
     }
 }
 
-bool TWinControl::CanUseDwmBufferedPaint() { return Parent() && Parent()->ProvidesDwmBufferedPaint(); }
+bool TWinControl::CanUseDwmBufferedPaint() {
+    return Parent() && Parent()->ProvidesDwmBufferedPaint();
+}
 
 void TWinControl::PaintHandler(TMessage& Message) {
     HDC dc = Message.DC();
@@ -944,27 +1136,30 @@ void TWinControl::PaintHandler(TMessage& Message) {
 }
 
 void TWinControl::WndProc(TMessage& Message) {
-    if (TStyleHookDispatch hook = GetStyleHookDispatch(); hook && hook(this, Message)) return;
+    if (TStyleHookDispatch hook = GetStyleHookDispatch(); hook && hook(this, Message))
+        return;
     ProcessMessage(Message);
-    if (TStyleHookAfterDispatch after = GetStyleHookAfterDispatch()) after(this, Message);
+    if (TStyleHookAfterDispatch after = GetStyleHookAfterDispatch())
+        after(this, Message);
 }
 
 void TWinControl::ProcessMessage(TMessage& Message) {
     switch (Message.Msg) {
-        case WM_MOUSEMOVE:
-            TrackMouse(Message);
-            [[fallthrough]];
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONUP:
-        case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONDOWN:
-        case WM_RBUTTONUP:
-        case WM_RBUTTONDBLCLK:
-        case WM_MBUTTONDOWN:
-        case WM_MBUTTONUP:
-        case WM_MBUTTONDBLCLK:
-            if (IsControlMouseMsg(Message)) return;
-            break;
+    case WM_MOUSEMOVE:
+        TrackMouse(Message);
+        [[fallthrough]];
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK:
+        if (IsControlMouseMsg(Message))
+            return;
+        break;
     }
     TControl::WndProc(Message);
 }
@@ -977,7 +1172,8 @@ bool TWinControl::IsControlMouseMsg(TMessage& Message) {
         target = capture;
     else if (!capture || capture == this)
         target = ControlAtPos(p, false);
-    if (!target || IsWindowed(target)) return false;
+    if (!target || IsWindowed(target))
+        return false;
     LPARAM lp = MAKELPARAM(static_cast<short>(p.X - target->Left()), static_cast<short>(p.Y - target->Top()));
     Message.Result = target->Perform(Message.Msg, Message.WParam, lp);
     return true;
@@ -1005,7 +1201,8 @@ void TWinControl::WMMouseLeave(TMessage& Message) {
     if (current && (current == this || current->Parent() == this)) {
         POINT p;
         GetCursorPos(&p);
-        if (WindowFromPoint(p) != FHandle || !IsWindowVisible(FHandle)) SetMouseControl(nullptr);
+        if (WindowFromPoint(p) != FHandle || !IsWindowVisible(FHandle))
+            SetMouseControl(nullptr);
     }
     DefaultHandler(Message);
 }
@@ -1013,24 +1210,29 @@ void TWinControl::WMMouseLeave(TMessage& Message) {
 // The native child a notification of the parent is about, or nil.
 static TWinControl* NotificationTarget(HWND Parent, const TMessage& Message) {
     switch (Message.Msg) {
-        case WM_COMMAND:
-        case WM_HSCROLL:
-        case WM_VSCROLL:
-        case WM_CTLCOLORMSGBOX:
-        case WM_CTLCOLOREDIT:
-        case WM_CTLCOLORLISTBOX:
-        case WM_CTLCOLORBTN:
-        case WM_CTLCOLORDLG:
-        case WM_CTLCOLORSCROLLBAR:
-        case WM_CTLCOLORSTATIC: return FindControl(reinterpret_cast<HWND>(Message.LParam));
-        case WM_NOTIFY: return FindControl(reinterpret_cast<NMHDR*>(Message.LParam)->hwndFrom);
-        case WM_DRAWITEM: return FindControl(reinterpret_cast<DRAWITEMSTRUCT*>(Message.LParam)->hwndItem);
-        case WM_MEASUREITEM: {
-            // The item names its control by id only (the child may not know its handle yet).
-            auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(Message.LParam);
-            return item->CtlType == ODT_MENU ? nullptr : FindControl(GetDlgItem(Parent, static_cast<int>(item->CtlID)));
-        }
-        default: return nullptr;
+    case WM_COMMAND:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return FindControl(reinterpret_cast<HWND>(Message.LParam));
+    case WM_NOTIFY:
+        return FindControl(reinterpret_cast<NMHDR*>(Message.LParam)->hwndFrom);
+    case WM_DRAWITEM:
+        return FindControl(reinterpret_cast<DRAWITEMSTRUCT*>(Message.LParam)->hwndItem);
+    case WM_MEASUREITEM: {
+        // The item names its control by id only (the child may not know its handle yet).
+        auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(Message.LParam);
+        return item->CtlType == ODT_MENU ? nullptr
+                                         : FindControl(GetDlgItem(Parent, static_cast<int>(item->CtlID)));
+    }
+    default:
+        return nullptr;
     }
 }
 
@@ -1041,55 +1243,79 @@ void TWinControl::Dispatch(TMessage& Message) {
         return;
     }
     switch (Message.Msg) {
-        case CN_CTLCOLORMSGBOX:
-        case CN_CTLCOLOREDIT:
-        case CN_CTLCOLORLISTBOX:
-        case CN_CTLCOLORBTN:
-        case CN_CTLCOLORDLG:
-        case CN_CTLCOLORSCROLLBAR:
-        case CN_CTLCOLORSTATIC: {
-            // A native control paints its text and background in the control's font colour and colour.
-            HDC dc = reinterpret_cast<HDC>(Message.WParam);
-            SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(Font()->Color())));
-            SetBkColor(dc, static_cast<COLORREF>(ColorToRGB(Color())));
-            Message.Result = reinterpret_cast<LRESULT>(FBrush.Handle());
+    case CN_CTLCOLORMSGBOX:
+    case CN_CTLCOLOREDIT:
+    case CN_CTLCOLORLISTBOX:
+    case CN_CTLCOLORBTN:
+    case CN_CTLCOLORDLG:
+    case CN_CTLCOLORSCROLLBAR:
+    case CN_CTLCOLORSTATIC: {
+        // A native control paints its text and background in the control's font colour and colour.
+        HDC dc = reinterpret_cast<HDC>(Message.WParam);
+        SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(Font()->Color())));
+        SetBkColor(dc, static_cast<COLORREF>(ColorToRGB(Color())));
+        Message.Result = reinterpret_cast<LRESULT>(FBrush.Handle());
+        return;
+    }
+    case WM_PAINT:
+        WMPaint(Message);
+        return;
+    case WM_ERASEBKGND:
+        WMEraseBkgnd(Message);
+        return;
+    case WM_WINDOWPOSCHANGED:
+        WMWindowPosChanged(Message);
+        return;
+    case WM_SIZE:
+        WMSize(Message);
+        return;
+    case WM_NCDESTROY:
+        WMNCDestroy(Message);
+        return;
+    case WM_MOUSELEAVE:
+        WMMouseLeave(Message);
+        return;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+        WORD key = static_cast<WORD>(Message.WParam);
+        KeyDown(key, KeyboardStateToShiftState());
+        if (key == 0)
             return;
-        }
-        case WM_PAINT: WMPaint(Message); return;
-        case WM_ERASEBKGND: WMEraseBkgnd(Message); return;
-        case WM_WINDOWPOSCHANGED: WMWindowPosChanged(Message); return;
-        case WM_SIZE: WMSize(Message); return;
-        case WM_NCDESTROY: WMNCDestroy(Message); return;
-        case WM_MOUSELEAVE: WMMouseLeave(Message); return;
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN: {
-            WORD key = static_cast<WORD>(Message.WParam);
-            KeyDown(key, KeyboardStateToShiftState());
-            if (key == 0) return;
-            Message.WParam = key;
-            break;
-        }
-        case WM_KEYUP:
-        case WM_SYSKEYUP: {
-            WORD key = static_cast<WORD>(Message.WParam);
-            KeyUp(key, KeyboardStateToShiftState());
-            if (key == 0) return;
-            Message.WParam = key;
-            break;
-        }
-        case WM_SETFOCUS:
-            DefaultHandler(Message);
-            OnEnter(this);
+        Message.WParam = key;
+        break;
+    }
+    case WM_KEYUP:
+    case WM_SYSKEYUP: {
+        WORD key = static_cast<WORD>(Message.WParam);
+        KeyUp(key, KeyboardStateToShiftState());
+        if (key == 0)
             return;
-        case WM_KILLFOCUS:
-            DefaultHandler(Message);
-            OnExit(this);
-            return;
-        case CM_ENABLEDCHANGED: CMEnabledChanged(Message); return;
-        case CM_COLORCHANGED: CMColorChanged(Message); return;
-        case CM_FONTCHANGED: CMFontChanged(Message); return;
-        case CM_VISIBLECHANGED: CMVisibleChanged(Message); return;
-        case CM_RECREATEWND: CMRecreateWnd(Message); return;
+        Message.WParam = key;
+        break;
+    }
+    case WM_SETFOCUS:
+        DefaultHandler(Message);
+        OnEnter(this);
+        return;
+    case WM_KILLFOCUS:
+        DefaultHandler(Message);
+        OnExit(this);
+        return;
+    case CM_ENABLEDCHANGED:
+        CMEnabledChanged(Message);
+        return;
+    case CM_COLORCHANGED:
+        CMColorChanged(Message);
+        return;
+    case CM_FONTCHANGED:
+        CMFontChanged(Message);
+        return;
+    case CM_VISIBLECHANGED:
+        CMVisibleChanged(Message);
+        return;
+    case CM_RECREATEWND:
+        CMRecreateWnd(Message);
+        return;
     }
     TControl::Dispatch(Message);
 }
@@ -1099,7 +1325,9 @@ void TWinControl::DefaultHandler(TMessage& Message) {
         Message.Result = CallWindowProcW(FDefWndProc, FHandle, Message.Msg, Message.WParam, Message.LParam);
 }
 
-void TWinControl::WMPaint(TMessage& Message) { PaintHandler(Message); }
+void TWinControl::WMPaint(TMessage& Message) {
+    PaintHandler(Message);
+}
 
 void TWinControl::WMEraseBkgnd(TMessage& Message) {
     HDC dc = Message.DC();
@@ -1113,7 +1341,7 @@ void TWinControl::WMEraseBkgnd(TMessage& Message) {
 void TWinControl::WMWindowPosChanged(TMessage& Message) {
     int oldWidth = Width(), oldHeight = Height();
     UpdateBoundsFromWindow();
-    DefaultHandler(Message);  // sends WM_SIZE and WM_MOVE
+    DefaultHandler(Message); // sends WM_SIZE and WM_MOVE
     if ((oldWidth != Width() || oldHeight != Height()) && !ComponentState().Contains(csLoading)) {
         // WM_SIZE came with the new size already; nothing else to do.
     }
@@ -1123,33 +1351,40 @@ void TWinControl::WMSize(TMessage& Message) {
     UpdateBoundsFromWindow();
     DefaultHandler(Message);
     Realign();
-    if (!ComponentState().Contains(csLoading)) Resize();
+    if (!ComponentState().Contains(csLoading))
+        Resize();
 }
 
 void TWinControl::WMNCDestroy(TMessage& Message) {
     DefaultHandler(Message);
-    if (FHandle) RemovePropW(FHandle, ControlProp());
+    if (FHandle)
+        RemovePropW(FHandle, ControlProp());
     FHandle = nullptr;
     FTrackingMouse = false;
 }
 
-void TWinControl::WMDpiChangedAfterParent(TMessage& Message) { DefaultHandler(Message); }
+void TWinControl::WMDpiChangedAfterParent(TMessage& Message) {
+    DefaultHandler(Message);
+}
 
 void TWinControl::CMEnabledChanged(TMessage& Message) {
-    if (FHandle) EnableWindow(FHandle, Enabled());
+    if (FHandle)
+        EnableWindow(FHandle, Enabled());
     TControl::Dispatch(Message);
 }
 
 void TWinControl::CMColorChanged(TMessage& Message) {
     FBrush.SetColor(Color());
-    for (TControl* c : std::vector<TControl*>(FControls)) c->Perform(CM_PARENTCOLORCHANGED);
+    for (TControl* c : std::vector<TControl*>(FControls))
+        c->Perform(CM_PARENTCOLORCHANGED);
     Invalidate();
 }
 
 void TWinControl::CMFontChanged(TMessage& Message) {
     if (FHandle && FDefWndProc != DefWindowProcW)
         SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), TRUE);
-    for (TControl* c : std::vector<TControl*>(FControls)) c->Perform(CM_PARENTFONTCHANGED);
+    for (TControl* c : std::vector<TControl*>(FControls))
+        c->Perform(CM_PARENTFONTCHANGED);
     Invalidate();
 }
 
@@ -1163,17 +1398,23 @@ void TWinControl::CMVisibleChanged(TMessage& Message) {
     }
 }
 
-void TWinControl::KeyDown(WORD& Key, TShiftState Shift) { OnKeyDown(this, Key, Shift); }
-void TWinControl::KeyUp(WORD& Key, TShiftState Shift) { OnKeyUp(this, Key, Shift); }
+void TWinControl::KeyDown(WORD& Key, TShiftState Shift) {
+    OnKeyDown(this, Key, Shift);
+}
+void TWinControl::KeyUp(WORD& Key, TShiftState Shift) {
+    OnKeyUp(this, Key, Shift);
+}
 
 void TWinControl::Loaded() {
     TControl::Loaded();
-    if (FAlignPending && FAlignLevel == 0) Realign();
+    if (FAlignPending && FAlignLevel == 0)
+        Realign();
 }
 
 // ---------------------------------------------------------------- TCustomControl, TGraphicControl
 
-TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), FCanvas(std::make_unique<TCanvas>()) {}
+TCustomControl::TCustomControl(TComponent* AOwner)
+    : TWinControl(AOwner), FCanvas(std::make_unique<TCanvas>()) {}
 TCustomControl::~TCustomControl() = default;
 
 void TCustomControl::PaintWindow(HDC DC) {
@@ -1185,7 +1426,10 @@ void TCustomControl::PaintWindow(HDC DC) {
     struct Reset {
         TCanvas* c;
         HDC outer;
-        ~Reset() { c->SetHandle(outer); c->Unlock(); }
+        ~Reset() {
+            c->SetHandle(outer);
+            c->Unlock();
+        }
     } reset{FCanvas.get(), outer};
     Paint();
 }
@@ -1209,7 +1453,7 @@ void TGraphicControl::Dispatch(TMessage& Message) {
     TControl::Dispatch(Message);
 }
 
-}  // namespace vcl
+} // namespace vcl
 
 namespace vcl {
 
@@ -1217,15 +1461,25 @@ namespace {
 TExceptionHandlerProc g_ExceptionHandler = nullptr;
 TStyleHookDispatch g_StyleHookDispatch = nullptr;
 TStyleHookAfterDispatch g_StyleHookAfterDispatch = nullptr;
+} // namespace
+
+void SetStyleHookAfterDispatch(TStyleHookAfterDispatch Dispatch) {
+    g_StyleHookAfterDispatch = Dispatch;
+}
+TStyleHookAfterDispatch GetStyleHookAfterDispatch() {
+    return g_StyleHookAfterDispatch;
 }
 
-void SetStyleHookAfterDispatch(TStyleHookAfterDispatch Dispatch) { g_StyleHookAfterDispatch = Dispatch; }
-TStyleHookAfterDispatch GetStyleHookAfterDispatch() { return g_StyleHookAfterDispatch; }
+void SetStyleHookDispatch(TStyleHookDispatch Dispatch) {
+    g_StyleHookDispatch = Dispatch;
+}
+TStyleHookDispatch GetStyleHookDispatch() {
+    return g_StyleHookDispatch;
+}
 
-void SetStyleHookDispatch(TStyleHookDispatch Dispatch) { g_StyleHookDispatch = Dispatch; }
-TStyleHookDispatch GetStyleHookDispatch() { return g_StyleHookDispatch; }
-
-void SetApplicationExceptionHandler(TExceptionHandlerProc Handler) { g_ExceptionHandler = Handler; }
+void SetApplicationExceptionHandler(TExceptionHandlerProc Handler) {
+    g_ExceptionHandler = Handler;
+}
 
 void HandleApplicationException(TObject* Sender) {
     if (g_ExceptionHandler) {
@@ -1235,4 +1489,4 @@ void HandleApplicationException(TObject* Sender) {
     OutputDebugStringW(L"Unhandled exception in a window procedure\n");
 }
 
-}  // namespace vcl
+} // namespace vcl

@@ -24,18 +24,53 @@ class TCustomForm;
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 using enum TAlign;
 
-enum class TControlStateItem { csLButtonDown, csClicked, csPalette, csReadingState, csFocusing, csCreating,
-                               csPaintCopy, csCustomPaint, csDestroyingHandle, csDocking, csDesignerHide,
-                               csPanning, csRecreating, csAligning, csGlassPaint, csPrintClient };
+enum class TControlStateItem {
+    csLButtonDown,
+    csClicked,
+    csPalette,
+    csReadingState,
+    csFocusing,
+    csCreating,
+    csPaintCopy,
+    csCustomPaint,
+    csDestroyingHandle,
+    csDocking,
+    csDesignerHide,
+    csPanning,
+    csRecreating,
+    csAligning,
+    csGlassPaint,
+    csPrintClient
+};
 using TControlState = TSet<TControlStateItem>;
 using enum TControlStateItem;
 
-enum class TControlStyleItem { csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed,
-                               csSetCaption, csOpaque, csDoubleClicks, csFixedWidth, csFixedHeight,
-                               csNoDesignVisible, csReplicatable, csNoStdEvents, csDisplayDragImage,
-                               csReflector, csActionClient, csMenuEvents, csNeedsBorderPaint,
-                               csParentBackground, csPannable, csAlignWithMargins, csGestures,
-                               csNeedsDesignDisabledState, csOverrideStylePaint };
+enum class TControlStyleItem {
+    csAcceptsControls,
+    csCaptureMouse,
+    csDesignInteractive,
+    csClickEvents,
+    csFramed,
+    csSetCaption,
+    csOpaque,
+    csDoubleClicks,
+    csFixedWidth,
+    csFixedHeight,
+    csNoDesignVisible,
+    csReplicatable,
+    csNoStdEvents,
+    csDisplayDragImage,
+    csReflector,
+    csActionClient,
+    csMenuEvents,
+    csNeedsBorderPaint,
+    csParentBackground,
+    csPannable,
+    csAlignWithMargins,
+    csGestures,
+    csNeedsDesignDisabledState,
+    csOverrideStylePaint
+};
 using TControlStyle = TSet<TControlStyleItem>;
 using enum TControlStyleItem;
 
@@ -61,7 +96,7 @@ TShiftState KeyboardStateToShiftState();
 // Space kept around a control that aligns with margins (96-DPI pixels, scaled with the control).
 class TMargins : public TPersistent {
     VCL_CLASS(TMargins, TPersistent)
-public:
+  public:
     int Left() const { return FLeft; }
     int Top() const { return FTop; }
     int Right() const { return FRight; }
@@ -74,14 +109,14 @@ public:
     bool Assign(const TPersistent* Source) override;
     TNotifyEvent OnChange;
 
-private:
+  private:
     void Set(int l, int t, int r, int b);
     int FLeft = 3, FTop = 3, FRight = 3, FBottom = 3;
 };
 
 class TControl : public TComponent {
     VCL_CLASS(TControl, TComponent)
-public:
+  public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
 
@@ -106,8 +141,14 @@ public:
     void SetClientSize(int AWidth, int AHeight);
     // Screen position of the client area's top-left corner.
     virtual TPoint ClientOrigin();
-    TPoint ClientToScreen(TPoint P) { TPoint o = ClientOrigin(); return {P.X + o.X, P.Y + o.Y}; }
-    TPoint ScreenToClient(TPoint P) { TPoint o = ClientOrigin(); return {P.X - o.X, P.Y - o.Y}; }
+    TPoint ClientToScreen(TPoint P) {
+        TPoint o = ClientOrigin();
+        return {P.X + o.X, P.Y + o.Y};
+    }
+    TPoint ScreenToClient(TPoint P) {
+        TPoint o = ClientOrigin();
+        return {P.X - o.X, P.Y - o.Y};
+    }
     // Client coordinates of this control in the coordinates of another control's client area.
     TPoint ClientToParent(TPoint P, TWinControl* AParent = nullptr);
 
@@ -194,7 +235,7 @@ public:
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
 
-protected:
+  protected:
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
@@ -209,7 +250,7 @@ protected:
     TColor FColor = clWindow;
     bool FParentColor = true;
 
-private:
+  private:
     void HandleMouseButton(TMessage& Message, TMouseButton Button, bool Down);
     void InvalidateControl(bool IsVisible);
 
@@ -250,7 +291,7 @@ struct TCreateParams {
 
 class TWinControl : public TControl {
     VCL_CLASS(TWinControl, TControl)
-public:
+  public:
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
 
@@ -323,7 +364,7 @@ public:
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
 
-protected:
+  protected:
     virtual void CreateParams(TCreateParams& Params);
     virtual void CreateWnd();
     virtual void CreateWindowHandle(const TCreateParams& Params);
@@ -353,7 +394,7 @@ protected:
 
     WNDPROC FDefWndProc = DefWindowProcW;
 
-private:
+  private:
     // The control's own handling of a message, after the style hook's turn.
     void ProcessMessage(TMessage& Message);
     // Forwards a mouse message to the windowless child under the mouse or holding the capture.
@@ -379,32 +420,32 @@ private:
 // The windowed control that paints itself on a canvas.
 class TCustomControl : public TWinControl {
     VCL_CLASS(TCustomControl, TWinControl)
-public:
+  public:
     explicit TCustomControl(TComponent* AOwner);
     ~TCustomControl() override;
     TCanvas* Canvas() { return FCanvas.get(); }
     void PaintWindow(HDC DC) override;
 
-protected:
+  protected:
     virtual void Paint() {}
 
-private:
+  private:
     std::unique_ptr<TCanvas> FCanvas;
 };
 
 // The windowless control: painted by its parent's WM_PAINT, in list order.
 class TGraphicControl : public TControl {
     VCL_CLASS(TGraphicControl, TControl)
-public:
+  public:
     explicit TGraphicControl(TComponent* AOwner);
     ~TGraphicControl() override;
     TCanvas* Canvas() { return FCanvas.get(); }
     void Dispatch(TMessage& Message) override;
 
-protected:
+  protected:
     virtual void Paint() {}
 
-private:
+  private:
     std::unique_ptr<TCanvas> FCanvas;
 };
 
@@ -416,4 +457,4 @@ TWinControl* FindControl(HWND Handle);
 TControl* GetCaptureControl();
 void SetCaptureControl(TControl* Control);
 
-}  // namespace vcl
+} // namespace vcl

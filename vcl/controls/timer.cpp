@@ -16,7 +16,7 @@ const wchar_t* TimerWindowClass() {
     }();
     return name;
 }
-}  // namespace
+} // namespace
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
     FWindow = CreateWindowExW(0, TimerWindowClass(), L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
@@ -55,13 +55,15 @@ void TTimer::UpdateTimer() {
 }
 
 void TTimer::SetEnabled(bool Value) {
-    if (Value == FEnabled) return;
+    if (Value == FEnabled)
+        return;
     FEnabled = Value;
     UpdateTimer();
 }
 
 void TTimer::SetInterval(unsigned Value) {
-    if (Value == FInterval) return;
+    if (Value == FInterval)
+        return;
     FInterval = Value;
     UpdateTimer();
 }
@@ -71,4 +73,4 @@ void TTimer::SetOnTimer(TNotifyEvent Value) {
     UpdateTimer();
 }
 
-}  // namespace vcl
+} // namespace vcl

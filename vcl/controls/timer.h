@@ -7,7 +7,7 @@ namespace vcl {
 
 class TTimer : public TComponent {
     VCL_CLASS(TTimer, TComponent)
-public:
+  public:
     explicit TTimer(TComponent* AOwner);
     ~TTimer() override;
 
@@ -20,7 +20,7 @@ public:
     void SetOnTimer(TNotifyEvent Value);
     const TNotifyEvent& OnTimer() const { return FOnTimer; }
 
-private:
+  private:
     void UpdateTimer();
     static LRESULT CALLBACK WindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 
@@ -30,4 +30,4 @@ private:
     TNotifyEvent FOnTimer;
 };
 
-}  // namespace vcl
+} // namespace vcl

@@ -11,22 +11,26 @@
 
 // Declares a class's name (the window class name of a control), its base as `inherited`, and its
 // line of ancestors by name (what style hooks are registered for).
-#define VCL_CLASS(Name, Base)                                                         \
-public:                                                                               \
-    using inherited = Base;                                                           \
-    static constexpr std::wstring_view StaticClassName() { return L## #Name; }        \
-    std::wstring_view ClassName() const override { return L## #Name; }                \
-    static void StaticAncestry(std::vector<std::wstring_view>& Names) {               \
-        Names.push_back(StaticClassName());                                           \
-        Base::StaticAncestry(Names);                                                  \
-    }                                                                                 \
-    std::vector<std::wstring_view> ClassAncestry() const override {                   \
-        std::vector<std::wstring_view> names;                                         \
-        StaticAncestry(names);                                                        \
-        return names;                                                                 \
-    }                                                                                 \
-                                                                                      \
-private:
+#define VCL_CLASS(Name, Base)                                                                                \
+  public:                                                                                                    \
+    using inherited = Base;                                                                                  \
+    static constexpr std::wstring_view StaticClassName() {                                                   \
+        return L## #Name;                                                                                    \
+    }                                                                                                        \
+    std::wstring_view ClassName() const override {                                                           \
+        return L## #Name;                                                                                    \
+    }                                                                                                        \
+    static void StaticAncestry(std::vector<std::wstring_view>& Names) {                                      \
+        Names.push_back(StaticClassName());                                                                  \
+        Base::StaticAncestry(Names);                                                                         \
+    }                                                                                                        \
+    std::vector<std::wstring_view> ClassAncestry() const override {                                          \
+        std::vector<std::wstring_view> names;                                                                \
+        StaticAncestry(names);                                                                               \
+        return names;                                                                                        \
+    }                                                                                                        \
+                                                                                                             \
+  private:
 
 namespace vcl {
 
@@ -34,7 +38,7 @@ class TObject;
 using TNotifyEvent = TEvent<TObject*>;
 
 class TObject {
-public:
+  public:
     virtual ~TObject() = default;
     virtual std::wstring_view ClassName() const { return L"TObject"; }
     static constexpr std::wstring_view StaticClassName() { return L"TObject"; }
@@ -43,19 +47,29 @@ public:
     virtual std::vector<std::wstring_view> ClassAncestry() const { return {L"TObject"}; }
     bool ClassNameIs(std::wstring_view name) const;
 
-    template <class T>
-    bool Is() const { return dynamic_cast<const T*>(this) != nullptr; }
+    template <class T> bool Is() const { return dynamic_cast<const T*>(this) != nullptr; }
 };
 
 class TPersistent : public TObject {
     VCL_CLASS(TPersistent, TObject)
-public:
+  public:
     // Copies the published state of Source; the base refuses (returns false).
     virtual bool Assign(const TPersistent* Source) { return false; }
 };
 
-enum class TComponentStateItem { csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor,
-                                 csUpdating, csFixups, csFreeNotification, csInline, csDesignInstance };
+enum class TComponentStateItem {
+    csLoading,
+    csReading,
+    csWriting,
+    csDestroying,
+    csDesigning,
+    csAncestor,
+    csUpdating,
+    csFixups,
+    csFreeNotification,
+    csInline,
+    csDesignInstance
+};
 using TComponentState = TSet<TComponentStateItem>;
 using enum TComponentStateItem;
 
@@ -64,7 +78,7 @@ using enum TOperation;
 
 class TComponent : public TPersistent {
     VCL_CLASS(TComponent, TPersistent)
-public:
+  public:
     explicit TComponent(TComponent* AOwner);
     ~TComponent() override;
     TComponent(const TComponent&) = delete;
@@ -100,12 +114,12 @@ public:
     intptr_t Tag() const { return FTag; }
     void SetTag(intptr_t Value) { FTag = Value; }
 
-protected:
+  protected:
     virtual void Notification(TComponent* AComponent, TOperation Operation);
     virtual void Loaded();
     void SetComponentState(TComponentStateItem Item, bool On);
 
-private:
+  private:
     void RemoveNotification(TComponent* AComponent);
     void CollectForLoading(std::vector<TComponent*>& Out);
 
@@ -121,15 +135,14 @@ private:
 
 // Calls Notification/Loaded from outside the class hierarchy (the loading and ownership code).
 class TComponentAccess {
-public:
+  public:
     static void Notify(TComponent* Target, TComponent* AComponent, TOperation Op) {
         Target->Notification(AComponent, Op);
     }
 };
 
 // Deletes the object and clears the pointer.
-template <class T>
-void FreeAndNil(T*& Obj) {
+template <class T> void FreeAndNil(T*& Obj) {
     T* tmp = Obj;
     Obj = nullptr;
     delete tmp;
@@ -138,4 +151,4 @@ void FreeAndNil(T*& Obj) {
 // Case-insensitive comparison of identifiers (component names, class names).
 bool SameText(std::wstring_view A, std::wstring_view B);
 
-}  // namespace vcl
+} // namespace vcl

@@ -26,13 +26,15 @@ int TStrings::AddObject(const std::wstring& S, TObject* Object) {
 
 int TStrings::IndexOf(const std::wstring& S) const {
     for (int i = 0; i < Count(); ++i)
-        if (SameText(Strings(i), S)) return i;
+        if (SameText(Strings(i), S))
+            return i;
     return -1;
 }
 
 std::wstring TStrings::Text() const {
     std::wstring text;
-    for (int i = 0; i < Count(); ++i) text += Strings(i) + L"\r\n";
+    for (int i = 0; i < Count(); ++i)
+        text += Strings(i) + L"\r\n";
     return text;
 }
 
@@ -54,15 +56,19 @@ void TStrings::SetText(const std::wstring& Value) {
 
 bool TStrings::Assign(const TPersistent* Source) {
     auto src = dynamic_cast<const TStrings*>(Source);
-    if (!src) return false;
+    if (!src)
+        return false;
     BeginUpdate();
     Clear();
-    for (int i = 0; i < src->Count(); ++i) AddObject(src->Strings(i), src->Objects(i));
+    for (int i = 0; i < src->Count(); ++i)
+        AddObject(src->Strings(i), src->Objects(i));
     EndUpdate();
     return true;
 }
 
-void TStrings::BeginUpdate() { ++FUpdateCount; }
+void TStrings::BeginUpdate() {
+    ++FUpdateCount;
+}
 
 void TStrings::EndUpdate() {
     if (FUpdateCount > 0 && --FUpdateCount == 0 && FChangedWhileUpdating) {
@@ -79,12 +85,15 @@ void TStrings::Changed() {
 }
 
 void TStringList::CheckIndex(int Index) const {
-    if (Index < 0 || Index >= Count()) throw EStringListError(L"List index out of bounds (" + std::to_wstring(Index) + L")");
+    if (Index < 0 || Index >= Count())
+        throw EStringListError(L"List index out of bounds (" + std::to_wstring(Index) + L")");
 }
 
 int TStringList::Compare(const std::wstring& A, const std::wstring& B) const {
-    if (FCaseSensitive) return A.compare(B);
-    int r = CompareStringOrdinal(A.data(), static_cast<int>(A.size()), B.data(), static_cast<int>(B.size()), TRUE);
+    if (FCaseSensitive)
+        return A.compare(B);
+    int r = CompareStringOrdinal(A.data(), static_cast<int>(A.size()), B.data(), static_cast<int>(B.size()),
+                                 TRUE);
     return r - CSTR_EQUAL;
 }
 
@@ -115,12 +124,15 @@ void TStringList::Insert(int Index, const std::wstring& S) {
         // A sorted list decides the place itself.
         int at = 0;
         if (Find(S, at)) {
-            if (FDuplicates == dupIgnore) return;
-            if (FDuplicates == dupError) throw EStringListError(L"String list does not allow duplicates");
+            if (FDuplicates == dupIgnore)
+                return;
+            if (FDuplicates == dupError)
+                throw EStringListError(L"String list does not allow duplicates");
         }
         Index = at;
     }
-    if (Index < 0 || Index > Count()) throw EStringListError(L"List index out of bounds (" + std::to_wstring(Index) + L")");
+    if (Index < 0 || Index > Count())
+        throw EStringListError(L"List index out of bounds (" + std::to_wstring(Index) + L")");
     FItems.insert(FItems.begin() + Index, TItem{S, nullptr});
     Changed();
 }
@@ -132,7 +144,8 @@ void TStringList::Delete(int Index) {
 }
 
 void TStringList::Clear() {
-    if (FItems.empty()) return;
+    if (FItems.empty())
+        return;
     FItems.clear();
     Changed();
 }
@@ -149,7 +162,8 @@ bool TStringList::Find(const std::wstring& S, int& Index) const {
             hi = mid - 1;
             if (c == 0) {
                 found = true;
-                if (FDuplicates != dupAccept) lo = mid;
+                if (FDuplicates != dupAccept)
+                    lo = mid;
             }
         }
     }
@@ -160,7 +174,8 @@ bool TStringList::Find(const std::wstring& S, int& Index) const {
 int TStringList::IndexOf(const std::wstring& S) const {
     if (!FSorted) {
         for (int i = 0; i < Count(); ++i)
-            if (Compare(FItems[i].String, S) == 0) return i;
+            if (Compare(FItems[i].String, S) == 0)
+                return i;
         return -1;
     }
     int index = 0;
@@ -174,15 +189,19 @@ void TStringList::Sort() {
 }
 
 void TStringList::SetSorted(bool Value) {
-    if (Value == FSorted) return;
-    if (Value) Sort();
+    if (Value == FSorted)
+        return;
+    if (Value)
+        Sort();
     FSorted = Value;
 }
 
 void TStringList::SetCaseSensitive(bool Value) {
-    if (Value == FCaseSensitive) return;
+    if (Value == FCaseSensitive)
+        return;
     FCaseSensitive = Value;
-    if (FSorted) Sort();
+    if (FSorted)
+        Sort();
 }
 
-}  // namespace vcl
+} // namespace vcl

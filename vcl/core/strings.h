@@ -9,7 +9,7 @@ namespace vcl {
 
 class TStrings : public TPersistent {
     VCL_CLASS(TStrings, TPersistent)
-public:
+  public:
     virtual int Count() const = 0;
     virtual std::wstring Strings(int Index) const = 0;
     virtual void SetStrings(int Index, const std::wstring& Value);
@@ -31,11 +31,11 @@ public:
     int UpdateCount() const { return FUpdateCount; }
     TNotifyEvent OnChange;
 
-protected:
+  protected:
     // Fires OnChange unless an update is in progress.
     void Changed();
 
-private:
+  private:
     int FUpdateCount = 0;
     bool FChangedWhileUpdating = false;
 };
@@ -45,7 +45,7 @@ using enum TDuplicates;
 
 class TStringList : public TStrings {
     VCL_CLASS(TStringList, TStrings)
-public:
+  public:
     int Count() const override { return static_cast<int>(FItems.size()); }
     std::wstring Strings(int Index) const override;
     void SetStrings(int Index, const std::wstring& Value) override;
@@ -66,7 +66,7 @@ public:
     // The index a string would have in a sorted list, and whether it is there.
     bool Find(const std::wstring& S, int& Index) const;
 
-private:
+  private:
     int Compare(const std::wstring& A, const std::wstring& B) const;
     void CheckIndex(int Index) const;
     struct TItem {
@@ -83,4 +83,4 @@ class EStringListError : public Exception {
     using Exception::Exception;
 };
 
-}  // namespace vcl
+} // namespace vcl

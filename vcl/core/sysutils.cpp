@@ -5,7 +5,8 @@
 namespace vcl {
 
 void Win32Check(bool Condition, const wchar_t* What) {
-    if (Condition) return;
+    if (Condition)
+        return;
     throw EOutOfResources(std::wstring(What) + L" failed with error " + std::to_wstring(GetLastError()));
 }
 
@@ -36,10 +37,16 @@ const RtlVersion& Version() {
     static RtlVersion v;
     return v;
 }
-}  // namespace
+} // namespace
 
-int TOSVersion::Major() { return Version().Major; }
-int TOSVersion::Minor() { return Version().Minor; }
-int TOSVersion::Build() { return Version().Build; }
+int TOSVersion::Major() {
+    return Version().Major;
+}
+int TOSVersion::Minor() {
+    return Version().Minor;
+}
+int TOSVersion::Build() {
+    return Version().Build;
+}
 
-}  // namespace vcl
+} // namespace vcl

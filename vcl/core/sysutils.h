@@ -7,12 +7,12 @@
 namespace vcl {
 
 class Exception : public std::exception {
-public:
+  public:
     explicit Exception(std::wstring Message) : FMessage(std::move(Message)) {}
     const std::wstring& Message() const { return FMessage; }
     const char* what() const noexcept override { return "vcl::Exception"; }
 
-private:
+  private:
     std::wstring FMessage;
 };
 
@@ -39,4 +39,4 @@ struct TOSVersion {
     static int Build();
 };
 
-}  // namespace vcl
+} // namespace vcl

@@ -39,9 +39,21 @@ struct TRect {
     constexpr TPoint TopLeft() const { return {Left, Top}; }
     constexpr TPoint BottomRight() const { return {Right, Bottom}; }
     constexpr bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
-    constexpr bool Contains(TPoint p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
-    constexpr void Offset(int dx, int dy) { Left += dx; Right += dx; Top += dy; Bottom += dy; }
-    constexpr void Inflate(int dx, int dy) { Left -= dx; Right += dx; Top -= dy; Bottom += dy; }
+    constexpr bool Contains(TPoint p) const {
+        return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom;
+    }
+    constexpr void Offset(int dx, int dy) {
+        Left += dx;
+        Right += dx;
+        Top += dy;
+        Bottom += dy;
+    }
+    constexpr void Inflate(int dx, int dy) {
+        Left -= dx;
+        Right += dx;
+        Top -= dy;
+        Bottom += dy;
+    }
     constexpr bool IntersectsWith(const TRect& r) const {
         return Left < r.Right && r.Left < Right && Top < r.Bottom && r.Top < Bottom;
     }
@@ -55,8 +67,14 @@ struct TRect {
 
 static_assert(sizeof(TRect) == sizeof(RECT) && sizeof(TPoint) == sizeof(POINT));
 
-constexpr TRect Rect(int l, int t, int r, int b) { return {l, t, r, b}; }
-constexpr TRect Bounds(int l, int t, int w, int h) { return {l, t, l + w, t + h}; }
-constexpr TPoint Point(int x, int y) { return {x, y}; }
+constexpr TRect Rect(int l, int t, int r, int b) {
+    return {l, t, r, b};
+}
+constexpr TRect Bounds(int l, int t, int w, int h) {
+    return {l, t, l + w, t + h};
+}
+constexpr TPoint Point(int x, int y) {
+    return {x, y};
+}
 
-}  // namespace vcl
+} // namespace vcl

@@ -17,7 +17,8 @@ TCustomForm* GetParentForm(TControl* Control, bool TopForm) {
     for (TControl* c = Control; c; c = c->Parent()) {
         if (auto f = dynamic_cast<TCustomForm*>(c)) {
             found = f;
-            if (!TopForm) break;
+            if (!TopForm)
+                break;
         }
     }
     return found;
@@ -32,21 +33,25 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner), FCanvas(std:
     Font()->SetColor(clWindowText);
     SetParentFont(false);
     SetBounds(0, 0, 640, 480);
-    if (Screen) Screen->FForms.push_back(this);
+    if (Screen)
+        Screen->FForms.push_back(this);
 }
 
 TCustomForm::~TCustomForm() {
     Destroying();
-    if (FCreated) OnDestroy(this);
+    if (FCreated)
+        OnDestroy(this);
     if (Screen) {
         auto& forms = Screen->FForms;
         forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
-        if (Screen->FActiveForm == this) Screen->FActiveForm = nullptr;
+        if (Screen->FActiveForm == this)
+            Screen->FActiveForm = nullptr;
     }
 }
 
 void TCustomForm::AfterConstruction() {
-    if (FScaled && Screen && Screen->PixelsPerInch() != CurrentPPI()) ScaleForPPI(Screen->PixelsPerInch());
+    if (FScaled && Screen && Screen->PixelsPerInch() != CurrentPPI())
+        ScaleForPPI(Screen->PixelsPerInch());
     FCreated = true;
     OnCreate(this);
 }
@@ -56,21 +61,27 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
     Params.Style &= ~(WS_CHILD | WS_TABSTOP);
     Params.Style |= WS_CLIPCHILDREN;
     switch (FBorderStyle) {
-        case bsNone: Params.Style |= WS_POPUP; break;
-        case bsSingle: Params.Style |= WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_BORDER; break;
-        case bsSizeable: Params.Style |= WS_OVERLAPPEDWINDOW; break;
-        case bsDialog:
-            Params.Style |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
-            Params.ExStyle |= WS_EX_DLGMODALFRAME;
-            break;
-        case bsToolWindow:
-            Params.Style |= WS_CAPTION | WS_SYSMENU;
-            Params.ExStyle |= WS_EX_TOOLWINDOW;
-            break;
-        case bsSizeToolWin:
-            Params.Style |= WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
-            Params.ExStyle |= WS_EX_TOOLWINDOW;
-            break;
+    case bsNone:
+        Params.Style |= WS_POPUP;
+        break;
+    case bsSingle:
+        Params.Style |= WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_BORDER;
+        break;
+    case bsSizeable:
+        Params.Style |= WS_OVERLAPPEDWINDOW;
+        break;
+    case bsDialog:
+        Params.Style |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
+        Params.ExStyle |= WS_EX_DLGMODALFRAME;
+        break;
+    case bsToolWindow:
+        Params.Style |= WS_CAPTION | WS_SYSMENU;
+        Params.ExStyle |= WS_EX_TOOLWINDOW;
+        break;
+    case bsSizeToolWin:
+        Params.Style |= WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+        Params.ExStyle |= WS_EX_TOOLWINDOW;
+        break;
     }
     Params.ExStyle &= ~WS_EX_CONTROLPARENT;
     Params.ExStyle |= WS_EX_CONTROLPARENT;
@@ -79,11 +90,13 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
         if (!Params.WndParent && Application && Application->MainForm() && Application->MainForm() != this &&
             Application->MainForm()->HandleAllocated())
             Params.WndParent = Application->MainForm()->Handle();
-        if (!Params.WndParent) Params.ExStyle |= WS_EX_APPWINDOW;
+        if (!Params.WndParent)
+            Params.ExStyle |= WS_EX_APPWINDOW;
     } else {
         Params.Style = (Params.Style & ~(WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU)) | WS_CHILD;
     }
-    if (FPosition == poDefault && !Parent()) Params.X = Params.Y = CW_USEDEFAULT;
+    if (FPosition == poDefault && !Parent())
+        Params.X = Params.Y = CW_USEDEFAULT;
     Params.WindowClass.hIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
 }
 
@@ -97,14 +110,16 @@ void TCustomForm::CreateWnd() {
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
-    if (Value == FBorderStyle) return;
+    if (Value == FBorderStyle)
+        return;
     FBorderStyle = Value;
     RecreateWnd();
 }
 
 void TCustomForm::SetActiveControl(TWinControl* Value) {
     FActiveControl = Value;
-    if (Value && FActive && Value->CanFocus()) Value->SetFocus();
+    if (Value && FActive && Value->CanFocus())
+        Value->SetFocus();
 }
 
 bool TCustomForm::Showing() const {
@@ -114,7 +129,8 @@ bool TCustomForm::Showing() const {
 
 void TCustomForm::Show() {
     SetVisible(true);
-    if (HandleAllocated()) SetForegroundWindow(Handle());
+    if (HandleAllocated())
+        SetForegroundWindow(Handle());
 }
 
 void TCustomForm::SetWindowVisible(bool Value) {
@@ -122,9 +138,9 @@ void TCustomForm::SetWindowVisible(bool Value) {
         HandleNeeded();
         if (FPosition == poScreenCenter && !Parent()) {
             TMonitor m = Screen ? Screen->MonitorFromWindow(Handle()) : TMonitor{};
-            TRect work = m.WorkareaRect.IsEmpty() ? TRect{0, 0, GetSystemMetrics(SM_CXSCREEN),
-                                                          GetSystemMetrics(SM_CYSCREEN)}
-                                                    : m.WorkareaRect;
+            TRect work = m.WorkareaRect.IsEmpty()
+                             ? TRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}
+                             : m.WorkareaRect;
             SetBounds(work.Left + (work.Width() - Width()) / 2, work.Top + (work.Height() - Height()) / 2,
                       Width(), Height());
         }
@@ -137,16 +153,19 @@ void TCustomForm::SetWindowVisible(bool Value) {
 
 namespace {
 BOOL CALLBACK CollectEnabledWindows(HWND Wnd, LPARAM Data) {
-    if (IsWindowVisible(Wnd) && IsWindowEnabled(Wnd)) reinterpret_cast<std::vector<HWND>*>(Data)->push_back(Wnd);
+    if (IsWindowVisible(Wnd) && IsWindowEnabled(Wnd))
+        reinterpret_cast<std::vector<HWND>*>(Data)->push_back(Wnd);
     return TRUE;
 }
-}  // namespace
+} // namespace
 
 int TCustomForm::ShowModal() {
-    if (Visible() || FModal) throw EInvalidOperation(L"Cannot make a visible window modal");
+    if (Visible() || FModal)
+        throw EInvalidOperation(L"Cannot make a visible window modal");
     std::vector<HWND> disabled;
     EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindows, reinterpret_cast<LPARAM>(&disabled));
-    for (HWND w : disabled) EnableWindow(w, FALSE);
+    for (HWND w : disabled)
+        EnableWindow(w, FALSE);
     FModal = true;
     FModalResult = 0;
     struct TRestore {
@@ -154,7 +173,8 @@ int TCustomForm::ShowModal() {
         std::vector<HWND>& Windows;
         ~TRestore() {
             for (HWND w : Windows)
-                if (IsWindow(w)) EnableWindow(w, TRUE);
+                if (IsWindow(w))
+                    EnableWindow(w, TRUE);
             Form->FModal = false;
             Form->SetVisible(false);
         }
@@ -162,7 +182,8 @@ int TCustomForm::ShowModal() {
     Show();
     while (FModalResult == 0 && Application && !Application->Terminated()) {
         Application->HandleMessage();
-        if (FModalResult == 0 && !Visible()) FModalResult = IDCANCEL;
+        if (FModalResult == 0 && !Visible())
+            FModalResult = IDCANCEL;
     }
     return FModalResult;
 }
@@ -170,13 +191,16 @@ int TCustomForm::ShowModal() {
 void TCustomForm::Close() {
     bool canClose = true;
     OnCloseQuery(this, canClose);
-    if (!canClose) return;
+    if (!canClose)
+        return;
     TCloseAction action = caHide;
     OnClose(this, action);
-    if (action == caNone) return;
+    if (action == caNone)
+        return;
     if (FModal) {
         // A modal form closes by ending its loop.
-        if (FModalResult == 0) FModalResult = IDCANCEL;
+        if (FModalResult == 0)
+            FModalResult = IDCANCEL;
         return;
     }
     if (Application && Application->MainForm() == this) {
@@ -184,10 +208,17 @@ void TCustomForm::Close() {
         return;
     }
     switch (action) {
-        case caHide: SetVisible(false); break;
-        case caMinimize: ShowWindow(Handle(), SW_MINIMIZE); break;
-        case caFree: Release(); break;
-        default: break;
+    case caHide:
+        SetVisible(false);
+        break;
+    case caMinimize:
+        ShowWindow(Handle(), SW_MINIMIZE);
+        break;
+    case caFree:
+        Release();
+        break;
+    default:
+        break;
     }
 }
 
@@ -199,7 +230,8 @@ void TCustomForm::Release() {
 }
 
 void TCustomForm::ChangeScale(int M, int D, bool isDpiChange) {
-    if (M == D || D == 0) return;
+    if (M == D || D == 0)
+        return;
     // A form keeps its place and scales its client area; the frame follows the system's metrics.
     int left = Left(), top = Top();
     int clientWidth = MulDiv(ClientWidth(), M, D), clientHeight = MulDiv(ClientHeight(), M, D);
@@ -215,52 +247,69 @@ void TCustomForm::PaintWindow(HDC DC) {
     struct Reset {
         TCanvas* c;
         HDC outer;
-        ~Reset() { c->SetHandle(outer); c->Unlock(); }
+        ~Reset() {
+            c->SetHandle(outer);
+            c->Unlock();
+        }
     } reset{FCanvas.get(), outer};
     Paint();
 }
 
-void TCustomForm::Paint() { OnPaint(this); }
+void TCustomForm::Paint() {
+    OnPaint(this);
+}
 
 void TCustomForm::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-        case WM_CLOSE: Close(); return;
-        case CM_DIALOGKEY:
-            if (Message.WParam == VK_TAB) {
-                // Tab and Shift+Tab move the focus through the form's tab stops.
-                TWinControl* current = FindControl(GetFocus());
-                if (TWinControl* next = FindNextControl(current, GetKeyState(VK_SHIFT) >= 0)) next->SetFocus();
-                Message.Result = 1;
-                return;
-            }
-            Broadcast(Message);
-            return;
-        case CM_DIALOGCHAR: Broadcast(Message); return;
-        case CM_RELEASE: delete this; return;
-        case CM_VISIBLECHANGED: SetWindowVisible(Visible()); return;
-        case WM_ACTIVATE: {
-            bool active = LOWORD(Message.WParam) != WA_INACTIVE;
-            TWinControl::Dispatch(Message);
-            FActive = active;
-            if (active) {
-                if (Screen) Screen->FActiveForm = this;
-                if (FActiveControl && FActiveControl->CanFocus()) FActiveControl->SetFocus();
-                OnActivate(this);
-            } else {
-                OnDeactivate(this);
-            }
+    case WM_CLOSE:
+        Close();
+        return;
+    case CM_DIALOGKEY:
+        if (Message.WParam == VK_TAB) {
+            // Tab and Shift+Tab move the focus through the form's tab stops.
+            TWinControl* current = FindControl(GetFocus());
+            if (TWinControl* next = FindNextControl(current, GetKeyState(VK_SHIFT) >= 0))
+                next->SetFocus();
+            Message.Result = 1;
             return;
         }
-        case WM_DPICHANGED: {
-            int newPPI = HIWORD(Message.WParam);
-            const RECT* suggested = reinterpret_cast<const RECT*>(Message.LParam);
-            ScaleForPPI(newPPI);
-            if (suggested)
-                SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                             suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-            Message.Result = 0;
-            return;
+        Broadcast(Message);
+        return;
+    case CM_DIALOGCHAR:
+        Broadcast(Message);
+        return;
+    case CM_RELEASE:
+        delete this;
+        return;
+    case CM_VISIBLECHANGED:
+        SetWindowVisible(Visible());
+        return;
+    case WM_ACTIVATE: {
+        bool active = LOWORD(Message.WParam) != WA_INACTIVE;
+        TWinControl::Dispatch(Message);
+        FActive = active;
+        if (active) {
+            if (Screen)
+                Screen->FActiveForm = this;
+            if (FActiveControl && FActiveControl->CanFocus())
+                FActiveControl->SetFocus();
+            OnActivate(this);
+        } else {
+            OnDeactivate(this);
         }
+        return;
+    }
+    case WM_DPICHANGED: {
+        int newPPI = HIWORD(Message.WParam);
+        const RECT* suggested = reinterpret_cast<const RECT*>(Message.LParam);
+        ScaleForPPI(newPPI);
+        if (suggested)
+            SetWindowPos(Handle(), nullptr, suggested->left, suggested->top,
+                         suggested->right - suggested->left, suggested->bottom - suggested->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+        Message.Result = 0;
+        return;
+    }
     }
     TWinControl::Dispatch(Message);
 }
@@ -289,7 +338,8 @@ using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
 GetDpiForMonitorFn DpiForMonitorEntry() {
     static GetDpiForMonitorFn fn = [] {
         HMODULE shcore = LoadLibraryW(L"shcore.dll");
-        return shcore ? reinterpret_cast<GetDpiForMonitorFn>(GetProcAddress(shcore, "GetDpiForMonitor")) : nullptr;
+        return shcore ? reinterpret_cast<GetDpiForMonitorFn>(GetProcAddress(shcore, "GetDpiForMonitor"))
+                      : nullptr;
     }();
     return fn;
 }
@@ -304,7 +354,7 @@ std::vector<HMONITOR> AllMonitors() {
     EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&list));
     return list;
 }
-}  // namespace
+} // namespace
 
 TMonitor TScreen::Describe(HMONITOR Handle, int Index) {
     TMonitor m;
@@ -324,7 +374,9 @@ TMonitor TScreen::Describe(HMONITOR Handle, int Index) {
     return m;
 }
 
-int TScreen::MonitorCount() const { return static_cast<int>(AllMonitors().size()); }
+int TScreen::MonitorCount() const {
+    return static_cast<int>(AllMonitors().size());
+}
 
 TMonitor TScreen::Monitors(int Index) const {
     auto list = AllMonitors();
@@ -349,9 +401,10 @@ TMonitor TScreen::MonitorFromPoint(TPoint P) const {
 
 namespace {
 void ApplicationExceptionHandler(TObject* Sender) {
-    if (Application) Application->HandleException(Sender);
+    if (Application)
+        Application->HandleException(Sender);
 }
-}  // namespace
+} // namespace
 
 TApplication::TApplication() : TComponent(nullptr) {
     Application = this;
@@ -379,47 +432,62 @@ TApplication::~TApplication() {
     delete Screen;
     Screen = nullptr;
     SetApplicationExceptionHandler(nullptr);
-    if (FGdiplusToken) Gdiplus::GdiplusShutdown(FGdiplusToken);
-    if (Application == this) Application = nullptr;
+    if (FGdiplusToken)
+        Gdiplus::GdiplusShutdown(FGdiplusToken);
+    if (Application == this)
+        Application = nullptr;
 }
 
 void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
     TComponent::Notification(AComponent, Operation);
-    if (Operation == opRemove && AComponent == FMainForm) FMainForm = nullptr;
+    if (Operation == opRemove && AComponent == FMainForm)
+        FMainForm = nullptr;
 }
 
 void TApplication::Run() {
-    if (FMainForm) FMainForm->Show();
-    while (!FTerminated) HandleMessage();
+    if (FMainForm)
+        FMainForm->Show();
+    while (!FTerminated)
+        HandleMessage();
 }
 
 // Enter, Escape, Tab and the arrows go to the form when the focused control does not take them;
 // Alt+letter goes to the form as an accelerator.
 bool TApplication::IsDialogMessage(MSG& Msg) {
-    if (Msg.message != WM_KEYDOWN && Msg.message != WM_SYSCHAR) return false;
+    if (Msg.message != WM_KEYDOWN && Msg.message != WM_SYSCHAR)
+        return false;
     TWinControl* target = FindControl(Msg.hwnd);
     TCustomForm* form = target ? GetParentForm(target) : nullptr;
-    if (!form) return false;
-    if (Msg.message == WM_SYSCHAR) return form->Perform(CM_DIALOGCHAR, Msg.wParam, Msg.lParam) != 0;
+    if (!form)
+        return false;
+    if (Msg.message == WM_SYSCHAR)
+        return form->Perform(CM_DIALOGCHAR, Msg.wParam, Msg.lParam) != 0;
     WPARAM key = Msg.wParam;
     bool arrow = key >= VK_LEFT && key <= VK_DOWN;
-    if (key != VK_RETURN && key != VK_ESCAPE && key != VK_TAB && !arrow) return false;
+    if (key != VK_RETURN && key != VK_ESCAPE && key != VK_TAB && !arrow)
+        return false;
     LRESULT code = SendMessageW(Msg.hwnd, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&Msg));
-    if (code & DLGC_WANTALLKEYS) return false;
-    if (key == VK_TAB && (code & DLGC_WANTTAB)) return false;
-    if (arrow && (code & DLGC_WANTARROWS)) return false;
-    if (target->Perform(CM_WANTSPECIALKEY, key, 0)) return false;
+    if (code & DLGC_WANTALLKEYS)
+        return false;
+    if (key == VK_TAB && (code & DLGC_WANTTAB))
+        return false;
+    if (arrow && (code & DLGC_WANTARROWS))
+        return false;
+    if (target->Perform(CM_WANTSPECIALKEY, key, 0))
+        return false;
     return form->Perform(CM_DIALOGKEY, key, Msg.lParam) != 0;
 }
 
 bool TApplication::ProcessMessage() {
     MSG msg;
-    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
+    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        return false;
     if (msg.message == WM_QUIT) {
         FTerminated = true;
         return true;
     }
-    if (IsDialogMessage(msg)) return true;
+    if (IsDialogMessage(msg))
+        return true;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
     return true;
@@ -431,23 +499,27 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::HandleMessage() {
-    if (!ProcessMessage()) Idle();
+    if (!ProcessMessage())
+        Idle();
 }
 
 void TApplication::Idle() {
     bool done = true;
     OnIdle(this, done);
-    if (done && !FTerminated) WaitMessage();
+    if (done && !FTerminated)
+        WaitMessage();
 }
 
 void TApplication::Terminate() {
-    if (!FTerminated) PostQuitMessage(0);
+    if (!FTerminated)
+        PostQuitMessage(0);
 }
 
 void TApplication::HandleException(TObject* Sender) {
     std::wstring text = L"Unknown error";
     try {
-        if (auto e = std::current_exception()) std::rethrow_exception(e);
+        if (auto e = std::current_exception())
+            std::rethrow_exception(e);
     } catch (const Exception& e) {
         text = e.Message();
     } catch (const std::exception& e) {
@@ -463,4 +535,4 @@ void TApplication::HandleException(TObject* Sender) {
                 FTitle.c_str(), MB_OK | MB_ICONSTOP);
 }
 
-}  // namespace vcl
+} // namespace vcl

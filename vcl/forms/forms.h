@@ -24,7 +24,7 @@ using TCloseQueryEvent = TEvent<TObject*, bool&>;
 // The settings of a form's custom title bar (a client-area control drawn where the caption is).
 class TTitleBar : public TPersistent {
     VCL_CLASS(TTitleBar, TPersistent)
-public:
+  public:
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool Value) { FEnabled = Value; }
     TColor BackgroundColor() const { return FBackgroundColor; }
@@ -39,7 +39,7 @@ public:
     TTitleBarPanel* Control() const { return FControl; }
     void SetControl(TTitleBarPanel* Value) { FControl = Value; }
 
-private:
+  private:
     bool FEnabled = false;
     TColor FBackgroundColor = clActiveCaption;
     TColor FInactiveBackgroundColor = clInactiveCaption;
@@ -50,7 +50,7 @@ private:
 
 class TCustomForm : public TWinControl {
     VCL_CLASS(TCustomForm, TWinControl)
-public:
+  public:
     explicit TCustomForm(TComponent* AOwner);
     ~TCustomForm() override;
 
@@ -96,12 +96,12 @@ public:
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
-protected:
+  protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     virtual void Paint();
 
-private:
+  private:
     void SetWindowVisible(bool Value);
 
     bool FActive = false;
@@ -119,14 +119,14 @@ private:
 
 class TForm : public TCustomForm {
     VCL_CLASS(TForm, TCustomForm)
-public:
+  public:
     using TCustomForm::TCustomForm;
 };
 
 // The panel that a custom title bar shows in the caption area.
 class TTitleBarPanel : public TCustomControl {
     VCL_CLASS(TTitleBarPanel, TCustomControl)
-public:
+  public:
     explicit TTitleBarPanel(TComponent* AOwner);
     bool ProvidesDwmBufferedPaint() override;
 };
@@ -142,7 +142,7 @@ struct TMonitor {
 
 class TScreen : public TComponent {
     VCL_CLASS(TScreen, TComponent)
-public:
+  public:
     explicit TScreen(TComponent* AOwner);
     // The system DPI (the DPI of the primary monitor when the program started).
     int PixelsPerInch() const { return FPixelsPerInch; }
@@ -156,7 +156,7 @@ public:
     int FormCount() const { return static_cast<int>(FForms.size()); }
     TCustomForm* Forms(int Index) const { return FForms.at(Index); }
 
-private:
+  private:
     friend class TCustomForm;
     static TMonitor Describe(HMONITOR Handle, int Index);
     int FPixelsPerInch = 96;
@@ -169,15 +169,15 @@ using TIdleEvent = TEvent<TObject*, bool&>;
 
 class TApplication : public TComponent {
     VCL_CLASS(TApplication, TComponent)
-public:
+  public:
     TApplication();
     ~TApplication() override;
 
     // Creates a form owned by the application; the first one becomes the main form.
-    template <class T, class... Args>
-    T* CreateForm(Args&&... args) {
+    template <class T, class... Args> T* CreateForm(Args&&... args) {
         T* form = new T(this, std::forward<Args>(args)...);
-        if (!FMainForm) FMainForm = form;
+        if (!FMainForm)
+            FMainForm = form;
         form->AfterConstruction();
         return form;
     }
@@ -200,10 +200,10 @@ public:
     TExceptionEvent OnException;
     TIdleEvent OnIdle;
 
-protected:
+  protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
-private:
+  private:
     bool ProcessMessage();
     bool IsDialogMessage(MSG& Msg);
     void Idle();
@@ -220,4 +220,4 @@ extern TScreen* Screen;
 // The message a form posts itself to be freed (Release).
 constexpr UINT CM_RELEASE = CM_BASE + 33;
 
-}  // namespace vcl
+} // namespace vcl

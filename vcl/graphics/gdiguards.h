@@ -6,15 +6,17 @@
 namespace vcl {
 
 // Owns a GDI object (pen, brush, font, bitmap, region) and deletes it.
-template <class H>
-class TGdiHandle {
-public:
+template <class H> class TGdiHandle {
+  public:
     TGdiHandle() = default;
     explicit TGdiHandle(H h) : FHandle(h) {}
     ~TGdiHandle() { Reset(); }
     TGdiHandle(TGdiHandle&& o) noexcept : FHandle(std::exchange(o.FHandle, nullptr)) {}
     TGdiHandle& operator=(TGdiHandle&& o) noexcept {
-        if (this != &o) { Reset(); FHandle = std::exchange(o.FHandle, nullptr); }
+        if (this != &o) {
+            Reset();
+            FHandle = std::exchange(o.FHandle, nullptr);
+        }
         return *this;
     }
     TGdiHandle(const TGdiHandle&) = delete;
@@ -24,12 +26,13 @@ public:
     operator H() const { return FHandle; }
     explicit operator bool() const { return FHandle != nullptr; }
     void Reset(H h = nullptr) {
-        if (FHandle) DeleteObject(FHandle);
+        if (FHandle)
+            DeleteObject(FHandle);
         FHandle = h;
     }
     H Release() { return std::exchange(FHandle, nullptr); }
 
-private:
+  private:
     H FHandle = nullptr;
 };
 
@@ -41,70 +44,74 @@ using TRegionHandle = TGdiHandle<HRGN>;
 
 // Selects an object into a DC and selects the previous one back.
 class TSelectGuard {
-public:
+  public:
     TSelectGuard(HDC dc, HGDIOBJ obj) : FDC(dc), FOld(obj ? SelectObject(dc, obj) : nullptr) {}
     ~TSelectGuard() {
-        if (FOld) SelectObject(FDC, FOld);
+        if (FOld)
+            SelectObject(FDC, FOld);
     }
     TSelectGuard(const TSelectGuard&) = delete;
     TSelectGuard& operator=(const TSelectGuard&) = delete;
 
-private:
+  private:
     HDC FDC;
     HGDIOBJ FOld;
 };
 
 // SaveDC / RestoreDC.
 class TSaveDCGuard {
-public:
+  public:
     explicit TSaveDCGuard(HDC dc) : FDC(dc), FSaved(SaveDC(dc)) {}
     ~TSaveDCGuard() {
-        if (FSaved) RestoreDC(FDC, FSaved);
+        if (FSaved)
+            RestoreDC(FDC, FSaved);
     }
     TSaveDCGuard(const TSaveDCGuard&) = delete;
     TSaveDCGuard& operator=(const TSaveDCGuard&) = delete;
 
-private:
+  private:
     HDC FDC;
     int FSaved;
 };
 
 // A window's DC from GetDC, released with ReleaseDC.
 class TWindowDC {
-public:
+  public:
     explicit TWindowDC(HWND wnd) : FWnd(wnd), FDC(GetDC(wnd)) {}
     ~TWindowDC() {
-        if (FDC) ReleaseDC(FWnd, FDC);
+        if (FDC)
+            ReleaseDC(FWnd, FDC);
     }
     TWindowDC(const TWindowDC&) = delete;
     TWindowDC& operator=(const TWindowDC&) = delete;
     HDC Get() const { return FDC; }
     operator HDC() const { return FDC; }
 
-private:
+  private:
     HWND FWnd;
     HDC FDC;
 };
 
 // A memory DC compatible with another DC (or the screen), deleted on exit.
 class TMemoryDC {
-public:
+  public:
     explicit TMemoryDC(HDC compatible = nullptr) : FDC(CreateCompatibleDC(compatible)) {}
     ~TMemoryDC() {
-        if (FDC) DeleteDC(FDC);
+        if (FDC)
+            DeleteDC(FDC);
     }
     TMemoryDC(const TMemoryDC&) = delete;
     TMemoryDC& operator=(const TMemoryDC&) = delete;
     HDC Get() const { return FDC; }
     operator HDC() const { return FDC; }
 
-private:
+  private:
     HDC FDC;
 };
 
 // BeginPaint / EndPaint.
 class TPaintGuard {
-public:
+  public:
     explicit TPaintGuard(HWND wnd) : FWnd(wnd) { FDC = BeginPaint(wnd, &FPS); }
     ~TPaintGuard() { EndPaint(FWnd, &FPS); }
     TPaintGuard(const TPaintGuard&) = delete;
@@ -112,10 +119,10 @@ public:
     HDC DC() const { return FDC; }
     const PAINTSTRUCT& PS() const { return FPS; }
 
-private:
+  private:
     HWND FWnd;
     HDC FDC;
     PAINTSTRUCT FPS{};
 };
 
-}  // namespace vcl
+} // namespace vcl

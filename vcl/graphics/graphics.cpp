@@ -7,7 +7,8 @@
 namespace vcl {
 
 TColor ColorToRGB(TColor Color) {
-    if (IsSystemColor(Color)) return static_cast<TColor>(GetSysColor(Color & 0xFF));
+    if (IsSystemColor(Color))
+        return static_cast<TColor>(GetSysColor(Color & 0xFF));
     return Color;
 }
 
@@ -23,7 +24,8 @@ TFont::~TFont() = default;
 
 bool TFont::Assign(const TPersistent* Source) {
     auto src = dynamic_cast<const TFont*>(Source);
-    if (!src) return false;
+    if (!src)
+        return false;
     FName = src->FName;
     FHeight = src->FHeight;
     FPixelsPerInch = src->FPixelsPerInch;
@@ -45,9 +47,9 @@ HFONT TFont::Handle() {
         lf.lfStrikeOut = FStyle.Contains(fsStrikeOut);
         lf.lfCharSet = DEFAULT_CHARSET;
         lf.lfEscapement = lf.lfOrientation = FOrientation;
-        static constexpr BYTE qualities[] = {DEFAULT_QUALITY, DRAFT_QUALITY, PROOF_QUALITY,
-                                             NONANTIALIASED_QUALITY, ANTIALIASED_QUALITY,
-                                             CLEARTYPE_QUALITY, CLEARTYPE_NATURAL_QUALITY};
+        static constexpr BYTE qualities[] = {DEFAULT_QUALITY,          DRAFT_QUALITY,       PROOF_QUALITY,
+                                             NONANTIALIASED_QUALITY,   ANTIALIASED_QUALITY, CLEARTYPE_QUALITY,
+                                             CLEARTYPE_NATURAL_QUALITY};
         lf.lfQuality = qualities[static_cast<int>(FQuality)];
         lstrcpynW(lf.lfFaceName, FName.c_str(), LF_FACESIZE);
         FHandle.Reset(CreateFontIndirectW(&lf));
@@ -56,32 +58,52 @@ HFONT TFont::Handle() {
 }
 
 void TFont::SetName(const std::wstring& Value) {
-    if (Value != FName && !Value.empty()) { FName = Value; Changed(); }
+    if (Value != FName && !Value.empty()) {
+        FName = Value;
+        Changed();
+    }
 }
 void TFont::SetHeight(int Value) {
-    if (Value != FHeight) { FHeight = Value; Changed(); }
+    if (Value != FHeight) {
+        FHeight = Value;
+        Changed();
+    }
 }
-int TFont::Size() const { return -MulDiv(FHeight, 72, FPixelsPerInch); }
-void TFont::SetSize(int Value) { SetHeight(-MulDiv(Value, FPixelsPerInch, 72)); }
+int TFont::Size() const {
+    return -MulDiv(FHeight, 72, FPixelsPerInch);
+}
+void TFont::SetSize(int Value) {
+    SetHeight(-MulDiv(Value, FPixelsPerInch, 72));
+}
 void TFont::SetColor(TColor Value) {
     if (Value != FColor) {
         FColor = Value;
-        OnChange(this);  // the colour is not part of the GDI font
+        OnChange(this); // the colour is not part of the GDI font
     }
 }
 void TFont::SetStyle(TFontStyles Value) {
-    if (Value != FStyle) { FStyle = Value; Changed(); }
+    if (Value != FStyle) {
+        FStyle = Value;
+        Changed();
+    }
 }
 void TFont::SetQuality(TFontQuality Value) {
-    if (Value != FQuality) { FQuality = Value; Changed(); }
+    if (Value != FQuality) {
+        FQuality = Value;
+        Changed();
+    }
 }
 void TFont::SetOrientation(int Value) {
-    if (Value != FOrientation) { FOrientation = Value; Changed(); }
+    if (Value != FOrientation) {
+        FOrientation = Value;
+        Changed();
+    }
 }
 
 bool TPen::Assign(const TPersistent* Source) {
     auto src = dynamic_cast<const TPen*>(Source);
-    if (!src) return false;
+    if (!src)
+        return false;
     FColor = src->FColor;
     FWidth = src->FWidth;
     FStyle = src->FStyle;
@@ -91,25 +113,35 @@ bool TPen::Assign(const TPersistent* Source) {
 
 HPEN TPen::Handle() {
     if (!FHandle) {
-        static constexpr int styles[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_NULL,
-                                         PS_INSIDEFRAME};
+        static constexpr int styles[] = {PS_SOLID,      PS_DASH, PS_DOT,        PS_DASHDOT,
+                                         PS_DASHDOTDOT, PS_NULL, PS_INSIDEFRAME};
         FHandle.Reset(CreatePen(styles[static_cast<int>(FStyle)], FWidth, ColorToRGB(FColor)));
     }
     return FHandle.Get();
 }
 void TPen::SetColor(TColor Value) {
-    if (Value != FColor) { FColor = Value; Changed(); }
+    if (Value != FColor) {
+        FColor = Value;
+        Changed();
+    }
 }
 void TPen::SetWidth(int Value) {
-    if (Value != FWidth && Value >= 0) { FWidth = Value; Changed(); }
+    if (Value != FWidth && Value >= 0) {
+        FWidth = Value;
+        Changed();
+    }
 }
 void TPen::SetStyle(TPenStyle Value) {
-    if (Value != FStyle) { FStyle = Value; Changed(); }
+    if (Value != FStyle) {
+        FStyle = Value;
+        Changed();
+    }
 }
 
 bool TBrush::Assign(const TPersistent* Source) {
     auto src = dynamic_cast<const TBrush*>(Source);
-    if (!src) return false;
+    if (!src)
+        return false;
     FColor = src->FColor;
     FStyle = src->FStyle;
     Changed();
@@ -119,30 +151,37 @@ bool TBrush::Assign(const TPersistent* Source) {
 HBRUSH TBrush::Handle() {
     if (!FHandle) {
         switch (FStyle) {
-            case bsSolid: FHandle.Reset(CreateSolidBrush(ColorToRGB(FColor))); break;
-            case bsClear: {
-                LOGBRUSH lb{BS_NULL, 0, 0};
-                FHandle.Reset(CreateBrushIndirect(&lb));
-                break;
-            }
-            default: {
-                static constexpr int hatches[] = {HS_HORIZONTAL, HS_VERTICAL, HS_FDIAGONAL, HS_BDIAGONAL,
-                                                  HS_CROSS, HS_DIAGCROSS};
-                FHandle.Reset(CreateHatchBrush(hatches[static_cast<int>(FStyle) - 2], ColorToRGB(FColor)));
-            }
+        case bsSolid:
+            FHandle.Reset(CreateSolidBrush(ColorToRGB(FColor)));
+            break;
+        case bsClear: {
+            LOGBRUSH lb{BS_NULL, 0, 0};
+            FHandle.Reset(CreateBrushIndirect(&lb));
+            break;
+        }
+        default: {
+            static constexpr int hatches[] = {HS_HORIZONTAL, HS_VERTICAL, HS_FDIAGONAL,
+                                              HS_BDIAGONAL,  HS_CROSS,    HS_DIAGCROSS};
+            FHandle.Reset(CreateHatchBrush(hatches[static_cast<int>(FStyle) - 2], ColorToRGB(FColor)));
+        }
         }
     }
     return FHandle.Get();
 }
 // Setting a colour makes a clear brush solid again, even when the colour stays the same.
 void TBrush::SetColor(TColor Value) {
-    if (Value == FColor && FStyle != bsClear) return;
+    if (Value == FColor && FStyle != bsClear)
+        return;
     FColor = Value;
-    if (FStyle == bsClear && Value != clNone) FStyle = bsSolid;
+    if (FStyle == bsClear && Value != clNone)
+        FStyle = bsSolid;
     Changed();
 }
 void TBrush::SetStyle(TBrushStyle Value) {
-    if (Value != FStyle) { FStyle = Value; Changed(); }
+    if (Value != FStyle) {
+        FStyle = Value;
+        Changed();
+    }
 }
 
 // ---------------------------------------------------------------- canvas
@@ -150,23 +189,35 @@ void TBrush::SetStyle(TBrushStyle Value) {
 TCanvas::TCanvas() {
     // A changed object gets a new handle: put the DC's original back before the old one goes.
     FFont.OnChange = [this](TObject*) {
-        if (FOldFont) { SelectObject(FHandle, FOldFont); FOldFont = nullptr; }
+        if (FOldFont) {
+            SelectObject(FHandle, FOldFont);
+            FOldFont = nullptr;
+        }
         FFontValid = false;
     };
     FPen.OnChange = [this](TObject*) {
-        if (FOldPen) { SelectObject(FHandle, FOldPen); FOldPen = nullptr; }
+        if (FOldPen) {
+            SelectObject(FHandle, FOldPen);
+            FOldPen = nullptr;
+        }
         FPenValid = false;
     };
     FBrush.OnChange = [this](TObject*) {
-        if (FOldBrush) { SelectObject(FHandle, FOldBrush); FOldBrush = nullptr; }
+        if (FOldBrush) {
+            SelectObject(FHandle, FOldBrush);
+            FOldBrush = nullptr;
+        }
         FBrushValid = false;
     };
 }
 
-TCanvas::~TCanvas() { DeselectHandles(); }
+TCanvas::~TCanvas() {
+    DeselectHandles();
+}
 
 HDC TCanvas::Handle() {
-    if (!FHandle) CreateHandle();
+    if (!FHandle)
+        CreateHandle();
     if (FHandle) {
         RequireFont();
         RequirePen();
@@ -176,44 +227,56 @@ HDC TCanvas::Handle() {
 }
 
 void TCanvas::SetHandle(HDC Value) {
-    if (Value == FHandle) return;
+    if (Value == FHandle)
+        return;
     DeselectHandles();
     FHandle = Value;
 }
 
 void TCanvas::DeselectHandles() {
-    if (!FHandle) return;
-    if (FOldFont) SelectObject(FHandle, FOldFont);
-    if (FOldPen) SelectObject(FHandle, FOldPen);
-    if (FOldBrush) SelectObject(FHandle, FOldBrush);
+    if (!FHandle)
+        return;
+    if (FOldFont)
+        SelectObject(FHandle, FOldFont);
+    if (FOldPen)
+        SelectObject(FHandle, FOldPen);
+    if (FOldBrush)
+        SelectObject(FHandle, FOldBrush);
     FOldFont = FOldPen = FOldBrush = nullptr;
     FFontValid = FPenValid = FBrushValid = false;
 }
 
 // The text colour and background mode are set each time: code outside the canvas may change them.
 void TCanvas::RequireFont() {
-    if (!FHandle) CreateHandle();
+    if (!FHandle)
+        CreateHandle();
     if (!FFontValid) {
         HGDIOBJ old = SelectObject(FHandle, FFont.Handle());
-        if (!FOldFont) FOldFont = old;
+        if (!FOldFont)
+            FOldFont = old;
         FFontValid = true;
     }
     SetTextColor(FHandle, ColorToRGB(FFont.Color()));
 }
 
 void TCanvas::RequirePen() {
-    if (!FHandle) CreateHandle();
-    if (FPenValid) return;
+    if (!FHandle)
+        CreateHandle();
+    if (FPenValid)
+        return;
     HGDIOBJ old = SelectObject(FHandle, FPen.Handle());
-    if (!FOldPen) FOldPen = old;
+    if (!FOldPen)
+        FOldPen = old;
     FPenValid = true;
 }
 
 void TCanvas::RequireBrush() {
-    if (!FHandle) CreateHandle();
+    if (!FHandle)
+        CreateHandle();
     if (!FBrushValid) {
         HGDIOBJ old = SelectObject(FHandle, FBrush.Handle());
-        if (!FOldBrush) FOldBrush = old;
+        if (!FOldBrush)
+            FOldBrush = old;
         FBrushValid = true;
     }
     SetBkColor(FHandle, ColorToRGB(FBrush.Color()));
@@ -247,7 +310,9 @@ void TCanvas::Ellipse(const TRect& R) {
     ::Ellipse(Handle(), R.Left, R.Top, R.Right, R.Bottom);
 }
 
-void TCanvas::MoveTo(int X, int Y) { MoveToEx(Handle(), X, Y, nullptr); }
+void TCanvas::MoveTo(int X, int Y) {
+    MoveToEx(Handle(), X, Y, nullptr);
+}
 
 void TCanvas::LineTo(int X, int Y) {
     RequirePen();
@@ -286,11 +351,13 @@ TSize TCanvas::TextExtent(std::wstring_view Text) {
 }
 
 void TCanvas::Draw(int X, int Y, TGraphic* Graphic) {
-    if (Graphic && !Graphic->Empty()) Graphic->Draw(this, Bounds(X, Y, Graphic->Width(), Graphic->Height()));
+    if (Graphic && !Graphic->Empty())
+        Graphic->Draw(this, Bounds(X, Y, Graphic->Width(), Graphic->Height()));
 }
 
 void TCanvas::StretchDraw(const TRect& R, TGraphic* Graphic) {
-    if (Graphic && !Graphic->Empty()) Graphic->Draw(this, R);
+    if (Graphic && !Graphic->Empty())
+        Graphic->Draw(this, R);
 }
 
 void TCanvas::CopyRect(const TRect& Dest, TCanvas* Source, const TRect& SourceRect) {
@@ -298,8 +365,12 @@ void TCanvas::CopyRect(const TRect& Dest, TCanvas* Source, const TRect& SourceRe
                SourceRect.Top, SourceRect.Width(), SourceRect.Height(), SRCCOPY);
 }
 
-TColor TCanvas::Pixel(int X, int Y) { return static_cast<TColor>(GetPixel(Handle(), X, Y)); }
-void TCanvas::SetPixel(int X, int Y, TColor Color) { ::SetPixel(Handle(), X, Y, ColorToRGB(Color)); }
+TColor TCanvas::Pixel(int X, int Y) {
+    return static_cast<TColor>(GetPixel(Handle(), X, Y));
+}
+void TCanvas::SetPixel(int X, int Y, TColor Color) {
+    ::SetPixel(Handle(), X, Y, ColorToRGB(Color));
+}
 
 TRect TCanvas::ClipRect() {
     RECT r{};
@@ -310,28 +381,35 @@ TRect TCanvas::ClipRect() {
 // ---------------------------------------------------------------- bitmap
 
 void TBitmapCanvas::CreateHandle() {
-    if (!FMemDC) FMemDC = CreateCompatibleDC(nullptr);
-    if (!FOldBitmap && FBitmap->Handle()) FOldBitmap = SelectObject(FMemDC, FBitmap->Handle());
+    if (!FMemDC)
+        FMemDC = CreateCompatibleDC(nullptr);
+    if (!FOldBitmap && FBitmap->Handle())
+        FOldBitmap = SelectObject(FMemDC, FBitmap->Handle());
     SetHandle(FMemDC);
 }
 
 void TBitmapCanvas::FreeContext() {
-    if (!FMemDC) return;
+    if (!FMemDC)
+        return;
     SetHandle(nullptr);
-    if (FOldBitmap) SelectObject(FMemDC, FOldBitmap);
+    if (FOldBitmap)
+        SelectObject(FMemDC, FOldBitmap);
     DeleteDC(FMemDC);
     FMemDC = nullptr;
     FOldBitmap = nullptr;
 }
 
 TBitmap::TBitmap() = default;
-TBitmap::TBitmap(int AWidth, int AHeight) { SetSize(AWidth, AHeight); }
+TBitmap::TBitmap(int AWidth, int AHeight) {
+    SetSize(AWidth, AHeight);
+}
 TBitmap::~TBitmap() {
     FCanvas.reset();
 }
 
 void TBitmap::FreeImage() {
-    if (FCanvas) FCanvas->FreeContext();
+    if (FCanvas)
+        FCanvas->FreeContext();
     FHandle.Reset();
     FBits = nullptr;
 }
@@ -341,7 +419,8 @@ void TBitmap::Recreate(int AWidth, int AHeight, TPixelFormat Format) {
     std::uint8_t* oldBits = FBits;
     int oldWidth = FWidth, oldHeight = FHeight, oldRowBytes = RowBytes();
     bool sameFormat = BitsPerPixel() == (Format == pf24bit ? 24 : 32);
-    if (FCanvas) FCanvas->FreeContext();
+    if (FCanvas)
+        FCanvas->FreeContext();
     oldHandle = TBitmapHandle(FHandle.Release());
 
     FWidth = std::max(AWidth, 0);
@@ -352,7 +431,7 @@ void TBitmap::Recreate(int AWidth, int AHeight, TPixelFormat Format) {
         BITMAPINFO bi{};
         bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
         bi.bmiHeader.biWidth = FWidth;
-        bi.bmiHeader.biHeight = FHeight;  // bottom-up
+        bi.bmiHeader.biHeight = FHeight; // bottom-up
         bi.bmiHeader.biPlanes = 1;
         bi.bmiHeader.biBitCount = static_cast<WORD>(BitsPerPixel());
         bi.bmiHeader.biCompression = BI_RGB;
@@ -370,7 +449,7 @@ void TBitmap::Recreate(int AWidth, int AHeight, TPixelFormat Format) {
             if (sameFormat) {
                 int copyBytes = std::min(oldRowBytes, RowBytes());
                 copyBytes = std::min(copyBytes, std::min(oldWidth, FWidth) * BitsPerPixel() / 8);
-                for (int y = 0; y < rows; ++y)  // keep the top-left part, rows counted from the top
+                for (int y = 0; y < rows; ++y) // keep the top-left part, rows counted from the top
                     std::memcpy(FBits + (FHeight - 1 - y) * RowBytes(),
                                 oldBits + (oldHeight - 1 - y) * oldRowBytes, copyBytes);
             } else {
@@ -383,12 +462,14 @@ void TBitmap::Recreate(int AWidth, int AHeight, TPixelFormat Format) {
 }
 
 void TBitmap::SetSize(int AWidth, int AHeight) {
-    if (AWidth == FWidth && AHeight == FHeight) return;
+    if (AWidth == FWidth && AHeight == FHeight)
+        return;
     Recreate(AWidth, AHeight, FPixelFormat);
 }
 
 void TBitmap::SetPixelFormat(TPixelFormat Value) {
-    if (Value == FPixelFormat) return;
+    if (Value == FPixelFormat)
+        return;
     if (FWidth > 0 && FHeight > 0 && (Value == pf24bit) != (FPixelFormat == pf24bit)) {
         Recreate(FWidth, FHeight, Value);
     } else {
@@ -397,7 +478,8 @@ void TBitmap::SetPixelFormat(TPixelFormat Value) {
 }
 
 void TBitmap::SetAlphaFormat(TAlphaFormat Value) {
-    if (Value == FAlphaFormat) return;
+    if (Value == FAlphaFormat)
+        return;
     if (BitsPerPixel() == 32 && FBits) {
         GdiFlush();
         auto* p = FBits;
@@ -412,7 +494,8 @@ void TBitmap::SetAlphaFormat(TAlphaFormat Value) {
         } else if (FAlphaFormat == afPremultiplied) {
             for (std::size_t i = 0; i < count; ++i, p += 4) {
                 unsigned a = p[3];
-                if (a == 0) continue;
+                if (a == 0)
+                    continue;
                 p[0] = static_cast<std::uint8_t>(std::min(255u, p[0] * 255 / a));
                 p[1] = static_cast<std::uint8_t>(std::min(255u, p[1] * 255 / a));
                 p[2] = static_cast<std::uint8_t>(std::min(255u, p[2] * 255 / a));
@@ -423,20 +506,24 @@ void TBitmap::SetAlphaFormat(TAlphaFormat Value) {
 }
 
 void* TBitmap::ScanLine(int Row) {
-    if (!FBits || Row < 0 || Row >= FHeight) throw EInvalidOperation(L"Scan line index out of range");
+    if (!FBits || Row < 0 || Row >= FHeight)
+        throw EInvalidOperation(L"Scan line index out of range");
     GdiFlush();
     return FBits + static_cast<std::size_t>(FHeight - 1 - Row) * RowBytes();
 }
 
 TCanvas* TBitmap::Canvas() {
-    if (!FCanvas) FCanvas = std::make_unique<TBitmapCanvas>(this);
+    if (!FCanvas)
+        FCanvas = std::make_unique<TBitmapCanvas>(this);
     return FCanvas.get();
 }
 
 bool TBitmap::Assign(const TPersistent* Source) {
     auto src = dynamic_cast<const TBitmap*>(Source);
-    if (!src) return false;
-    if (src == this) return true;
+    if (!src)
+        return false;
+    if (src == this)
+        return true;
     FreeImage();
     FWidth = FHeight = 0;
     FPixelFormat = src->FPixelFormat;
@@ -450,7 +537,8 @@ bool TBitmap::Assign(const TPersistent* Source) {
 }
 
 void TBitmap::Draw(TCanvas* ACanvas, const TRect& Rect) {
-    if (Empty()) return;
+    if (Empty())
+        return;
     HDC dst = ACanvas->Handle();
     HDC src = Canvas()->Handle();
     if (FAlphaFormat != afIgnored && BitsPerPixel() == 32) {
@@ -469,9 +557,10 @@ void TBitmap::Draw(TCanvas* ACanvas, const TRect& Rect) {
         BitBlt(dst, Rect.Left, Rect.Top, FWidth, FHeight, src, 0, 0, SRCCOPY);
     else {
         int oldMode = SetStretchBltMode(dst, COLORONCOLOR);
-        StretchBlt(dst, Rect.Left, Rect.Top, Rect.Width(), Rect.Height(), src, 0, 0, FWidth, FHeight, SRCCOPY);
+        StretchBlt(dst, Rect.Left, Rect.Top, Rect.Width(), Rect.Height(), src, 0, 0, FWidth, FHeight,
+                   SRCCOPY);
         SetStretchBltMode(dst, oldMode);
     }
 }
 
-}  // namespace vcl
+} // namespace vcl

@@ -14,7 +14,9 @@ namespace vcl {
 using TColor = std::int32_t;
 
 constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000);
-constexpr TColor SysColor(int index) { return clSystemColor | index; }
+constexpr TColor SysColor(int index) {
+    return clSystemColor | index;
+}
 
 constexpr TColor clScrollBar = SysColor(COLOR_SCROLLBAR);
 constexpr TColor clBackground = SysColor(COLOR_BACKGROUND);
@@ -66,18 +68,22 @@ constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clDefault = 0x20000000;
 
-constexpr bool IsSystemColor(TColor c) { return (static_cast<std::uint32_t>(c) & 0xFF000000u) == 0xFF000000u; }
+constexpr bool IsSystemColor(TColor c) {
+    return (static_cast<std::uint32_t>(c) & 0xFF000000u) == 0xFF000000u;
+}
 // A system colour resolved by the operating system; an RGB colour unchanged.
 TColor ColorToRGB(TColor Color);
-constexpr TColor RGBColor(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16); }
+constexpr TColor RGBColor(int r, int g, int b) {
+    return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16);
+}
 
 // Base of font, pen and brush: a lazily created GDI handle and a change notification.
 class TGraphicsObject : public TPersistent {
     VCL_CLASS(TGraphicsObject, TPersistent)
-public:
+  public:
     TNotifyEvent OnChange;
 
-protected:
+  protected:
     // Tells the owner (the canvas deselects the old handle), then drops the handle.
     void Changed();
     virtual void FreeHandle() = 0;
@@ -87,13 +93,20 @@ enum class TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;
 using enum TFontStyle;
 
-enum class TFontQuality { fqDefault, fqDraft, fqProof, fqNonAntialiased, fqAntialiased, fqClearType,
-                          fqClearTypeNatural };
+enum class TFontQuality {
+    fqDefault,
+    fqDraft,
+    fqProof,
+    fqNonAntialiased,
+    fqAntialiased,
+    fqClearType,
+    fqClearTypeNatural
+};
 using enum TFontQuality;
 
 class TFont : public TGraphicsObject {
     VCL_CLASS(TFont, TGraphicsObject)
-public:
+  public:
     TFont();
     ~TFont() override;
     bool Assign(const TPersistent* Source) override;
@@ -117,10 +130,10 @@ public:
     int Orientation() const { return FOrientation; }
     void SetOrientation(int Value);
 
-protected:
+  protected:
     void FreeHandle() override { FHandle.Reset(); }
 
-private:
+  private:
     TFontHandle FHandle;
     std::wstring FName;
     int FHeight;
@@ -136,7 +149,7 @@ using enum TPenStyle;
 
 class TPen : public TGraphicsObject {
     VCL_CLASS(TPen, TGraphicsObject)
-public:
+  public:
     bool Assign(const TPersistent* Source) override;
     HPEN Handle();
     TColor Color() const { return FColor; }
@@ -146,23 +159,31 @@ public:
     TPenStyle Style() const { return FStyle; }
     void SetStyle(TPenStyle Value);
 
-protected:
+  protected:
     void FreeHandle() override { FHandle.Reset(); }
 
-private:
+  private:
     TPenHandle FHandle;
     TColor FColor = clBlack;
     int FWidth = 1;
     TPenStyle FStyle = psSolid;
 };
 
-enum class TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross,
-                         bsDiagCross };
+enum class TBrushStyle {
+    bsSolid,
+    bsClear,
+    bsHorizontal,
+    bsVertical,
+    bsFDiagonal,
+    bsBDiagonal,
+    bsCross,
+    bsDiagCross
+};
 using enum TBrushStyle;
 
 class TBrush : public TGraphicsObject {
     VCL_CLASS(TBrush, TGraphicsObject)
-public:
+  public:
     bool Assign(const TPersistent* Source) override;
     HBRUSH Handle();
     TColor Color() const { return FColor; }
@@ -170,10 +191,10 @@ public:
     TBrushStyle Style() const { return FStyle; }
     void SetStyle(TBrushStyle Value);
 
-protected:
+  protected:
     void FreeHandle() override { FHandle.Reset(); }
 
-private:
+  private:
     TBrushHandle FHandle;
     TColor FColor = clWhite;
     TBrushStyle FStyle = bsSolid;
@@ -185,7 +206,7 @@ class TGraphic;
 // changes. The canvas does not own the DC unless a derived class says so.
 class TCanvas : public TPersistent {
     VCL_CLASS(TCanvas, TPersistent)
-public:
+  public:
     TCanvas();
     ~TCanvas() override;
 
@@ -225,12 +246,12 @@ public:
     void Lock() { ++FLockCount; }
     void Unlock() { --FLockCount; }
 
-protected:
+  protected:
     // A derived canvas creates its DC here on first use (a control's or a bitmap's).
     virtual void CreateHandle() {}
     void DeselectHandles();
 
-private:
+  private:
     void RequireFont();
     void RequirePen();
     void RequireBrush();
@@ -251,7 +272,7 @@ private:
 // Anything that can draw itself into a rectangle of a canvas.
 class TGraphic : public TPersistent {
     VCL_CLASS(TGraphic, TPersistent)
-public:
+  public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     virtual bool Empty() const = 0;
@@ -268,15 +289,15 @@ class TBitmap;
 // The canvas of a bitmap: a memory DC with the bitmap selected, made on first use.
 class TBitmapCanvas : public TCanvas {
     VCL_CLASS(TBitmapCanvas, TCanvas)
-public:
+  public:
     explicit TBitmapCanvas(TBitmap* Bitmap) : FBitmap(Bitmap) {}
     ~TBitmapCanvas() override { FreeContext(); }
     void FreeContext();
 
-protected:
+  protected:
     void CreateHandle() override;
 
-private:
+  private:
     TBitmap* FBitmap;
     HDC FMemDC = nullptr;
     HGDIOBJ FOldBitmap = nullptr;
@@ -286,7 +307,7 @@ private:
 // address. pfDevice and pf32bit are 32 bits per pixel; pf24bit is 24.
 class TBitmap : public TGraphic {
     VCL_CLASS(TBitmap, TGraphic)
-public:
+  public:
     TBitmap();
     TBitmap(int AWidth, int AHeight);
     ~TBitmap() override;
@@ -315,7 +336,7 @@ public:
     void Draw(TCanvas* ACanvas, const TRect& Rect) override;
     void FreeImage();
 
-private:
+  private:
     void Recreate(int AWidth, int AHeight, TPixelFormat Format);
 
     int FWidth = 0;
@@ -328,4 +349,4 @@ private:
     friend class TBitmapCanvas;
 };
 
-}  // namespace vcl
+} // namespace vcl

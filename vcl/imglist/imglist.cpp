@@ -7,7 +7,9 @@ namespace vcl {
 
 namespace {
 
-constexpr std::uint32_t AlphaOf(std::uint32_t p) { return p >> 24; }
+constexpr std::uint32_t AlphaOf(std::uint32_t p) {
+    return p >> 24;
+}
 
 // The pixels of a 24- or 32-bit bitmap as $AARRGGBB, top row first; 24-bit pixels get alpha 255.
 // Premultiplied colours are brought back to straight alpha.
@@ -44,12 +46,15 @@ std::uint32_t Greyed(std::uint32_t p) {
     return ((AlphaOf(p) / 2) << 24) | (grey << 16) | (grey << 8) | grey;
 }
 
-}  // namespace
+} // namespace
 
-void TChangeLink::Change() { OnChange(FSender); }
+void TChangeLink::Change() {
+    OnChange(FSender);
+}
 
 TChangeLink::~TChangeLink() {
-    if (FSender) FSender->UnRegisterChanges(this);
+    if (FSender)
+        FSender->UnRegisterChanges(this);
 }
 
 TCustomImageList::TCustomImageList(TComponent* AOwner) : TComponent(AOwner) {}
@@ -58,22 +63,26 @@ TCustomImageList::TCustomImageList(TComponent* AOwner, int AWidth, int AHeight)
     : TComponent(AOwner), FWidth(std::max(AWidth, 1)), FHeight(std::max(AHeight, 1)) {}
 
 TCustomImageList::~TCustomImageList() {
-    for (TChangeLink* link : FLinks) link->FSender = nullptr;
+    for (TChangeLink* link : FLinks)
+        link->FSender = nullptr;
     FLinks.clear();
     FreeHandle();
 }
 
 bool TCustomImageList::Assign(const TPersistent* Source) {
     auto src = dynamic_cast<const TCustomImageList*>(Source);
-    if (!src) return inherited::Assign(Source);
-    if (src == this) return true;
+    if (!src)
+        return inherited::Assign(Source);
+    if (src == this)
+        return true;
     FWidth = src->FWidth;
     FHeight = src->FHeight;
     FColorDepth = src->FColorDepth;
     FImages = src->FImages;
     if (FHandle) {
-        ImageList_SetIconSize(FHandle, FWidth, FHeight);  // also removes the images
-        for (const TPixels& p : FImages) AddToHandle(p);
+        ImageList_SetIconSize(FHandle, FWidth, FHeight); // also removes the images
+        for (const TPixels& p : FImages)
+            AddToHandle(p);
     }
     Changed();
     return true;
@@ -82,19 +91,23 @@ bool TCustomImageList::Assign(const TPersistent* Source) {
 void TCustomImageList::SetSize(int AWidth, int AHeight) {
     AWidth = std::max(AWidth, 1);
     AHeight = std::max(AHeight, 1);
-    if (AWidth == FWidth && AHeight == FHeight) return;
+    if (AWidth == FWidth && AHeight == FHeight)
+        return;
     FWidth = AWidth;
     FHeight = AHeight;
     FImages.clear();
-    if (FHandle) ImageList_SetIconSize(FHandle, FWidth, FHeight);
+    if (FHandle)
+        ImageList_SetIconSize(FHandle, FWidth, FHeight);
     Changed();
 }
 
 void TCustomImageList::SetColorDepth(TColorDepth Value) {
-    if (Value == FColorDepth) return;
+    if (Value == FColorDepth)
+        return;
     FColorDepth = Value;
     FImages.clear();
-    if (FHandle) ImageList_Remove(FHandle, -1);
+    if (FHandle)
+        ImageList_Remove(FHandle, -1);
     Changed();
 }
 
@@ -103,11 +116,14 @@ namespace {
 // Cuts Image into pieces of the list's size; Transparent decides for opaque images which pixels
 // stay clear (x, y in Image's coordinates, the pixel as $00RRGGBB).
 template <class F>
-std::vector<std::vector<std::uint32_t>> CutImages(TBitmap* Image, int W, int H, bool KeepAlpha, F&& Transparent) {
+std::vector<std::vector<std::uint32_t>> CutImages(TBitmap* Image, int W, int H, bool KeepAlpha,
+                                                  F&& Transparent) {
     std::vector<std::vector<std::uint32_t>> pieces;
-    if (!Image || Image->Empty()) return pieces;
+    if (!Image || Image->Empty())
+        return pieces;
     const int n = Image->Width() / W;
-    if (n == 0) return pieces;
+    if (n == 0)
+        return pieces;
     const std::vector<std::uint32_t> src = ReadPixels(Image);
     const int iw = Image->Width(), rows = std::min(H, Image->Height());
     bool hasAlpha = false;
@@ -129,7 +145,7 @@ std::vector<std::vector<std::uint32_t>> CutImages(TBitmap* Image, int W, int H, 
     return pieces;
 }
 
-}  // namespace
+} // namespace
 
 int TCustomImageList::Add(TBitmap* Image, TBitmap* Mask) {
     std::vector<std::uint32_t> mask;
@@ -142,10 +158,12 @@ int TCustomImageList::Add(TBitmap* Image, TBitmap* Mask) {
     auto pieces = CutImages(Image, FWidth, FHeight, FColorDepth == cd32Bit, [&](int x, int y, std::uint32_t) {
         return x < mw && y < mh && (mask[static_cast<std::size_t>(y) * mw + x] & 0xFFFFFF) != 0;
     });
-    if (pieces.empty()) return -1;
+    if (pieces.empty())
+        return -1;
     int first = Count();
     for (auto& p : pieces) {
-        if (FHandle) AddToHandle(p);
+        if (FHandle)
+            AddToHandle(p);
         FImages.push_back(std::move(p));
     }
     Changed();
@@ -157,10 +175,12 @@ int TCustomImageList::AddMasked(TBitmap* Image, TColor MaskColor) {
     const std::uint32_t keyPixel = (GetRValue(key) << 16) | (GetGValue(key) << 8) | GetBValue(key);
     auto pieces = CutImages(Image, FWidth, FHeight, FColorDepth == cd32Bit,
                             [&](int, int, std::uint32_t p) { return p == keyPixel; });
-    if (pieces.empty()) return -1;
+    if (pieces.empty())
+        return -1;
     int first = Count();
     for (auto& p : pieces) {
-        if (FHandle) AddToHandle(p);
+        if (FHandle)
+            AddToHandle(p);
         FImages.push_back(std::move(p));
     }
     Changed();
@@ -168,21 +188,26 @@ int TCustomImageList::AddMasked(TBitmap* Image, TColor MaskColor) {
 }
 
 void TCustomImageList::Delete(int Index) {
-    if (Index < 0 || Index >= Count()) return;
+    if (Index < 0 || Index >= Count())
+        return;
     FImages.erase(FImages.begin() + Index);
-    if (FHandle) ImageList_Remove(FHandle, Index);
+    if (FHandle)
+        ImageList_Remove(FHandle, Index);
     Changed();
 }
 
 void TCustomImageList::Clear() {
-    if (FImages.empty()) return;
+    if (FImages.empty())
+        return;
     FImages.clear();
-    if (FHandle) ImageList_Remove(FHandle, -1);
+    if (FHandle)
+        ImageList_Remove(FHandle, -1);
     Changed();
 }
 
 bool TCustomImageList::GetBitmap(int Index, TBitmap* Image) const {
-    if (!Image || Index < 0 || Index >= Count()) return false;
+    if (!Image || Index < 0 || Index >= Count())
+        return false;
     Image->SetAlphaFormat(afDefined);
     Image->SetPixelFormat(pf32bit);
     Image->SetSize(FWidth, FHeight);
@@ -212,24 +237,27 @@ TBitmap* TCustomImageList::Strip(bool Enabled) {
 }
 
 void TCustomImageList::Draw(TCanvas* Canvas, int X, int Y, int Index, bool Enabled) {
-    if (!Canvas || Index < 0 || Index >= Count()) return;
+    if (!Canvas || Index < 0 || Index >= Count())
+        return;
     TBitmap* strip = Strip(Enabled);
     BLENDFUNCTION bf{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    GdiAlphaBlend(Canvas->Handle(), X, Y, FWidth, FHeight, strip->Canvas()->Handle(), Index * FWidth, 0, FWidth,
-                  FHeight, bf);
+    GdiAlphaBlend(Canvas->Handle(), X, Y, FWidth, FHeight, strip->Canvas()->Handle(), Index * FWidth, 0,
+                  FWidth, FHeight, bf);
 }
 
 HIMAGELIST TCustomImageList::Handle() {
     if (!FHandle) {
         FHandle = ImageList_Create(FWidth, FHeight, ILC_COLOR32 | ILC_MASK, Count(), 4);
         if (FHandle)
-            for (const TPixels& p : FImages) AddToHandle(p);
+            for (const TPixels& p : FImages)
+                AddToHandle(p);
     }
     return FHandle;
 }
 
 void TCustomImageList::FreeHandle() {
-    if (FHandle && !FShareImages) ImageList_Destroy(FHandle);
+    if (FHandle && !FShareImages)
+        ImageList_Destroy(FHandle);
     FHandle = nullptr;
 }
 
@@ -251,10 +279,13 @@ void TCustomImageList::AddToHandle(const TPixels& Pixels) {
     ImageList_Add(FHandle, image.Handle(), mask.Get());
 }
 
-void TCustomImageList::BeginUpdate() { ++FUpdateCount; }
+void TCustomImageList::BeginUpdate() {
+    ++FUpdateCount;
+}
 
 void TCustomImageList::EndUpdate() {
-    if (FUpdateCount == 0) return;
+    if (FUpdateCount == 0)
+        return;
     if (--FUpdateCount == 0 && FChangedWhileUpdating) {
         FChangedWhileUpdating = false;
         Change();
@@ -262,15 +293,18 @@ void TCustomImageList::EndUpdate() {
 }
 
 void TCustomImageList::RegisterChanges(TChangeLink* Link) {
-    if (!Link || std::find(FLinks.begin(), FLinks.end(), Link) != FLinks.end()) return;
-    if (Link->FSender && Link->FSender != this) Link->FSender->UnRegisterChanges(Link);
+    if (!Link || std::find(FLinks.begin(), FLinks.end(), Link) != FLinks.end())
+        return;
+    if (Link->FSender && Link->FSender != this)
+        Link->FSender->UnRegisterChanges(Link);
     Link->FSender = this;
     FLinks.push_back(Link);
 }
 
 void TCustomImageList::UnRegisterChanges(TChangeLink* Link) {
     auto it = std::find(FLinks.begin(), FLinks.end(), Link);
-    if (it == FLinks.end()) return;
+    if (it == FLinks.end())
+        return;
     FLinks.erase(it);
     Link->FSender = nullptr;
 }
@@ -289,8 +323,9 @@ void TCustomImageList::Change() {
     // A handler may unregister its link: walk a copy.
     std::vector<TChangeLink*> links = FLinks;
     for (TChangeLink* link : links)
-        if (std::find(FLinks.begin(), FLinks.end(), link) != FLinks.end()) link->Change();
+        if (std::find(FLinks.begin(), FLinks.end(), link) != FLinks.end())
+            link->Change();
     OnChange(this);
 }
 
-}  // namespace vcl
+} // namespace vcl

@@ -21,7 +21,7 @@ class TCustomImageList;
 // Destroying the link unregisters it.
 class TChangeLink : public TObject {
     VCL_CLASS(TChangeLink, TObject)
-public:
+  public:
     TChangeLink() = default;
     ~TChangeLink() override;
     TChangeLink(const TChangeLink&) = delete;
@@ -31,14 +31,14 @@ public:
     TNotifyEvent OnChange;
     virtual void Change();
 
-private:
+  private:
     TCustomImageList* FSender = nullptr;
     friend class TCustomImageList;
 };
 
 class TCustomImageList : public TComponent {
     VCL_CLASS(TCustomImageList, TComponent)
-public:
+  public:
     explicit TCustomImageList(TComponent* AOwner);
     TCustomImageList(TComponent* AOwner, int AWidth, int AHeight);
     ~TCustomImageList() override;
@@ -84,12 +84,12 @@ public:
     void UnRegisterChanges(TChangeLink* Link);
     TNotifyEvent OnChange;
 
-protected:
+  protected:
     // Tells the change links, then OnChange.
     virtual void Change();
 
-private:
-    using TPixels = std::vector<std::uint32_t>;  // Width x Height, top row first, $AARRGGBB straight
+  private:
+    using TPixels = std::vector<std::uint32_t>; // Width x Height, top row first, $AARRGGBB straight
     void Changed();
     void FreeHandle();
     void AddToHandle(const TPixels& Pixels);
@@ -111,8 +111,8 @@ private:
 
 class TImageList : public TCustomImageList {
     VCL_CLASS(TImageList, TCustomImageList)
-public:
+  public:
     using TCustomImageList::TCustomImageList;
 };
 
-}  // namespace vcl
+} // namespace vcl

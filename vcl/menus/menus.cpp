@@ -7,10 +7,11 @@ namespace {
 WORD NextCommand() {
     // Command ids below 0xF000 (the system commands start there); ids are not reused.
     static WORD next = 100;
-    if (next >= 0xEFFF) next = 100;
+    if (next >= 0xEFFF)
+        next = 100;
     return next++;
 }
-}  // namespace
+} // namespace
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), FCommand(NextCommand()) {}
 
@@ -18,27 +19,33 @@ TMenuItem::~TMenuItem() {
     Destroying();
     while (!FItems.empty()) {
         TMenuItem* child = FItems.back();
-        delete child;  // it leaves the list in its destructor
+        delete child; // it leaves the list in its destructor
     }
-    if (FParent) FParent->Remove(this);
-    if (FHandle) DestroyMenu(FHandle);
+    if (FParent)
+        FParent->Remove(this);
+    if (FHandle)
+        DestroyMenu(FHandle);
 }
 
 void TMenuItem::Changed() {
-    for (TMenuItem* item = this; item; item = item->FParent) item->FDirty = true;
+    for (TMenuItem* item = this; item; item = item->FParent)
+        item->FDirty = true;
 }
 
 void TMenuItem::SetChecked(bool Value) {
     FChecked = Value;
     if (Value && FRadioItem && FParent)
         for (TMenuItem* sibling : FParent->FItems)
-            if (sibling != this && sibling->FRadioItem && sibling->FGroupIndex == FGroupIndex) sibling->FChecked = false;
+            if (sibling != this && sibling->FRadioItem && sibling->FGroupIndex == FGroupIndex)
+                sibling->FChecked = false;
     Changed();
 }
 
 void TMenuItem::Insert(int Index, TMenuItem* Item) {
-    if (!Item || Item == this) return;
-    if (Item->FParent) Item->FParent->Remove(Item);
+    if (!Item || Item == this)
+        return;
+    if (Item->FParent)
+        Item->FParent->Remove(Item);
     Index = std::clamp(Index, 0, Count());
     FItems.insert(FItems.begin() + Index, Item);
     Item->FParent = this;
@@ -47,16 +54,20 @@ void TMenuItem::Insert(int Index, TMenuItem* Item) {
 
 void TMenuItem::Remove(TMenuItem* Item) {
     auto it = std::find(FItems.begin(), FItems.end(), Item);
-    if (it == FItems.end()) return;
+    if (it == FItems.end())
+        return;
     FItems.erase(it);
     Item->FParent = nullptr;
     Changed();
 }
 
-void TMenuItem::Delete(int Index) { delete Items(Index); }
+void TMenuItem::Delete(int Index) {
+    delete Items(Index);
+}
 
 void TMenuItem::Clear() {
-    while (!FItems.empty()) delete FItems.back();
+    while (!FItems.empty())
+        delete FItems.back();
 }
 
 int TMenuItem::IndexOf(const TMenuItem* Item) const {
@@ -66,13 +77,15 @@ int TMenuItem::IndexOf(const TMenuItem* Item) const {
 
 TMenu* TMenuItem::GetParentMenu() const {
     const TMenuItem* item = this;
-    while (item->FParent) item = item->FParent;
+    while (item->FParent)
+        item = item->FParent;
     return item->FMenu;
 }
 
 void TMenuItem::FillNative(HMENU Menu) {
     for (TMenuItem* item : FItems) {
-        if (!item->FVisible) continue;
+        if (!item->FVisible)
+            continue;
         MENUITEMINFOW info{sizeof(info)};
         info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE | MIIM_STRING | MIIM_DATA;
         info.wID = item->FCommand;
@@ -90,10 +103,12 @@ void TMenuItem::FillNative(HMENU Menu) {
 }
 
 HMENU TMenuItem::Handle() {
-    if (FHandle && !FDirty) return FHandle;
+    if (FHandle && !FDirty)
+        return FHandle;
     // Sub-menus are owned by their items: detach them before the old menu is destroyed.
     if (FHandle) {
-        while (GetMenuItemCount(FHandle) > 0) RemoveMenu(FHandle, 0, MF_BYPOSITION);
+        while (GetMenuItemCount(FHandle) > 0)
+            RemoveMenu(FHandle, 0, MF_BYPOSITION);
         DestroyMenu(FHandle);
     }
     FHandle = CreatePopupMenu();
@@ -103,16 +118,20 @@ HMENU TMenuItem::Handle() {
 }
 
 TMenuItem* TMenuItem::FindCommand(WORD Command) {
-    if (FCommand == Command && FParent) return this;
+    if (FCommand == Command && FParent)
+        return this;
     for (TMenuItem* item : FItems)
-        if (TMenuItem* found = item->FindCommand(Command)) return found;
+        if (TMenuItem* found = item->FindCommand(Command))
+            return found;
     return nullptr;
 }
 
 TMenuItem* TMenuItem::FindHandle(HMENU Menu) {
-    if (FHandle == Menu) return this;
+    if (FHandle == Menu)
+        return this;
     for (TMenuItem* item : FItems)
-        if (TMenuItem* found = item->FindHandle(Menu)) return found;
+        if (TMenuItem* found = item->FindHandle(Menu))
+            return found;
     return nullptr;
 }
 
@@ -139,8 +158,10 @@ void TMenuItem::SetAction(TBasicAction* Value) {
 }
 
 void TMenuItem::Click() {
-    if (!FEnabled) return;
-    if (FAutoCheck) SetChecked(!FChecked);
+    if (!FEnabled)
+        return;
+    if (FAutoCheck)
+        SetChecked(!FChecked);
     TBasicAction* action = Action();
     if (OnClick && action && !(OnClick == action->OnExecute))
         OnClick(this);
@@ -150,7 +171,9 @@ void TMenuItem::Click() {
         OnClick(this);
 }
 
-TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(nullptr)) { FItems->FMenu = this; }
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(nullptr)) {
+    FItems->FMenu = this;
+}
 
 TMenu::~TMenu() {
     Destroying();
@@ -164,7 +187,8 @@ TMenuItem* TMenu::FindItem(UINT_PTR Value, TFindItemKind Kind) {
 
 bool TMenu::DispatchCommand(WORD Command) {
     TMenuItem* item = FindItem(Command, fkCommand);
-    if (!item) return false;
+    if (!item)
+        return false;
     item->Click();
     return true;
 }
@@ -184,10 +208,13 @@ HWND TPopupMenu::PopupWindow() {
 
 void TPopupMenu::Popup(int X, int Y) {
     OnPopup(this);
-    UINT align = FAlignment == paRight ? TPM_RIGHTALIGN : FAlignment == paCenter ? TPM_CENTERALIGN : TPM_LEFTALIGN;
-    UINT command = static_cast<UINT>(TrackPopupMenuEx(Handle(), align | TPM_RETURNCMD | TPM_LEFTBUTTON | TPM_NONOTIFY,
-                                                      X, Y, PopupWindow(), nullptr));
-    if (command) DispatchCommand(static_cast<WORD>(command));
+    UINT align = FAlignment == paRight    ? TPM_RIGHTALIGN
+                 : FAlignment == paCenter ? TPM_CENTERALIGN
+                                          : TPM_LEFTALIGN;
+    UINT command = static_cast<UINT>(TrackPopupMenuEx(
+        Handle(), align | TPM_RETURNCMD | TPM_LEFTBUTTON | TPM_NONOTIFY, X, Y, PopupWindow(), nullptr));
+    if (command)
+        DispatchCommand(static_cast<WORD>(command));
 }
 
-}  // namespace vcl
+} // namespace vcl

@@ -13,30 +13,48 @@ class TMenu;
 
 class TMenuItem : public TComponent {
     VCL_CLASS(TMenuItem, TComponent)
-public:
+  public:
     explicit TMenuItem(TComponent* AOwner);
     ~TMenuItem() override;
 
     // "-" makes a separator.
     const std::wstring& Caption() const { return FCaption; }
-    void SetCaption(const std::wstring& Value) { FCaption = Value; Changed(); }
+    void SetCaption(const std::wstring& Value) {
+        FCaption = Value;
+        Changed();
+    }
     bool Checked() const { return FChecked; }
     void SetChecked(bool Value);
     bool Enabled() const { return FEnabled; }
-    void SetEnabled(bool Value) { FEnabled = Value; Changed(); }
+    void SetEnabled(bool Value) {
+        FEnabled = Value;
+        Changed();
+    }
     bool Visible() const { return FVisible; }
-    void SetVisible(bool Value) { FVisible = Value; Changed(); }
+    void SetVisible(bool Value) {
+        FVisible = Value;
+        Changed();
+    }
     bool RadioItem() const { return FRadioItem; }
-    void SetRadioItem(bool Value) { FRadioItem = Value; Changed(); }
+    void SetRadioItem(bool Value) {
+        FRadioItem = Value;
+        Changed();
+    }
     // Checking a radio item unchecks the others of its group under the same parent.
     int GroupIndex() const { return FGroupIndex; }
     void SetGroupIndex(int Value) { FGroupIndex = Value; }
     bool AutoCheck() const { return FAutoCheck; }
     void SetAutoCheck(bool Value) { FAutoCheck = Value; }
     bool Default() const { return FDefault; }
-    void SetDefault(bool Value) { FDefault = Value; Changed(); }
+    void SetDefault(bool Value) {
+        FDefault = Value;
+        Changed();
+    }
     int ImageIndex() const { return FImageIndex; }
-    void SetImageIndex(int Value) { FImageIndex = Value; Changed(); }
+    void SetImageIndex(int Value) {
+        FImageIndex = Value;
+        Changed();
+    }
     const std::wstring& Hint() const { return FHint; }
     void SetHint(const std::wstring& Value) { FHint = Value; }
     bool IsLine() const { return FCaption == L"-"; }
@@ -66,7 +84,7 @@ public:
     virtual void Click();
     TNotifyEvent OnClick;
 
-private:
+  private:
     friend class TMenu;
     void Changed();
     void FillNative(HMENU Menu);
@@ -74,12 +92,13 @@ private:
     TMenuItem* FindHandle(HMENU Menu);
 
     std::wstring FCaption, FHint;
-    bool FChecked = false, FEnabled = true, FVisible = true, FRadioItem = false, FAutoCheck = false, FDefault = false;
+    bool FChecked = false, FEnabled = true, FVisible = true, FRadioItem = false, FAutoCheck = false,
+         FDefault = false;
     int FGroupIndex = 0;
     int FImageIndex = -1;
     WORD FCommand;
     TMenuItem* FParent = nullptr;
-    TMenu* FMenu = nullptr;  // set on the root item of a menu
+    TMenu* FMenu = nullptr; // set on the root item of a menu
     std::vector<TMenuItem*> FItems;
     HMENU FHandle = nullptr;
     bool FDirty = true;
@@ -91,7 +110,7 @@ using enum TFindItemKind;
 
 class TMenu : public TComponent {
     VCL_CLASS(TMenu, TComponent)
-public:
+  public:
     explicit TMenu(TComponent* AOwner);
     ~TMenu() override;
     TMenuItem* Items() const { return FItems; }
@@ -100,13 +119,13 @@ public:
     bool DispatchCommand(WORD Command);
     TMenuItem* FindItem(UINT_PTR Value, TFindItemKind Kind);
 
-private:
+  private:
     TMenuItem* FItems;
 };
 
 class TMainMenu : public TMenu {
     VCL_CLASS(TMainMenu, TMenu)
-public:
+  public:
     using TMenu::TMenu;
 };
 
@@ -115,7 +134,7 @@ using enum TPopupAlignment;
 
 class TPopupMenu : public TMenu {
     VCL_CLASS(TPopupMenu, TMenu)
-public:
+  public:
     using TMenu::TMenu;
     // Shows the menu with its corner (by Alignment) at a screen point; returns when it closes,
     // after the chosen item's click.
@@ -130,10 +149,10 @@ public:
     static HWND PopupWindow();
     TNotifyEvent OnPopup;
 
-private:
+  private:
     TPopupAlignment FAlignment = paLeft;
     bool FAutoPopup = true;
     TComponent* FPopupComponent = nullptr;
 };
 
-}  // namespace vcl
+} // namespace vcl

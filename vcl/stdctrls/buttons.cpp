@@ -11,7 +11,8 @@ TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 void TButtonControl::SetWordWrap(bool Value) {
-    if (Value == FWordWrap) return;
+    if (Value == FWordWrap)
+        return;
     FWordWrap = Value;
     RecreateWnd();
 }
@@ -19,17 +20,22 @@ void TButtonControl::SetWordWrap(bool Value) {
 void TButtonControl::CreateParams(TCreateParams& Params) {
     TWinControl::CreateParams(Params);
     Params.SubClassOf = L"BUTTON";
-    if (FWordWrap) Params.Style |= BS_MULTILINE;
+    if (FWordWrap)
+        Params.Style |= BS_MULTILINE;
 }
 
 // ---------------------------------------------------------------- TCustomButton
 
-TCustomButton::TCustomButton(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 75, 25); }
+TCustomButton::TCustomButton(TComponent* AOwner) : TButtonControl(AOwner) {
+    SetBounds(0, 0, 75, 25);
+}
 
 void TCustomButton::SetDefault(bool Value) {
-    if (Value == FDefault) return;
+    if (Value == FDefault)
+        return;
     FDefault = Value;
-    if (HandleAllocated()) SendMessageW(Handle(), BM_SETSTYLE, Value ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    if (HandleAllocated())
+        SendMessageW(Handle(), BM_SETSTYLE, Value ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
 }
 
 void TCustomButton::CreateParams(TCreateParams& Params) {
@@ -50,9 +56,11 @@ namespace {
 TCustomButton* FindDialogButton(TWinControl* Container, WORD Key) {
     for (int i = 0; i < Container->ControlCount(); ++i) {
         auto* w = dynamic_cast<TWinControl*>(Container->Controls(i));
-        if (!w || !w->Visible() || !w->Enabled()) continue;
+        if (!w || !w->Visible() || !w->Enabled())
+            continue;
         if (auto* b = dynamic_cast<TCustomButton*>(w)) {
-            if ((Key == VK_RETURN && b->Default()) || (Key == VK_ESCAPE && b->Cancel())) return b;
+            if ((Key == VK_RETURN && b->Default()) || (Key == VK_ESCAPE && b->Cancel()))
+                return b;
         } else if (TCustomButton* inner = FindDialogButton(w, Key)) {
             return inner;
         }
@@ -60,38 +68,51 @@ TCustomButton* FindDialogButton(TWinControl* Container, WORD Key) {
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 bool ClickDialogButton(TWinControl* Container, WORD Key) {
-    if (!Container || (Key != VK_RETURN && Key != VK_ESCAPE)) return false;
+    if (!Container || (Key != VK_RETURN && Key != VK_ESCAPE))
+        return false;
     TCustomButton* b = FindDialogButton(Container, Key);
-    if (!b) return false;
+    if (!b)
+        return false;
     b->Click();
     return true;
 }
 
 // ---------------------------------------------------------------- TCustomCheckBox
 
-TCustomCheckBox::TCustomCheckBox(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 97, 17); }
+TCustomCheckBox::TCustomCheckBox(TComponent* AOwner) : TButtonControl(AOwner) {
+    SetBounds(0, 0, 97, 17);
+}
 
 void TCustomCheckBox::SetState(TCheckBoxState Value) {
-    if (Value == FState) return;
+    if (Value == FState)
+        return;
     FState = Value;
-    if (HandleAllocated()) SendMessageW(Handle(), BM_SETCHECK, static_cast<WPARAM>(Value), 0);
+    if (HandleAllocated())
+        SendMessageW(Handle(), BM_SETCHECK, static_cast<WPARAM>(Value), 0);
     Click();
 }
 
 void TCustomCheckBox::SetAlignment(TAlignment Value) {
-    if (Value == FAlignment) return;
+    if (Value == FAlignment)
+        return;
     FAlignment = Value;
     RecreateWnd();
 }
 
 void TCustomCheckBox::Toggle() {
     switch (FState) {
-        case cbUnchecked: SetState(FAllowGrayed ? cbGrayed : cbChecked); break;
-        case cbChecked: SetState(cbUnchecked); break;
-        case cbGrayed: SetState(cbChecked); break;
+    case cbUnchecked:
+        SetState(FAllowGrayed ? cbGrayed : cbChecked);
+        break;
+    case cbChecked:
+        SetState(cbUnchecked);
+        break;
+    case cbGrayed:
+        SetState(cbChecked);
+        break;
     }
 }
 
@@ -99,7 +120,8 @@ void TCustomCheckBox::CreateParams(TCreateParams& Params) {
     TButtonControl::CreateParams(Params);
     // BS_3STATE: the control shows the state it is given; the control's own toggling is ours.
     Params.Style |= BS_3STATE;
-    if (FAlignment == taLeftJustify) Params.Style |= BS_LEFTTEXT;
+    if (FAlignment == taLeftJustify)
+        Params.Style |= BS_LEFTTEXT;
 }
 
 void TCustomCheckBox::CreateWnd() {
@@ -128,4 +150,4 @@ void TCustomGroupBox::CreateParams(TCreateParams& Params) {
     Params.Style |= BS_GROUPBOX;
 }
 
-}  // namespace vcl
+} // namespace vcl

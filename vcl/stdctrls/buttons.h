@@ -9,22 +9,22 @@ namespace vcl {
 // library's mouse handling.
 class TButtonControl : public TWinControl {
     VCL_CLASS(TButtonControl, TWinControl)
-public:
+  public:
     explicit TButtonControl(TComponent* AOwner);
     // The caption wraps at the button's width.
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool Value);
 
-protected:
+  protected:
     void CreateParams(TCreateParams& Params) override;
 
-private:
+  private:
     bool FWordWrap = false;
 };
 
 class TCustomButton : public TButtonControl {
     VCL_CLASS(TCustomButton, TButtonControl)
-public:
+  public:
     explicit TCustomButton(TComponent* AOwner);
 
     // The button Enter clicks (drawn with the default frame).
@@ -38,10 +38,10 @@ public:
 
     void Dispatch(TMessage& Message) override;
 
-protected:
+  protected:
     void CreateParams(TCreateParams& Params) override;
 
-private:
+  private:
     bool FDefault = false;
     bool FCancel = false;
     TModalResult FModalResult = mrNone;
@@ -49,7 +49,7 @@ private:
 
 class TButton : public TCustomButton {
     VCL_CLASS(TButton, TCustomButton)
-public:
+  public:
     using TCustomButton::TCustomButton;
 };
 
@@ -59,7 +59,7 @@ bool ClickDialogButton(TWinControl* Container, WORD Key);
 
 class TCustomCheckBox : public TButtonControl {
     VCL_CLASS(TCustomCheckBox, TButtonControl)
-public:
+  public:
     explicit TCustomCheckBox(TComponent* AOwner);
 
     TCheckBoxState State() const { return FState; }
@@ -76,13 +76,13 @@ public:
 
     void Dispatch(TMessage& Message) override;
 
-protected:
+  protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     // The user's click: the next state.
     virtual void Toggle();
 
-private:
+  private:
     TCheckBoxState FState = cbUnchecked;
     bool FAllowGrayed = false;
     TAlignment FAlignment = taRightJustify;
@@ -90,24 +90,24 @@ private:
 
 class TCheckBox : public TCustomCheckBox {
     VCL_CLASS(TCheckBox, TCustomCheckBox)
-public:
+  public:
     using TCustomCheckBox::TCustomCheckBox;
 };
 
 // A frame with a caption that holds other controls.
 class TCustomGroupBox : public TWinControl {
     VCL_CLASS(TCustomGroupBox, TWinControl)
-public:
+  public:
     explicit TCustomGroupBox(TComponent* AOwner);
 
-protected:
+  protected:
     void CreateParams(TCreateParams& Params) override;
 };
 
 class TGroupBox : public TCustomGroupBox {
     VCL_CLASS(TGroupBox, TCustomGroupBox)
-public:
+  public:
     using TCustomGroupBox::TCustomGroupBox;
 };
 
-}  // namespace vcl
+} // namespace vcl

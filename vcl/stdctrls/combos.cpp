@@ -4,8 +4,7 @@
 namespace vcl {
 
 TCustomComboBox::TCustomComboBox(TComponent* AOwner)
-    : TWinControl(AOwner),
-      FItems(std::make_unique<TNativeItemStrings>(this, TItemMessages::ComboBox)),
+    : TWinControl(AOwner), FItems(std::make_unique<TNativeItemStrings>(this, TItemMessages::ComboBox)),
       FCanvas(std::make_unique<TCanvas>()) {
     SetControlStyle(TControlStyle{csSetCaption, csDoubleClicks, csFixedHeight});
     FParentColor = false;
@@ -13,15 +12,19 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner)
     SetBounds(0, 0, 145, 23);
 }
 
-TCustomComboBox::~TCustomComboBox() { Destroying(); }
+TCustomComboBox::~TCustomComboBox() {
+    Destroying();
+}
 
 int TCustomComboBox::ItemIndex() const {
-    if (HWND w = WindowHandle()) return static_cast<int>(SendMessageW(w, CB_GETCURSEL, 0, 0));
+    if (HWND w = WindowHandle())
+        return static_cast<int>(SendMessageW(w, CB_GETCURSEL, 0, 0));
     return FItemIndex;
 }
 
 void TCustomComboBox::SetItemIndex(int Value) {
-    if (Value < -1 || Value >= FItems->Count()) Value = -1;
+    if (Value < -1 || Value >= FItems->Count())
+        Value = -1;
     FItemIndex = Value;
     if (HWND w = WindowHandle()) {
         SendMessageW(w, CB_SETCURSEL, Value, 0);
@@ -32,40 +35,49 @@ void TCustomComboBox::SetItemIndex(int Value) {
 }
 
 void TCustomComboBox::SetStyle(TComboBoxStyle Value) {
-    if (Value == FStyle) return;
+    if (Value == FStyle)
+        return;
     FStyle = Value;
     RecreateWnd();
 }
 
 void TCustomComboBox::SetDropDownCount(int Value) {
-    if (Value < 1 || Value == FDropDownCount) return;
+    if (Value < 1 || Value == FDropDownCount)
+        return;
     FDropDownCount = Value;
-    if (HWND w = WindowHandle()) SendMessageW(w, CB_SETMINVISIBLE, Value, 0);
+    if (HWND w = WindowHandle())
+        SendMessageW(w, CB_SETMINVISIBLE, Value, 0);
 }
 
 int TCustomComboBox::ItemHeight() const {
-    if (FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable) return FItemHeight;
-    if (HWND w = WindowHandle()) return static_cast<int>(SendMessageW(w, CB_GETITEMHEIGHT, 0, 0));
+    if (FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable)
+        return FItemHeight;
+    if (HWND w = WindowHandle())
+        return static_cast<int>(SendMessageW(w, CB_GETITEMHEIGHT, 0, 0));
     return FItemHeight;
 }
 
 void TCustomComboBox::SetItemHeight(int Value) {
-    if (Value <= 0 || Value == FItemHeight) return;
+    if (Value <= 0 || Value == FItemHeight)
+        return;
     FItemHeight = Value;
     RecreateWnd();
 }
 
 void TCustomComboBox::SetSorted(bool Value) {
-    if (Value == FSorted) return;
+    if (Value == FSorted)
+        return;
     FSorted = Value;
     FItems->SetSorted(Value);
     RecreateWnd();
 }
 
 void TCustomComboBox::SetMaxLength(int Value) {
-    if (Value < 0 || Value == FMaxLength) return;
+    if (Value < 0 || Value == FMaxLength)
+        return;
     FMaxLength = Value;
-    if (HWND w = WindowHandle()) SendMessageW(w, CB_LIMITTEXT, Value, 0);
+    if (HWND w = WindowHandle())
+        SendMessageW(w, CB_LIMITTEXT, Value, 0);
 }
 
 bool TCustomComboBox::DroppedDown() const {
@@ -74,13 +86,16 @@ bool TCustomComboBox::DroppedDown() const {
 }
 
 void TCustomComboBox::SetDroppedDown(bool Value) {
-    if (HWND w = WindowHandle()) SendMessageW(w, CB_SHOWDROPDOWN, Value, 0);
+    if (HWND w = WindowHandle())
+        SendMessageW(w, CB_SHOWDROPDOWN, Value, 0);
 }
 
 std::wstring TCustomComboBox::Text() const {
     HWND w = WindowHandle();
-    if (!w) return TControl::Text();
-    if (HasEdit()) return WindowText(w);
+    if (!w)
+        return TControl::Text();
+    if (HasEdit())
+        return WindowText(w);
     int index = ItemIndex();
     return index >= 0 ? FItems->Strings(index) : std::wstring();
 }
@@ -93,7 +108,8 @@ void TCustomComboBox::SetText(const std::wstring& Value) {
         return;
     }
     if (HWND w = WindowHandle()) {
-        if (Value == WindowText(w)) return;
+        if (Value == WindowText(w))
+            return;
         SetWindowTextW(w, Value.c_str());
         SyncText();
         Change();
@@ -103,7 +119,9 @@ void TCustomComboBox::SetText(const std::wstring& Value) {
     }
 }
 
-void TCustomComboBox::SyncText() { TControl::SetText(Text()); }
+void TCustomComboBox::SyncText() {
+    TControl::SetText(Text());
+}
 
 void TCustomComboBox::CreateParams(TCreateParams& Params) {
     TWinControl::CreateParams(Params);
@@ -112,7 +130,8 @@ void TCustomComboBox::CreateParams(TCreateParams& Params) {
                                        CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
                                        CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS};
     Params.Style |= WS_VSCROLL | CBS_AUTOHSCROLL | styles[static_cast<int>(FStyle)];
-    if (FSorted) Params.Style |= CBS_SORT;
+    if (FSorted)
+        Params.Style |= CBS_SORT;
     // The window's height is the closed height; the list is sized from DropDownCount.
 }
 
@@ -132,11 +151,14 @@ void TCustomComboBox::CreateWnd() {
     }
     FItems->WindowCreated();
     SendMessageW(w, CB_SETMINVISIBLE, FDropDownCount, 0);
-    if (FMaxLength) SendMessageW(w, CB_LIMITTEXT, FMaxLength, 0);
+    if (FMaxLength)
+        SendMessageW(w, CB_LIMITTEXT, FMaxLength, 0);
     std::wstring text = TControl::Text();
-    if (FItemIndex >= FItems->Count()) FItemIndex = -1;
+    if (FItemIndex >= FItems->Count())
+        FItemIndex = -1;
     SendMessageW(w, CB_SETCURSEL, FItemIndex, 0);
-    if (HasEdit() && FItemIndex < 0) SetWindowTextW(w, text.c_str());
+    if (HasEdit() && FItemIndex < 0)
+        SetWindowTextW(w, text.c_str());
     FCreating = false;
     SyncText();
 }
@@ -150,7 +172,9 @@ void TCustomComboBox::DestroyWnd() {
     TWinControl::DestroyWnd();
 }
 
-void TCustomComboBox::Change() { OnChange(this); }
+void TCustomComboBox::Change() {
+    OnChange(this);
+}
 
 void TCustomComboBox::Select() {
     if (OnSelect.Assigned())
@@ -159,8 +183,12 @@ void TCustomComboBox::Select() {
         Change();
 }
 
-void TCustomComboBox::DropDown() { OnDropDown(this); }
-void TCustomComboBox::CloseUp() { OnCloseUp(this); }
+void TCustomComboBox::DropDown() {
+    OnDropDown(this);
+}
+void TCustomComboBox::CloseUp() {
+    OnCloseUp(this);
+}
 
 void TCustomComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
     if (OnDrawItem.Assigned()) {
@@ -168,10 +196,13 @@ void TCustomComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState Sta
         return;
     }
     FCanvas->FillRect(Rect);
-    if (Index >= 0 && Index < FItems->Count()) FCanvas->TextOut(Rect.Left + 2, Rect.Top, FItems->Strings(Index));
+    if (Index >= 0 && Index < FItems->Count())
+        FCanvas->TextOut(Rect.Left + 2, Rect.Top, FItems->Strings(Index));
 }
 
-void TCustomComboBox::MeasureItem(int Index, int& Height) { OnMeasureItem(this, Index, Height); }
+void TCustomComboBox::MeasureItem(int Index, int& Height) {
+    OnMeasureItem(this, Index, Height);
+}
 
 void TCustomComboBox::CNDrawItem(TMessage& Message) {
     auto* dis = reinterpret_cast<DRAWITEMSTRUCT*>(Message.LParam);
@@ -190,7 +221,8 @@ void TCustomComboBox::CNDrawItem(TMessage& Message) {
         DrawItem(index, r, state);
     else
         FCanvas->FillRect(r);
-    if (state.Contains(odFocused)) ::DrawFocusRect(dis->hDC, r.AsRECT());
+    if (state.Contains(odFocused))
+        ::DrawFocusRect(dis->hDC, r.AsRECT());
     FCanvas->SetHandle(nullptr);
     Message.Result = TRUE;
 }
@@ -198,39 +230,52 @@ void TCustomComboBox::CNDrawItem(TMessage& Message) {
 void TCustomComboBox::CNMeasureItem(TMessage& Message) {
     auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(Message.LParam);
     int height = FItemHeight;
-    if (FStyle == csOwnerDrawVariable) MeasureItem(static_cast<int>(mis->itemID), height);
+    if (FStyle == csOwnerDrawVariable)
+        MeasureItem(static_cast<int>(mis->itemID), height);
     mis->itemHeight = static_cast<UINT>(height);
     Message.Result = TRUE;
 }
 
 void TCustomComboBox::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-        case CN_COMMAND:
-            switch (HIWORD(Message.WParam)) {
-                case CBN_EDITCHANGE:
-                    SyncText();
-                    if (!FCreating) Change();
-                    return;
-                case CBN_SELCHANGE: {
-                    // The edit part shows the new item only after this notification: show it now, so
-                    // that handlers read the new text.
-                    int index = ItemIndex();
-                    FItemIndex = index;
-                    if (HasEdit() && index >= 0) SetWindowTextW(WindowHandle(), FItems->Strings(index).c_str());
-                    SyncText();
-                    Click();
-                    Select();
-                    return;
-                }
-                case CBN_DBLCLK: OnDblClick(this); return;
-                case CBN_DROPDOWN: DropDown(); return;
-                case CBN_CLOSEUP: CloseUp(); return;
-            }
-            break;
-        case CN_DRAWITEM: CNDrawItem(Message); return;
-        case CN_MEASUREITEM: CNMeasureItem(Message); return;
+    case CN_COMMAND:
+        switch (HIWORD(Message.WParam)) {
+        case CBN_EDITCHANGE:
+            SyncText();
+            if (!FCreating)
+                Change();
+            return;
+        case CBN_SELCHANGE: {
+            // The edit part shows the new item only after this notification: show it now, so
+            // that handlers read the new text.
+            int index = ItemIndex();
+            FItemIndex = index;
+            if (HasEdit() && index >= 0)
+                SetWindowTextW(WindowHandle(), FItems->Strings(index).c_str());
+            SyncText();
+            Click();
+            Select();
+            return;
+        }
+        case CBN_DBLCLK:
+            OnDblClick(this);
+            return;
+        case CBN_DROPDOWN:
+            DropDown();
+            return;
+        case CBN_CLOSEUP:
+            CloseUp();
+            return;
+        }
+        break;
+    case CN_DRAWITEM:
+        CNDrawItem(Message);
+        return;
+    case CN_MEASUREITEM:
+        CNMeasureItem(Message);
+        return;
     }
     TWinControl::Dispatch(Message);
 }
 
-}  // namespace vcl
+} // namespace vcl

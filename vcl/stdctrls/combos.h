@@ -13,7 +13,7 @@ using enum TComboBoxStyle;
 
 class TCustomComboBox : public TWinControl {
     VCL_CLASS(TCustomComboBox, TWinControl)
-public:
+  public:
     explicit TCustomComboBox(TComponent* AOwner);
     ~TCustomComboBox() override;
 
@@ -52,7 +52,7 @@ public:
     TDrawItemEvent OnDrawItem;
     TMeasureItemEvent OnMeasureItem;
 
-protected:
+  protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     void DestroyWnd() override;
@@ -64,9 +64,11 @@ protected:
     virtual void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State);
     virtual void MeasureItem(int Index, int& Height);
     bool HasEdit() const { return FStyle == csDropDown || FStyle == csSimple; }
-    HWND WindowHandle() const { return HandleAllocated() ? const_cast<TCustomComboBox*>(this)->Handle() : nullptr; }
+    HWND WindowHandle() const {
+        return HandleAllocated() ? const_cast<TCustomComboBox*>(this)->Handle() : nullptr;
+    }
 
-private:
+  private:
     void CNDrawItem(TMessage& Message);
     void CNMeasureItem(TMessage& Message);
     void SyncText();
@@ -84,8 +86,8 @@ private:
 
 class TComboBox : public TCustomComboBox {
     VCL_CLASS(TComboBox, TCustomComboBox)
-public:
+  public:
     using TCustomComboBox::TCustomComboBox;
 };
 
-}  // namespace vcl
+} // namespace vcl

@@ -23,7 +23,7 @@ class TStatusPanels;
 
 class TStatusPanel : public TPersistent {
     VCL_CLASS(TStatusPanel, TPersistent)
-public:
+  public:
     explicit TStatusPanel(TStatusPanels* Collection) : FCollection(Collection) {}
     int Index() const;
     const std::wstring& Text() const { return FText; }
@@ -38,7 +38,7 @@ public:
     void SetBevel(TStatusPanelBevel Value);
     bool Assign(const TPersistent* Source) override;
 
-private:
+  private:
     void Changed(bool AllPanels);
     TStatusPanels* FCollection;
     std::wstring FText;
@@ -50,7 +50,7 @@ private:
 
 class TStatusPanels : public TPersistent {
     VCL_CLASS(TStatusPanels, TPersistent)
-public:
+  public:
     explicit TStatusPanels(TCustomStatusBar* StatusBar) : FStatusBar(StatusBar) {}
     int Count() const { return static_cast<int>(FItems.size()); }
     TStatusPanel* Items(int Index) const { return FItems.at(Index).get(); }
@@ -64,7 +64,7 @@ public:
     int IndexOf(const TStatusPanel* Panel) const;
     bool Assign(const TPersistent* Source) override;
 
-private:
+  private:
     friend class TStatusPanel;
     void Changed();
     TCustomStatusBar* FStatusBar;
@@ -77,7 +77,7 @@ using TDrawPanelEvent = TEvent<TCustomStatusBar*, TStatusPanel*, TRect>;
 
 class TCustomStatusBar : public TWinControl {
     VCL_CLASS(TCustomStatusBar, TWinControl)
-public:
+  public:
     explicit TCustomStatusBar(TComponent* AOwner);
     ~TCustomStatusBar() override;
 
@@ -100,7 +100,7 @@ public:
 
     TDrawPanelEvent OnDrawPanel;
 
-protected:
+  protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     virtual void DrawPanel(TStatusPanel* Panel, const TRect& Rect);
@@ -108,7 +108,7 @@ protected:
     void UpdatePanels(bool UpdateRects, bool UpdateText);
     void UpdatePanel(int Index);
 
-private:
+  private:
     friend class TStatusPanels;
     friend class TStatusPanel;
     void ApplySystemFont();
@@ -122,7 +122,7 @@ private:
 
 class TStatusBar : public TCustomStatusBar {
     VCL_CLASS(TStatusBar, TCustomStatusBar)
-public:
+  public:
     using TCustomStatusBar::TCustomStatusBar;
 };
 
@@ -141,7 +141,7 @@ using TUDChangingEventEx = TEvent<TObject*, bool&, int, TUpDownDirection>;
 
 class TCustomUpDown : public TWinControl {
     VCL_CLASS(TCustomUpDown, TWinControl)
-public:
+  public:
     explicit TCustomUpDown(TComponent* AOwner);
     ~TCustomUpDown() override;
 
@@ -177,7 +177,7 @@ public:
     TUDChangingEvent OnChanging;
     TUDChangingEventEx OnChangingEx;
 
-protected:
+  protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     void DestroyWnd() override;
@@ -186,8 +186,10 @@ protected:
     virtual bool CanChange(int NewValue, TUpDownDirection Direction);
     virtual void Click(TUDBtnType Button);
 
-private:
-    HWND WindowHandle() const { return HandleAllocated() ? const_cast<TCustomUpDown*>(this)->Handle() : nullptr; }
+  private:
+    HWND WindowHandle() const {
+        return HandleAllocated() ? const_cast<TCustomUpDown*>(this)->Handle() : nullptr;
+    }
     int FMin = 0;
     int FMax = 100;
     int FPosition = 0;
@@ -202,8 +204,8 @@ private:
 
 class TUpDown : public TCustomUpDown {
     VCL_CLASS(TUpDown, TCustomUpDown)
-public:
+  public:
     using TCustomUpDown::TCustomUpDown;
 };
 
-}  // namespace vcl
+} // namespace vcl

@@ -8,9 +8,12 @@ namespace {
 
 DWORD AlignmentStyle(TAlignment A) {
     switch (A) {
-        case taRightJustify: return ES_RIGHT;
-        case taCenter: return ES_CENTER;
-        default: return ES_LEFT;
+    case taRightJustify:
+        return ES_RIGHT;
+    case taCenter:
+        return ES_CENTER;
+    default:
+        return ES_LEFT;
     }
 }
 
@@ -35,7 +38,7 @@ std::vector<TLineSpan> LineSpans(const std::wstring& Text) {
     return spans;
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------- TCustomEdit
 
@@ -48,26 +51,30 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 std::wstring TCustomEdit::Text() const {
-    if (HWND w = WindowHandle()) return WindowText(w);
+    if (HWND w = WindowHandle())
+        return WindowText(w);
     return TControl::Text();
 }
 
 void TCustomEdit::SetText(const std::wstring& Value) {
     HWND w = WindowHandle();
     if (!w) {
-        TControl::SetText(Value);  // CM_TEXTCHANGED reports the change
+        TControl::SetText(Value); // CM_TEXTCHANGED reports the change
         return;
     }
-    if (Value == WindowText(w)) return;
+    if (Value == WindowText(w))
+        return;
     unsigned before = FChangeCount;
     SetWindowTextW(w, Value.c_str());
     SyncText();
     // A multi-line edit does not report a change made by WM_SETTEXT.
-    if (FChangeCount == before) Change();
+    if (FChangeCount == before)
+        Change();
 }
 
 void TCustomEdit::SyncText() {
-    if (HWND w = WindowHandle()) TControl::SetText(WindowText(w));
+    if (HWND w = WindowHandle())
+        TControl::SetText(WindowText(w));
 }
 
 bool TCustomEdit::IsMultiLine() const {
@@ -76,37 +83,45 @@ bool TCustomEdit::IsMultiLine() const {
 }
 
 void TCustomEdit::SetMaxLength(int Value) {
-    if (Value < 0 || Value == FMaxLength) return;
+    if (Value < 0 || Value == FMaxLength)
+        return;
     FMaxLength = Value;
-    if (HWND w = WindowHandle()) SendMessageW(w, EM_SETLIMITTEXT, Value, 0);
+    if (HWND w = WindowHandle())
+        SendMessageW(w, EM_SETLIMITTEXT, Value, 0);
 }
 
 void TCustomEdit::SetReadOnly(bool Value) {
-    if (Value == FReadOnly) return;
+    if (Value == FReadOnly)
+        return;
     FReadOnly = Value;
-    if (HWND w = WindowHandle()) SendMessageW(w, EM_SETREADONLY, Value, 0);
+    if (HWND w = WindowHandle())
+        SendMessageW(w, EM_SETREADONLY, Value, 0);
 }
 
 void TCustomEdit::SetBorderStyle(TBorderStyle Value) {
-    if (Value == FBorderStyle) return;
+    if (Value == FBorderStyle)
+        return;
     FBorderStyle = Value;
     RecreateWnd();
 }
 
 void TCustomEdit::SetAlignment(TAlignment Value) {
-    if (Value == FAlignment) return;
+    if (Value == FAlignment)
+        return;
     FAlignment = Value;
     RecreateWnd();
 }
 
 void TCustomEdit::SetHideSelection(bool Value) {
-    if (Value == FHideSelection) return;
+    if (Value == FHideSelection)
+        return;
     FHideSelection = Value;
     RecreateWnd();
 }
 
 void TCustomEdit::SetPasswordChar(wchar_t Value) {
-    if (Value == FPasswordChar) return;
+    if (Value == FPasswordChar)
+        return;
     FPasswordChar = Value;
     if (HWND w = WindowHandle()) {
         SendMessageW(w, EM_SETPASSWORDCHAR, Value, 0);
@@ -115,28 +130,33 @@ void TCustomEdit::SetPasswordChar(wchar_t Value) {
 }
 
 bool TCustomEdit::Modified() const {
-    if (HWND w = WindowHandle()) return SendMessageW(w, EM_GETMODIFY, 0, 0) != 0;
+    if (HWND w = WindowHandle())
+        return SendMessageW(w, EM_GETMODIFY, 0, 0) != 0;
     return FModified;
 }
 
 void TCustomEdit::SetModified(bool Value) {
     FModified = Value;
-    if (HWND w = WindowHandle()) SendMessageW(w, EM_SETMODIFY, Value, 0);
+    if (HWND w = WindowHandle())
+        SendMessageW(w, EM_SETMODIFY, Value, 0);
 }
 
 int TCustomEdit::SelStart() const {
     DWORD start = 0, end = 0;
-    if (HWND w = WindowHandle()) SendMessageW(w, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (HWND w = WindowHandle())
+        SendMessageW(w, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     return static_cast<int>(start);
 }
 
 void TCustomEdit::SetSelStart(int Value) {
-    if (HWND w = WindowHandle()) SendMessageW(w, EM_SETSEL, Value, Value);
+    if (HWND w = WindowHandle())
+        SendMessageW(w, EM_SETSEL, Value, Value);
 }
 
 int TCustomEdit::SelLength() const {
     DWORD start = 0, end = 0;
-    if (HWND w = WindowHandle()) SendMessageW(w, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (HWND w = WindowHandle())
+        SendMessageW(w, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     return static_cast<int>(end - start);
 }
 
@@ -149,32 +169,39 @@ void TCustomEdit::SetSelLength(int Value) {
 
 std::wstring TCustomEdit::SelText() const {
     int start = SelStart(), len = SelLength();
-    if (len <= 0) return {};
+    if (len <= 0)
+        return {};
     return Text().substr(static_cast<size_t>(start), static_cast<size_t>(len));
 }
 
 void TCustomEdit::SetSelText(const std::wstring& Value) {
-    if (HWND w = WindowHandle()) SendMessageW(w, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Value.c_str()));
+    if (HWND w = WindowHandle())
+        SendMessageW(w, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Value.c_str()));
 }
 
 void TCustomEdit::SelectAll() {
-    if (HWND w = WindowHandle()) SendMessageW(w, EM_SETSEL, 0, -1);
+    if (HWND w = WindowHandle())
+        SendMessageW(w, EM_SETSEL, 0, -1);
 }
 
 void TCustomEdit::ClearSelection() {
-    if (HWND w = WindowHandle()) SendMessageW(w, WM_CLEAR, 0, 0);
+    if (HWND w = WindowHandle())
+        SendMessageW(w, WM_CLEAR, 0, 0);
 }
 
 void TCustomEdit::CopyToClipboard() {
-    if (HWND w = WindowHandle()) SendMessageW(w, WM_COPY, 0, 0);
+    if (HWND w = WindowHandle())
+        SendMessageW(w, WM_COPY, 0, 0);
 }
 
 void TCustomEdit::CutToClipboard() {
-    if (HWND w = WindowHandle()) SendMessageW(w, WM_CUT, 0, 0);
+    if (HWND w = WindowHandle())
+        SendMessageW(w, WM_CUT, 0, 0);
 }
 
 void TCustomEdit::PasteFromClipboard() {
-    if (HWND w = WindowHandle()) SendMessageW(w, WM_PASTE, 0, 0);
+    if (HWND w = WindowHandle())
+        SendMessageW(w, WM_PASTE, 0, 0);
 }
 
 bool TCustomEdit::CanUndo() const {
@@ -183,16 +210,20 @@ bool TCustomEdit::CanUndo() const {
 }
 
 void TCustomEdit::Undo() {
-    if (HWND w = WindowHandle()) SendMessageW(w, WM_UNDO, 0, 0);
+    if (HWND w = WindowHandle())
+        SendMessageW(w, WM_UNDO, 0, 0);
 }
 
 void TCustomEdit::CreateParams(TCreateParams& Params) {
     TWinControl::CreateParams(Params);
     Params.SubClassOf = L"EDIT";
     Params.Style |= ES_AUTOHSCROLL | ES_AUTOVSCROLL | AlignmentStyle(FAlignment);
-    if (FReadOnly) Params.Style |= ES_READONLY;
-    if (!FHideSelection) Params.Style |= ES_NOHIDESEL;
-    if (FBorderStyle == bsSingle) Params.ExStyle |= WS_EX_CLIENTEDGE;
+    if (FReadOnly)
+        Params.Style |= ES_READONLY;
+    if (!FHideSelection)
+        Params.Style |= ES_NOHIDESEL;
+    if (FBorderStyle == bsSingle)
+        Params.ExStyle |= WS_EX_CLIENTEDGE;
 }
 
 void TCustomEdit::CreateWnd() {
@@ -206,7 +237,8 @@ void TCustomEdit::CreateWnd() {
     FCreating = false;
     HWND w = WindowHandle();
     SendMessageW(w, EM_SETLIMITTEXT, FMaxLength, 0);
-    if (FPasswordChar) SendMessageW(w, EM_SETPASSWORDCHAR, FPasswordChar, 0);
+    if (FPasswordChar)
+        SendMessageW(w, EM_SETPASSWORDCHAR, FPasswordChar, 0);
     SendMessageW(w, EM_SETMODIFY, FModified, 0);
 }
 
@@ -218,26 +250,30 @@ void TCustomEdit::DestroyWnd() {
     TWinControl::DestroyWnd();
 }
 
-void TCustomEdit::Change() { OnChange(this); }
+void TCustomEdit::Change() {
+    OnChange(this);
+}
 
 void TCustomEdit::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-        case CN_COMMAND:
-            if (HIWORD(Message.WParam) == EN_CHANGE) {
-                ++FChangeCount;
-                SyncText();
-                if (!FCreating) Change();
-                return;
-            }
-            break;
-        case WM_SETTEXT:
-            // Text set from outside (SetWindowText): keep the stored text in step.
-            DefaultHandler(Message);
+    case CN_COMMAND:
+        if (HIWORD(Message.WParam) == EN_CHANGE) {
+            ++FChangeCount;
             SyncText();
+            if (!FCreating)
+                Change();
             return;
-        case CM_TEXTCHANGED:
-            if (!HandleAllocated()) Change();
-            break;
+        }
+        break;
+    case WM_SETTEXT:
+        // Text set from outside (SetWindowText): keep the stored text in step.
+        DefaultHandler(Message);
+        SyncText();
+        return;
+    case CM_TEXTCHANGED:
+        if (!HandleAllocated())
+            Change();
+        break;
     }
     TWinControl::Dispatch(Message);
 }
@@ -249,7 +285,9 @@ void TMemoStrings::CheckIndex(int Index) const {
         throw EStringListError(L"List index out of bounds (" + std::to_wstring(Index) + L")");
 }
 
-int TMemoStrings::Count() const { return static_cast<int>(LineSpans(FMemo->Text()).size()); }
+int TMemoStrings::Count() const {
+    return static_cast<int>(LineSpans(FMemo->Text()).size());
+}
 
 std::wstring TMemoStrings::Strings(int Index) const {
     std::wstring text = FMemo->Text();
@@ -263,7 +301,8 @@ namespace {
 
 // Replaces a range of a memo's text: through the selection while the window exists (as typing
 // would, so the window keeps its scroll position), in the stored text before.
-void ReplaceRange(TCustomMemo* Memo, const std::wstring& Text, size_t Start, size_t End, const std::wstring& With) {
+void ReplaceRange(TCustomMemo* Memo, const std::wstring& Text, size_t Start, size_t End,
+                  const std::wstring& With) {
     if (Memo->HandleAllocated()) {
         HWND w = Memo->Handle();
         SendMessageW(w, EM_SETSEL, Start, End);
@@ -275,7 +314,7 @@ void ReplaceRange(TCustomMemo* Memo, const std::wstring& Text, size_t Start, siz
     }
 }
 
-}  // namespace
+} // namespace
 
 void TMemoStrings::SetStrings(int Index, const std::wstring& Value) {
     std::wstring text = FMemo->Text();
@@ -309,37 +348,46 @@ void TMemoStrings::Delete(int Index) {
     ReplaceRange(FMemo, text, spans[Index].Start, end, L"");
 }
 
-void TMemoStrings::Clear() { FMemo->SetText(L""); }
+void TMemoStrings::Clear() {
+    FMemo->SetText(L"");
+}
 
 // ---------------------------------------------------------------- TCustomMemo
 
-TCustomMemo::TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner), FLines(std::make_unique<TMemoStrings>(this)) {
+TCustomMemo::TCustomMemo(TComponent* AOwner)
+    : TCustomEdit(AOwner), FLines(std::make_unique<TMemoStrings>(this)) {
     SetBounds(0, 0, 185, 89);
 }
 
-TCustomMemo::~TCustomMemo() { Destroying(); }
+TCustomMemo::~TCustomMemo() {
+    Destroying();
+}
 
 void TCustomMemo::SetWordWrap(bool Value) {
-    if (Value == FWordWrap) return;
+    if (Value == FWordWrap)
+        return;
     FWordWrap = Value;
     RecreateWnd();
 }
 
 void TCustomMemo::SetScrollBars(TScrollStyle Value) {
-    if (Value == FScrollBars) return;
+    if (Value == FScrollBars)
+        return;
     FScrollBars = Value;
     RecreateWnd();
 }
 
 void TCustomMemo::SetWantReturns(bool Value) {
-    if (Value == FWantReturns) return;
+    if (Value == FWantReturns)
+        return;
     FWantReturns = Value;
     RecreateWnd();
 }
 
 TPoint TCustomMemo::CaretPos() const {
     HWND w = WindowHandle();
-    if (!w) return {};
+    if (!w)
+        return {};
     int start = SelStart();
     int line = static_cast<int>(SendMessageW(w, EM_LINEFROMCHAR, start, 0));
     int lineStart = static_cast<int>(SendMessageW(w, EM_LINEINDEX, line, 0));
@@ -348,9 +396,11 @@ TPoint TCustomMemo::CaretPos() const {
 
 void TCustomMemo::SetCaretPos(TPoint Value) {
     HWND w = WindowHandle();
-    if (!w) return;
+    if (!w)
+        return;
     LRESULT lineStart = SendMessageW(w, EM_LINEINDEX, Value.Y, 0);
-    if (lineStart < 0) return;
+    if (lineStart < 0)
+        return;
     SetSelStart(static_cast<int>(lineStart) + Value.X);
 }
 
@@ -358,10 +408,14 @@ void TCustomMemo::CreateParams(TCreateParams& Params) {
     TCustomEdit::CreateParams(Params);
     Params.Style |= ES_MULTILINE;
     // Without ES_AUTOHSCROLL the control wraps long lines at its right edge.
-    if (FWordWrap) Params.Style &= ~static_cast<DWORD>(ES_AUTOHSCROLL);
-    if (FWantReturns) Params.Style |= ES_WANTRETURN;
-    if (FScrollBars == ssHorizontal || FScrollBars == ssBoth) Params.Style |= WS_HSCROLL;
-    if (FScrollBars == ssVertical || FScrollBars == ssBoth) Params.Style |= WS_VSCROLL;
+    if (FWordWrap)
+        Params.Style &= ~static_cast<DWORD>(ES_AUTOHSCROLL);
+    if (FWantReturns)
+        Params.Style |= ES_WANTRETURN;
+    if (FScrollBars == ssHorizontal || FScrollBars == ssBoth)
+        Params.Style |= WS_HSCROLL;
+    if (FScrollBars == ssVertical || FScrollBars == ssBoth)
+        Params.Style |= WS_VSCROLL;
 }
 
 void TCustomMemo::Dispatch(TMessage& Message) {
@@ -371,10 +425,11 @@ void TCustomMemo::Dispatch(TMessage& Message) {
             Message.Result |= DLGC_WANTTAB;
         else
             Message.Result &= ~static_cast<LRESULT>(DLGC_WANTTAB);
-        if (!FWantReturns) Message.Result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS);
+        if (!FWantReturns)
+            Message.Result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS);
         return;
     }
     TCustomEdit::Dispatch(Message);
 }
 
-}  // namespace vcl
+} // namespace vcl

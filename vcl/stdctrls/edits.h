@@ -13,7 +13,7 @@ using TBorderStyle = TFormBorderStyle;
 
 class TCustomEdit : public TWinControl {
     VCL_CLASS(TCustomEdit, TWinControl)
-public:
+  public:
     explicit TCustomEdit(TComponent* AOwner);
 
     // The window's text while it exists (what the user typed), else the stored text.
@@ -59,7 +59,7 @@ public:
 
     TNotifyEvent OnChange;
 
-protected:
+  protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     void DestroyWnd() override;
@@ -67,9 +67,11 @@ protected:
     bool IsMultiLine() const;
     // Brings the stored text up to the window's (base-class callers read the stored text).
     void SyncText();
-    HWND WindowHandle() const { return HandleAllocated() ? const_cast<TCustomEdit*>(this)->Handle() : nullptr; }
+    HWND WindowHandle() const {
+        return HandleAllocated() ? const_cast<TCustomEdit*>(this)->Handle() : nullptr;
+    }
 
-private:
+  private:
     int FMaxLength = 0;
     bool FReadOnly = false;
     TBorderStyle FBorderStyle = bsSingle;
@@ -83,7 +85,7 @@ private:
 
 class TEdit : public TCustomEdit {
     VCL_CLASS(TEdit, TCustomEdit)
-public:
+  public:
     using TCustomEdit::TCustomEdit;
 };
 
@@ -93,7 +95,7 @@ class TCustomMemo;
 // the stored text's lines before.
 class TMemoStrings : public TStrings {
     VCL_CLASS(TMemoStrings, TStrings)
-public:
+  public:
     explicit TMemoStrings(TCustomMemo* Memo) : FMemo(Memo) {}
     int Count() const override;
     std::wstring Strings(int Index) const override;
@@ -102,14 +104,14 @@ public:
     void Delete(int Index) override;
     void Clear() override;
 
-private:
+  private:
     void CheckIndex(int Index) const;
     TCustomMemo* FMemo;
 };
 
 class TCustomMemo : public TCustomEdit {
     VCL_CLASS(TCustomMemo, TCustomEdit)
-public:
+  public:
     explicit TCustomMemo(TComponent* AOwner);
     ~TCustomMemo() override;
 
@@ -129,10 +131,10 @@ public:
 
     void Dispatch(TMessage& Message) override;
 
-protected:
+  protected:
     void CreateParams(TCreateParams& Params) override;
 
-private:
+  private:
     friend class TMemoStrings;
     std::unique_ptr<TMemoStrings> FLines;
     bool FWordWrap = true;
@@ -143,8 +145,8 @@ private:
 
 class TMemo : public TCustomMemo {
     VCL_CLASS(TMemo, TCustomMemo)
-public:
+  public:
     using TCustomMemo::TCustomMemo;
 };
 
-}  // namespace vcl
+} // namespace vcl

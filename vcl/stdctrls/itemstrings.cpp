@@ -3,16 +3,16 @@
 
 namespace vcl {
 
-const TItemMessages TItemMessages::ListBox{LB_GETCOUNT,    LB_GETTEXT,     LB_GETTEXTLEN,   LB_ADDSTRING,
-                                           LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT, LB_GETITEMDATA,
-                                           LB_SETITEMDATA, LB_FINDSTRINGEXACT};
-const TItemMessages TItemMessages::ComboBox{CB_GETCOUNT,    CB_GETLBTEXT,   CB_GETLBTEXTLEN, CB_ADDSTRING,
-                                            CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT, CB_GETITEMDATA,
-                                            CB_SETITEMDATA, CB_FINDSTRINGEXACT};
+const TItemMessages TItemMessages::ListBox{
+    LB_GETCOUNT,     LB_GETTEXT,      LB_GETTEXTLEN,  LB_ADDSTRING,   LB_INSERTSTRING,
+    LB_DELETESTRING, LB_RESETCONTENT, LB_GETITEMDATA, LB_SETITEMDATA, LB_FINDSTRINGEXACT};
+const TItemMessages TItemMessages::ComboBox{
+    CB_GETCOUNT,     CB_GETLBTEXT,    CB_GETLBTEXTLEN, CB_ADDSTRING,   CB_INSERTSTRING,
+    CB_DELETESTRING, CB_RESETCONTENT, CB_GETITEMDATA,  CB_SETITEMDATA, CB_FINDSTRINGEXACT};
 
 TNativeItemStrings::TNativeItemStrings(TWinControl* Control, const TItemMessages& Messages)
     : FControl(Control), FMsg(Messages) {
-    FSaved.SetDuplicates(dupAccept);  // native lists keep duplicates
+    FSaved.SetDuplicates(dupAccept); // native lists keep duplicates
 }
 
 void TNativeItemStrings::CheckIndex(int Index) const {
@@ -21,16 +21,19 @@ void TNativeItemStrings::CheckIndex(int Index) const {
 }
 
 int TNativeItemStrings::Count() const {
-    if (HWND w = Wnd()) return static_cast<int>(SendMessageW(w, FMsg.GetCount, 0, 0));
+    if (HWND w = Wnd())
+        return static_cast<int>(SendMessageW(w, FMsg.GetCount, 0, 0));
     return FSaved.Count();
 }
 
 std::wstring TNativeItemStrings::Strings(int Index) const {
     HWND w = Wnd();
-    if (!w) return FSaved.Strings(Index);
+    if (!w)
+        return FSaved.Strings(Index);
     CheckIndex(Index);
     LRESULT len = SendMessageW(w, FMsg.GetTextLen, Index, 0);
-    if (len <= 0) return {};
+    if (len <= 0)
+        return {};
     std::wstring s(static_cast<size_t>(len) + 1, L'\0');
     len = SendMessageW(w, FMsg.GetText, Index, reinterpret_cast<LPARAM>(s.data()));
     s.resize(static_cast<size_t>(len > 0 ? len : 0));
@@ -39,14 +42,16 @@ std::wstring TNativeItemStrings::Strings(int Index) const {
 
 TObject* TNativeItemStrings::Objects(int Index) const {
     HWND w = Wnd();
-    if (!w) return FSaved.Objects(Index);
+    if (!w)
+        return FSaved.Objects(Index);
     CheckIndex(Index);
     return reinterpret_cast<TObject*>(SendMessageW(w, FMsg.GetItemData, Index, 0));
 }
 
 void TNativeItemStrings::SetObjects(int Index, TObject* Value) {
     HWND w = Wnd();
-    if (!w) return FSaved.SetObjects(Index, Value);
+    if (!w)
+        return FSaved.SetObjects(Index, Value);
     CheckIndex(Index);
     SendMessageW(w, FMsg.SetItemData, Index, reinterpret_cast<LPARAM>(Value));
 }
@@ -63,7 +68,8 @@ void TNativeItemStrings::Insert(int Index, const std::wstring& S) {
         LRESULT r = (Index == count && Sorted())
                         ? SendMessageW(w, FMsg.AddString, 0, reinterpret_cast<LPARAM>(S.c_str()))
                         : SendMessageW(w, FMsg.InsertString, Index, reinterpret_cast<LPARAM>(S.c_str()));
-        if (r < 0) throw EOutOfResources(L"Cannot insert a list item");
+        if (r < 0)
+            throw EOutOfResources(L"Cannot insert a list item");
     }
     Changed();
 }
@@ -89,14 +95,17 @@ void TNativeItemStrings::Clear() {
 
 int TNativeItemStrings::IndexOf(const std::wstring& S) const {
     HWND w = Wnd();
-    if (!w) return FSaved.IndexOf(S);
+    if (!w)
+        return FSaved.IndexOf(S);
     // The system's exact search ignores case, as IndexOf does; it is also a prefix-free match.
-    LRESULT r = SendMessageW(w, FMsg.FindStringExact, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(S.c_str()));
+    LRESULT r =
+        SendMessageW(w, FMsg.FindStringExact, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(S.c_str()));
     return r < 0 ? -1 : static_cast<int>(r);
 }
 
 void TNativeItemStrings::WindowCreated() {
-    if (FInWindow || !FControl->HandleAllocated()) return;
+    if (FInWindow || !FControl->HandleAllocated())
+        return;
     HWND w = FControl->Handle();
     SendMessageW(w, FMsg.ResetContent, 0, 0);
     for (int i = 0; i < FSaved.Count(); ++i) {
@@ -110,14 +119,16 @@ void TNativeItemStrings::WindowCreated() {
 }
 
 void TNativeItemStrings::WindowDestroying() {
-    if (!FInWindow) return;
+    if (!FInWindow)
+        return;
     HWND w = FControl->HandleAllocated() ? FControl->Handle() : nullptr;
     FInWindow = false;
     FSaved.Clear();
-    if (!w) return;
+    if (!w)
+        return;
     int n = static_cast<int>(SendMessageW(w, FMsg.GetCount, 0, 0));
     bool sorted = FSaved.Sorted();
-    FSaved.SetSorted(false);  // keep the window's order as it is
+    FSaved.SetSorted(false); // keep the window's order as it is
     for (int i = 0; i < n; ++i) {
         LRESULT len = SendMessageW(w, FMsg.GetTextLen, i, 0);
         std::wstring s(static_cast<size_t>(len > 0 ? len : 0) + 1, L'\0');
@@ -125,7 +136,8 @@ void TNativeItemStrings::WindowDestroying() {
         s.resize(static_cast<size_t>(got > 0 ? got : 0));
         FSaved.AddObject(s, reinterpret_cast<TObject*>(SendMessageW(w, FMsg.GetItemData, i, 0)));
     }
-    if (sorted) FSaved.SetSorted(true);
+    if (sorted)
+        FSaved.SetSorted(true);
 }
 
-}  // namespace vcl
+} // namespace vcl

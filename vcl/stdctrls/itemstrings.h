@@ -17,7 +17,7 @@ struct TItemMessages {
 
 class TNativeItemStrings : public TStrings {
     VCL_CLASS(TNativeItemStrings, TStrings)
-public:
+  public:
     TNativeItemStrings(TWinControl* Control, const TItemMessages& Messages);
 
     int Count() const override;
@@ -37,7 +37,7 @@ public:
     void WindowCreated();
     void WindowDestroying();
 
-private:
+  private:
     HWND Wnd() const { return FInWindow && FControl->HandleAllocated() ? FControl->Handle() : nullptr; }
     void CheckIndex(int Index) const;
 
@@ -47,4 +47,4 @@ private:
     bool FInWindow = false;
 };
 
-}  // namespace vcl
+} // namespace vcl

@@ -5,7 +5,8 @@ namespace vcl {
 
 bool IsAccel(WPARAM Key, const std::wstring& Caption) {
     for (size_t i = 0; i + 1 < Caption.size(); ++i) {
-        if (Caption[i] != L'&') continue;
+        if (Caption[i] != L'&')
+            continue;
         if (Caption[i + 1] == L'&') {
             ++i;
             continue;
@@ -21,32 +22,37 @@ TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
 }
 
 void TCustomLabel::SetAlignment(TAlignment Value) {
-    if (Value == FAlignment) return;
+    if (Value == FAlignment)
+        return;
     FAlignment = Value;
     Invalidate();
 }
 
 void TCustomLabel::SetLayout(TTextLayout Value) {
-    if (Value == FLayout) return;
+    if (Value == FLayout)
+        return;
     FLayout = Value;
     Invalidate();
 }
 
 void TCustomLabel::SetWordWrap(bool Value) {
-    if (Value == FWordWrap) return;
+    if (Value == FWordWrap)
+        return;
     FWordWrap = Value;
     AdjustBounds();
     Invalidate();
 }
 
 void TCustomLabel::SetAutoSize(bool Value) {
-    if (Value == FAutoSize) return;
+    if (Value == FAutoSize)
+        return;
     FAutoSize = Value;
     AdjustBounds();
 }
 
 void TCustomLabel::SetTransparent(bool Value) {
-    if (Value == Transparent()) return;
+    if (Value == Transparent())
+        return;
     TControlStyle s = ControlStyle();
     if (Value)
         s.Exclude(csOpaque);
@@ -57,22 +63,27 @@ void TCustomLabel::SetTransparent(bool Value) {
 }
 
 void TCustomLabel::SetShowAccelChar(bool Value) {
-    if (Value == FShowAccelChar) return;
+    if (Value == FShowAccelChar)
+        return;
     FShowAccelChar = Value;
     AdjustBounds();
     Invalidate();
 }
 
 void TCustomLabel::SetFocusControl(TWinControl* Value) {
-    if (Value == FFocusControl) return;
-    if (FFocusControl) FFocusControl->RemoveFreeNotification(this);
+    if (Value == FFocusControl)
+        return;
+    if (FFocusControl)
+        FFocusControl->RemoveFreeNotification(this);
     FFocusControl = Value;
-    if (Value) Value->FreeNotification(this);
+    if (Value)
+        Value->FreeNotification(this);
 }
 
 void TCustomLabel::Notification(TComponent* AComponent, TOperation Operation) {
     TGraphicControl::Notification(AComponent, Operation);
-    if (Operation == opRemove && AComponent == FFocusControl) FFocusControl = nullptr;
+    if (Operation == opRemove && AComponent == FFocusControl)
+        FFocusControl = nullptr;
 }
 
 void TCustomLabel::Loaded() {
@@ -83,15 +94,18 @@ void TCustomLabel::Loaded() {
 UINT TCustomLabel::DrawTextFlags() const {
     static constexpr UINT aligns[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
     UINT flags = DT_EXPANDTABS | aligns[static_cast<int>(FAlignment)];
-    if (FWordWrap) flags |= DT_WORDBREAK;
-    if (!FShowAccelChar) flags |= DT_NOPREFIX;
+    if (FWordWrap)
+        flags |= DT_WORDBREAK;
+    if (!FShowAccelChar)
+        flags |= DT_NOPREFIX;
     return flags;
 }
 
 void TCustomLabel::DoDrawText(TRect& Rect, UINT Flags) {
     std::wstring text = GetLabelText();
     // An empty line still has a height (DrawText measures nothing for an empty string).
-    if ((Flags & DT_CALCRECT) && (text.empty() || (FShowAccelChar && text == L"&"))) text = L" ";
+    if ((Flags & DT_CALCRECT) && (text.empty() || (FShowAccelChar && text == L"&")))
+        text = L" ";
     HDC dc = Canvas()->Handle();
     if (Enabled() || (Flags & DT_CALCRECT)) {
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), Rect.AsRECT(), Flags);
@@ -129,14 +143,17 @@ void TCustomLabel::Paint() {
 }
 
 void TCustomLabel::AdjustBounds() {
-    if (!FAutoSize || ComponentState().Contains(csLoading)) return;
-    if (Align() == alTop || Align() == alBottom || Align() == alClient) return;
+    if (!FAutoSize || ComponentState().Contains(csLoading))
+        return;
+    if (Align() == alTop || Align() == alBottom || Align() == alClient)
+        return;
     TRect r = ClientRect();
     HDC screen = GetDC(nullptr);
     HDC outer = Canvas()->CurrentHandle();
     Canvas()->SetHandle(screen);
     Canvas()->Font()->Assign(Font());
-    if (!FWordWrap) r.Right = r.Left + 32767;
+    if (!FWordWrap)
+        r.Right = r.Left + 32767;
     DoDrawText(r, DrawTextFlags() | DT_CALCRECT);
     Canvas()->SetHandle(outer);
     ReleaseDC(nullptr, screen);
@@ -151,21 +168,21 @@ void TCustomLabel::AdjustBounds() {
 
 void TCustomLabel::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-        case CM_TEXTCHANGED:
-        case CM_FONTCHANGED:
-            AdjustBounds();
-            Invalidate();
+    case CM_TEXTCHANGED:
+    case CM_FONTCHANGED:
+        AdjustBounds();
+        Invalidate();
+        return;
+    case CM_DIALOGCHAR:
+        if (FFocusControl && Enabled() && FShowAccelChar && IsAccel(Message.WParam, GetLabelText()) &&
+            FFocusControl->CanFocus()) {
+            FFocusControl->SetFocus();
+            Message.Result = 1;
             return;
-        case CM_DIALOGCHAR:
-            if (FFocusControl && Enabled() && FShowAccelChar && IsAccel(Message.WParam, GetLabelText()) &&
-                FFocusControl->CanFocus()) {
-                FFocusControl->SetFocus();
-                Message.Result = 1;
-                return;
-            }
-            break;
+        }
+        break;
     }
     TGraphicControl::Dispatch(Message);
 }
 
-}  // namespace vcl
+} // namespace vcl

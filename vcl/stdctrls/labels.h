@@ -7,7 +7,7 @@ namespace vcl {
 
 class TCustomLabel : public TGraphicControl {
     VCL_CLASS(TCustomLabel, TGraphicControl)
-public:
+  public:
     explicit TCustomLabel(TComponent* AOwner);
 
     TAlignment Alignment() const { return FAlignment; }
@@ -31,7 +31,7 @@ public:
 
     void Dispatch(TMessage& Message) override;
 
-protected:
+  protected:
     void Paint() override;
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -41,7 +41,7 @@ protected:
     virtual void DoDrawText(TRect& Rect, UINT Flags);
     UINT DrawTextFlags() const;
 
-private:
+  private:
     TAlignment FAlignment = taLeftJustify;
     TTextLayout FLayout = tlTop;
     bool FWordWrap = false;
@@ -52,11 +52,11 @@ private:
 
 class TLabel : public TCustomLabel {
     VCL_CLASS(TLabel, TCustomLabel)
-public:
+  public:
     using TCustomLabel::TCustomLabel;
 };
 
 // True when Key is the accelerator character of Caption (the character after a single &).
 bool IsAccel(WPARAM Key, const std::wstring& Caption);
 
-}  // namespace vcl
+} // namespace vcl

@@ -4,8 +4,7 @@
 namespace vcl {
 
 TCustomListBox::TCustomListBox(TComponent* AOwner)
-    : TWinControl(AOwner),
-      FItems(std::make_unique<TNativeItemStrings>(this, TItemMessages::ListBox)),
+    : TWinControl(AOwner), FItems(std::make_unique<TNativeItemStrings>(this, TItemMessages::ListBox)),
       FCanvas(std::make_unique<TCanvas>()) {
     SetControlStyle(TControlStyle{csSetCaption, csDoubleClicks});
     FParentColor = false;
@@ -13,20 +12,26 @@ TCustomListBox::TCustomListBox(TComponent* AOwner)
     SetBounds(0, 0, 121, 97);
 }
 
-TCustomListBox::~TCustomListBox() { Destroying(); }
+TCustomListBox::~TCustomListBox() {
+    Destroying();
+}
 
 int TCustomListBox::ItemIndex() const {
     HWND w = WindowHandle();
-    if (!w) return FItemIndex;
-    if (FMultiSelect) return static_cast<int>(SendMessageW(w, LB_GETCARETINDEX, 0, 0));
+    if (!w)
+        return FItemIndex;
+    if (FMultiSelect)
+        return static_cast<int>(SendMessageW(w, LB_GETCARETINDEX, 0, 0));
     return static_cast<int>(SendMessageW(w, LB_GETCURSEL, 0, 0));
 }
 
 void TCustomListBox::SetItemIndex(int Value) {
-    if (Value < -1 || Value >= FItems->Count()) Value = -1;
+    if (Value < -1 || Value >= FItems->Count())
+        Value = -1;
     FItemIndex = Value;
     HWND w = WindowHandle();
-    if (!w) return;
+    if (!w)
+        return;
     if (FMultiSelect)
         SendMessageW(w, LB_SETCARETINDEX, Value, FALSE);
     else
@@ -34,19 +39,23 @@ void TCustomListBox::SetItemIndex(int Value) {
 }
 
 void TCustomListBox::SetStyle(TListBoxStyle Value) {
-    if (Value == FStyle) return;
+    if (Value == FStyle)
+        return;
     FStyle = Value;
     RecreateWnd();
 }
 
 int TCustomListBox::ItemHeight() const {
-    if (FStyle != lbStandard) return FItemHeight;
-    if (HWND w = WindowHandle()) return static_cast<int>(SendMessageW(w, LB_GETITEMHEIGHT, 0, 0));
+    if (FStyle != lbStandard)
+        return FItemHeight;
+    if (HWND w = WindowHandle())
+        return static_cast<int>(SendMessageW(w, LB_GETITEMHEIGHT, 0, 0));
     return FItemHeight;
 }
 
 void TCustomListBox::SetItemHeight(int Value) {
-    if (Value <= 0 || Value == FItemHeight) return;
+    if (Value <= 0 || Value == FItemHeight)
+        return;
     FItemHeight = Value;
     if (HWND w = WindowHandle(); w && FStyle == lbOwnerDrawFixed) {
         SendMessageW(w, LB_SETITEMHEIGHT, 0, Value);
@@ -55,13 +64,15 @@ void TCustomListBox::SetItemHeight(int Value) {
 }
 
 void TCustomListBox::SetMultiSelect(bool Value) {
-    if (Value == FMultiSelect) return;
+    if (Value == FMultiSelect)
+        return;
     FMultiSelect = Value;
     RecreateWnd();
 }
 
 void TCustomListBox::SetExtendedSelect(bool Value) {
-    if (Value == FExtendedSelect) return;
+    if (Value == FExtendedSelect)
+        return;
     FExtendedSelect = Value;
     RecreateWnd();
 }
@@ -69,11 +80,13 @@ void TCustomListBox::SetExtendedSelect(bool Value) {
 bool TCustomListBox::Selected(int Index) const {
     HWND w = WindowHandle();
     if (!w) {
-        if (FMultiSelect) return Index >= 0 && Index < static_cast<int>(FSavedSelection.size()) && FSavedSelection[Index];
+        if (FMultiSelect)
+            return Index >= 0 && Index < static_cast<int>(FSavedSelection.size()) && FSavedSelection[Index];
         return Index == FItemIndex;
     }
     LRESULT r = SendMessageW(w, LB_GETSEL, Index, 0);
-    if (r == LB_ERR) throw EStringListError(L"List index out of bounds (" + std::to_wstring(Index) + L")");
+    if (r == LB_ERR)
+        throw EStringListError(L"List index out of bounds (" + std::to_wstring(Index) + L")");
     return r > 0;
 }
 
@@ -83,7 +96,8 @@ void TCustomListBox::SetSelected(int Index, bool Value) {
     HWND w = WindowHandle();
     if (!w) {
         if (FMultiSelect) {
-            if (FSavedSelection.size() <= static_cast<size_t>(Index)) FSavedSelection.resize(Index + 1);
+            if (FSavedSelection.size() <= static_cast<size_t>(Index))
+                FSavedSelection.resize(Index + 1);
             FSavedSelection[Index] = Value;
         } else if (Value) {
             FItemIndex = Index;
@@ -101,8 +115,10 @@ void TCustomListBox::SetSelected(int Index, bool Value) {
 }
 
 int TCustomListBox::SelCount() const {
-    if (!FMultiSelect) return -1;
-    if (HWND w = WindowHandle()) return static_cast<int>(SendMessageW(w, LB_GETSELCOUNT, 0, 0));
+    if (!FMultiSelect)
+        return -1;
+    if (HWND w = WindowHandle())
+        return static_cast<int>(SendMessageW(w, LB_GETSELCOUNT, 0, 0));
     return static_cast<int>(std::count(FSavedSelection.begin(), FSavedSelection.end(), true));
 }
 
@@ -119,7 +135,8 @@ void TCustomListBox::ClearSelection() {
 }
 
 void TCustomListBox::SelectAll() {
-    if (!FMultiSelect) return;
+    if (!FMultiSelect)
+        return;
     if (HWND w = WindowHandle())
         SendMessageW(w, LB_SETSEL, TRUE, -1);
     else
@@ -127,48 +144,57 @@ void TCustomListBox::SelectAll() {
 }
 
 void TCustomListBox::SetSorted(bool Value) {
-    if (Value == FSorted) return;
+    if (Value == FSorted)
+        return;
     FSorted = Value;
     FItems->SetSorted(Value);
     RecreateWnd();
 }
 
 void TCustomListBox::SetIntegralHeight(bool Value) {
-    if (Value == FIntegralHeight) return;
+    if (Value == FIntegralHeight)
+        return;
     FIntegralHeight = Value;
     RecreateWnd();
 }
 
 void TCustomListBox::SetBorderStyle(TBorderStyle Value) {
-    if (Value == FBorderStyle) return;
+    if (Value == FBorderStyle)
+        return;
     FBorderStyle = Value;
     RecreateWnd();
 }
 
 int TCustomListBox::TopIndex() const {
-    if (HWND w = WindowHandle()) return static_cast<int>(SendMessageW(w, LB_GETTOPINDEX, 0, 0));
+    if (HWND w = WindowHandle())
+        return static_cast<int>(SendMessageW(w, LB_GETTOPINDEX, 0, 0));
     return FSavedTopIndex;
 }
 
 void TCustomListBox::SetTopIndex(int Value) {
     FSavedTopIndex = Value;
-    if (HWND w = WindowHandle()) SendMessageW(w, LB_SETTOPINDEX, Value, 0);
+    if (HWND w = WindowHandle())
+        SendMessageW(w, LB_SETTOPINDEX, Value, 0);
 }
 
 int TCustomListBox::ItemAtPos(TPoint Pos, bool Existing) const {
     HWND w = WindowHandle();
-    if (!w) return -1;
+    if (!w)
+        return -1;
     LRESULT r = SendMessageW(w, LB_ITEMFROMPOINT, 0, MAKELPARAM(Pos.X, Pos.Y));
     int index = LOWORD(r);
     bool outside = HIWORD(r) != 0;
-    if (Existing && outside) return -1;
-    if (FItems->Count() == 0) return -1;
+    if (Existing && outside)
+        return -1;
+    if (FItems->Count() == 0)
+        return -1;
     return index;
 }
 
 TRect TCustomListBox::ItemRect(int Index) const {
     RECT r{};
-    if (HWND w = WindowHandle()) SendMessageW(w, LB_GETITEMRECT, Index, reinterpret_cast<LPARAM>(&r));
+    if (HWND w = WindowHandle())
+        SendMessageW(w, LB_GETITEMRECT, Index, reinterpret_cast<LPARAM>(&r));
     return r;
 }
 
@@ -176,24 +202,33 @@ void TCustomListBox::CreateParams(TCreateParams& Params) {
     TWinControl::CreateParams(Params);
     Params.SubClassOf = L"LISTBOX";
     Params.Style |= WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS;
-    if (FStyle == lbOwnerDrawFixed) Params.Style |= LBS_OWNERDRAWFIXED;
-    if (FStyle == lbOwnerDrawVariable) Params.Style |= LBS_OWNERDRAWVARIABLE;
-    if (FMultiSelect) Params.Style |= FExtendedSelect ? LBS_EXTENDEDSEL : LBS_MULTIPLESEL;
-    if (FSorted) Params.Style |= LBS_SORT;
-    if (!FIntegralHeight) Params.Style |= LBS_NOINTEGRALHEIGHT;
-    if (FBorderStyle == bsSingle) Params.ExStyle |= WS_EX_CLIENTEDGE;
+    if (FStyle == lbOwnerDrawFixed)
+        Params.Style |= LBS_OWNERDRAWFIXED;
+    if (FStyle == lbOwnerDrawVariable)
+        Params.Style |= LBS_OWNERDRAWVARIABLE;
+    if (FMultiSelect)
+        Params.Style |= FExtendedSelect ? LBS_EXTENDEDSEL : LBS_MULTIPLESEL;
+    if (FSorted)
+        Params.Style |= LBS_SORT;
+    if (!FIntegralHeight)
+        Params.Style |= LBS_NOINTEGRALHEIGHT;
+    if (FBorderStyle == bsSingle)
+        Params.ExStyle |= WS_EX_CLIENTEDGE;
 }
 
 void TCustomListBox::CreateWnd() {
     TWinControl::CreateWnd();
     HWND w = WindowHandle();
     // The measure request of the creation may not reach the control: set the height here.
-    if (FStyle == lbOwnerDrawFixed) SendMessageW(w, LB_SETITEMHEIGHT, 0, FItemHeight);
+    if (FStyle == lbOwnerDrawFixed)
+        SendMessageW(w, LB_SETITEMHEIGHT, 0, FItemHeight);
     FItems->WindowCreated();
     if (FMultiSelect) {
         for (size_t i = 0; i < FSavedSelection.size() && i < static_cast<size_t>(FItems->Count()); ++i)
-            if (FSavedSelection[i]) SendMessageW(w, LB_SETSEL, TRUE, static_cast<LPARAM>(i));
-        if (FItemIndex >= 0) SendMessageW(w, LB_SETCARETINDEX, FItemIndex, FALSE);
+            if (FSavedSelection[i])
+                SendMessageW(w, LB_SETSEL, TRUE, static_cast<LPARAM>(i));
+        if (FItemIndex >= 0)
+            SendMessageW(w, LB_SETCARETINDEX, FItemIndex, FALSE);
     } else if (FItemIndex < FItems->Count()) {
         SendMessageW(w, LB_SETCURSEL, FItemIndex, 0);
     }
@@ -209,7 +244,8 @@ void TCustomListBox::DestroyWnd() {
         if (FMultiSelect) {
             int n = FItems->Count();
             FSavedSelection.resize(n);
-            for (int i = 0; i < n; ++i) FSavedSelection[i] = SendMessageW(w, LB_GETSEL, i, 0) > 0;
+            for (int i = 0; i < n; ++i)
+                FSavedSelection[i] = SendMessageW(w, LB_GETSEL, i, 0) > 0;
         }
         FItems->WindowDestroying();
     }
@@ -222,10 +258,13 @@ void TCustomListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState Stat
         return;
     }
     FCanvas->FillRect(Rect);
-    if (Index < FItems->Count()) FCanvas->TextOut(Rect.Left + 2, Rect.Top, FItems->Strings(Index));
+    if (Index < FItems->Count())
+        FCanvas->TextOut(Rect.Left + 2, Rect.Top, FItems->Strings(Index));
 }
 
-void TCustomListBox::MeasureItem(int Index, int& Height) { OnMeasureItem(this, Index, Height); }
+void TCustomListBox::MeasureItem(int Index, int& Height) {
+    OnMeasureItem(this, Index, Height);
+}
 
 void TCustomListBox::CNDrawItem(TMessage& Message) {
     auto* dis = reinterpret_cast<DRAWITEMSTRUCT*>(Message.LParam);
@@ -244,7 +283,8 @@ void TCustomListBox::CNDrawItem(TMessage& Message) {
         DrawItem(index, r, state);
     else
         FCanvas->FillRect(r);
-    if (state.Contains(odFocused)) ::DrawFocusRect(dis->hDC, r.AsRECT());
+    if (state.Contains(odFocused))
+        ::DrawFocusRect(dis->hDC, r.AsRECT());
     FCanvas->SetHandle(nullptr);
     Message.Result = TRUE;
 }
@@ -252,23 +292,32 @@ void TCustomListBox::CNDrawItem(TMessage& Message) {
 void TCustomListBox::CNMeasureItem(TMessage& Message) {
     auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(Message.LParam);
     int height = FItemHeight;
-    if (FStyle == lbOwnerDrawVariable) MeasureItem(static_cast<int>(mis->itemID), height);
+    if (FStyle == lbOwnerDrawVariable)
+        MeasureItem(static_cast<int>(mis->itemID), height);
     mis->itemHeight = static_cast<UINT>(height);
     Message.Result = TRUE;
 }
 
 void TCustomListBox::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-        case CN_COMMAND:
-            switch (HIWORD(Message.WParam)) {
-                case LBN_SELCHANGE: Click(); return;
-                case LBN_DBLCLK: OnDblClick(this); return;
-            }
-            break;
-        case CN_DRAWITEM: CNDrawItem(Message); return;
-        case CN_MEASUREITEM: CNMeasureItem(Message); return;
+    case CN_COMMAND:
+        switch (HIWORD(Message.WParam)) {
+        case LBN_SELCHANGE:
+            Click();
+            return;
+        case LBN_DBLCLK:
+            OnDblClick(this);
+            return;
+        }
+        break;
+    case CN_DRAWITEM:
+        CNDrawItem(Message);
+        return;
+    case CN_MEASUREITEM:
+        CNMeasureItem(Message);
+        return;
     }
     TWinControl::Dispatch(Message);
 }
 
-}  // namespace vcl
+} // namespace vcl

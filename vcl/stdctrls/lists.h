@@ -18,7 +18,7 @@ using enum TListBoxStyle;
 
 class TCustomListBox : public TWinControl {
     VCL_CLASS(TCustomListBox, TWinControl)
-public:
+  public:
     explicit TCustomListBox(TComponent* AOwner);
     ~TCustomListBox() override;
 
@@ -62,15 +62,17 @@ public:
     TDrawItemEvent OnDrawItem;
     TMeasureItemEvent OnMeasureItem;
 
-protected:
+  protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     void DestroyWnd() override;
     virtual void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State);
     virtual void MeasureItem(int Index, int& Height);
-    HWND WindowHandle() const { return HandleAllocated() ? const_cast<TCustomListBox*>(this)->Handle() : nullptr; }
+    HWND WindowHandle() const {
+        return HandleAllocated() ? const_cast<TCustomListBox*>(this)->Handle() : nullptr;
+    }
 
-private:
+  private:
     void CNDrawItem(TMessage& Message);
     void CNMeasureItem(TMessage& Message);
 
@@ -90,8 +92,8 @@ private:
 
 class TListBox : public TCustomListBox {
     VCL_CLASS(TListBox, TCustomListBox)
-public:
+  public:
     using TCustomListBox::TCustomListBox;
 };
 
-}  // namespace vcl
+} // namespace vcl

@@ -8,7 +8,8 @@ namespace vcl {
 void TControlScrollBar::SetRange(int Value) {
     FControl->FAutoScroll = false;
     Value = std::max(0, Value);
-    if (Value == FRange) return;
+    if (Value == FRange)
+        return;
     FRange = Value;
     FControl->UpdateScrollBars();
 }
@@ -18,25 +19,30 @@ int TControlScrollBar::ControlSize() const {
     return FKind == sbHorizontal ? r.Width() : r.Height();
 }
 
-bool TControlScrollBar::IsScrollBarVisible() const { return FVisible && FRange > ControlSize(); }
+bool TControlScrollBar::IsScrollBarVisible() const {
+    return FVisible && FRange > ControlSize();
+}
 
 void TControlScrollBar::SetPosition(int Value) {
     Value = std::clamp(Value, 0, std::max(0, FRange - ControlSize()));
-    if (Value == FPosition) return;
+    if (Value == FPosition)
+        return;
     int old = FPosition;
     FPosition = Value;
     FControl->ScrollBarPositionChanged(*this, old);
 }
 
 void TControlScrollBar::SetVisible(bool Value) {
-    if (Value == FVisible) return;
+    if (Value == FVisible)
+        return;
     FVisible = Value;
     FControl->UpdateScrollBars();
 }
 
 bool TControlScrollBar::Assign(const TPersistent* Source) {
     auto s = dynamic_cast<const TControlScrollBar*>(Source);
-    if (!s) return false;
+    if (!s)
+        return false;
     FIncrement = s->FIncrement;
     FTracking = s->FTracking;
     FVisible = s->FVisible;
@@ -52,17 +58,33 @@ void TControlScrollBar::ScrollMessage(int Code) {
     SCROLLINFO si{sizeof(si), SIF_TRACKPOS | SIF_POS};
     GetScrollInfo(w, bar, &si);
     switch (Code) {
-        case SB_LINEUP: SetPosition(FPosition - FIncrement); break;
-        case SB_LINEDOWN: SetPosition(FPosition + FIncrement); break;
-        case SB_PAGEUP: SetPosition(FPosition - ControlSize()); break;
-        case SB_PAGEDOWN: SetPosition(FPosition + ControlSize()); break;
-        case SB_THUMBPOSITION: SetPosition(si.nTrackPos); break;
-        case SB_THUMBTRACK:
-            if (FTracking) SetPosition(si.nTrackPos);
-            break;
-        case SB_TOP: SetPosition(0); break;
-        case SB_BOTTOM: SetPosition(FRange); break;
-        default: break;
+    case SB_LINEUP:
+        SetPosition(FPosition - FIncrement);
+        break;
+    case SB_LINEDOWN:
+        SetPosition(FPosition + FIncrement);
+        break;
+    case SB_PAGEUP:
+        SetPosition(FPosition - ControlSize());
+        break;
+    case SB_PAGEDOWN:
+        SetPosition(FPosition + ControlSize());
+        break;
+    case SB_THUMBPOSITION:
+        SetPosition(si.nTrackPos);
+        break;
+    case SB_THUMBTRACK:
+        if (FTracking)
+            SetPosition(si.nTrackPos);
+        break;
+    case SB_TOP:
+        SetPosition(0);
+        break;
+    case SB_BOTTOM:
+        SetPosition(FRange);
+        break;
+    default:
+        break;
     }
 }
 
@@ -71,10 +93,13 @@ void TControlScrollBar::ScrollMessage(int Code) {
 TScrollingWinControl::TScrollingWinControl(TComponent* AOwner)
     : TWinControl(AOwner), FHorzScrollBar(this, sbHorizontal), FVertScrollBar(this, sbVertical) {}
 
-TScrollingWinControl::~TScrollingWinControl() { Destroying(); }
+TScrollingWinControl::~TScrollingWinControl() {
+    Destroying();
+}
 
 void TScrollingWinControl::SetAutoScroll(bool Value) {
-    if (Value == FAutoScroll) return;
+    if (Value == FAutoScroll)
+        return;
     FAutoScroll = Value;
     if (!Value) {
         FHorzScrollBar.FRange = 0;
@@ -84,11 +109,13 @@ void TScrollingWinControl::SetAutoScroll(bool Value) {
 }
 
 void TScrollingWinControl::EnableAutoRange() {
-    if (FAutoRangeCount > 0 && --FAutoRangeCount == 0) UpdateScrollBars();
+    if (FAutoRangeCount > 0 && --FAutoRangeCount == 0)
+        UpdateScrollBars();
 }
 
 void TScrollingWinControl::ScrollBy(int DeltaX, int DeltaY) {
-    if (DeltaX == 0 && DeltaY == 0) return;
+    if (DeltaX == 0 && DeltaY == 0)
+        return;
     DisableAlign();
     try {
         for (int i = 0; i < ControlCount(); ++i) {
@@ -112,14 +139,17 @@ void TScrollingWinControl::ScrollBarPositionChanged(TControlScrollBar& Bar, int 
     else
         ScrollBy(0, delta);
     --FAutoRangeCount;
-    if (HandleAllocated()) SetScrollPos(Handle(), Bar.FKind == sbHorizontal ? SB_HORZ : SB_VERT, Bar.FPosition, TRUE);
+    if (HandleAllocated())
+        SetScrollPos(Handle(), Bar.FKind == sbHorizontal ? SB_HORZ : SB_VERT, Bar.FPosition, TRUE);
 }
 
 void TScrollingWinControl::ScrollInView(TControl* AControl) {
-    if (!AControl || AControl == this) return;
+    if (!AControl || AControl == this)
+        return;
     TRect r = AControl->BoundsRect();
     if (AControl->Parent() != this) {
-        if (!AControl->Parent() || !HandleAllocated()) return;
+        if (!AControl->Parent() || !HandleAllocated())
+            return;
         TPoint p = ScreenToClient(AControl->Parent()->ClientToScreen({AControl->Left(), AControl->Top()}));
         r = Bounds(p.X, p.Y, AControl->Width(), AControl->Height());
     }
@@ -137,19 +167,24 @@ void TScrollingWinControl::ScrollInView(TControl* AControl) {
 }
 
 void TScrollingWinControl::AutoScrollInView(TControl* AControl) {
-    if (FAutoScroll && AControl && !ComponentState().Contains(csLoading)) ScrollInView(AControl);
+    if (FAutoScroll && AControl && !ComponentState().Contains(csLoading))
+        ScrollInView(AControl);
 }
 
 void TScrollingWinControl::CalcAutoRange() {
-    if (!FAutoScroll || FAutoRangeCount > 0) return;
+    if (!FAutoScroll || FAutoRangeCount > 0)
+        return;
     // Content coordinates are client coordinates plus the scrolled distance.
     int right = 0, bottom = 0;
     for (int i = 0; i < ControlCount(); ++i) {
         TControl* c = Controls(i);
-        if (!c->Visible()) continue;
+        if (!c->Visible())
+            continue;
         TAlign a = c->Align();
-        if (a == alNone || a == alLeft) right = std::max(right, c->Left() + c->Width() + FHorzScrollBar.FPosition);
-        if (a == alNone || a == alTop) bottom = std::max(bottom, c->Top() + c->Height() + FVertScrollBar.FPosition);
+        if (a == alNone || a == alLeft)
+            right = std::max(right, c->Left() + c->Width() + FHorzScrollBar.FPosition);
+        if (a == alNone || a == alTop)
+            bottom = std::max(bottom, c->Top() + c->Height() + FVertScrollBar.FPosition);
     }
     FHorzScrollBar.FRange = right;
     FVertScrollBar.FRange = bottom;
@@ -165,13 +200,19 @@ void TScrollingWinControl::ApplyScrollBar(TControlScrollBar& Bar) {
         return;
     }
     // A page as large as the range hides the bar.
-    SCROLLINFO si{sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, 0, Bar.FRange - 1,
-                  static_cast<UINT>(std::max(0, Bar.ControlSize())), Bar.FPosition, 0};
+    SCROLLINFO si{sizeof(si),
+                  SIF_RANGE | SIF_PAGE | SIF_POS,
+                  0,
+                  Bar.FRange - 1,
+                  static_cast<UINT>(std::max(0, Bar.ControlSize())),
+                  Bar.FPosition,
+                  0};
     SetScrollInfo(w, bar, &si, TRUE);
 }
 
 void TScrollingWinControl::UpdateScrollBars() {
-    if (FUpdatingScrollBars) return;
+    if (FUpdatingScrollBars)
+        return;
     FUpdatingScrollBars = true;
     try {
         CalcAutoRange();
@@ -199,30 +240,32 @@ void TScrollingWinControl::CreateWnd() {
 
 void TScrollingWinControl::AlignControls(TControl* AControl, TRect& Rect) {
     // Aligned children fill the scrolled content, not only the visible part.
-    TRect content = Bounds(-FHorzScrollBar.FPosition, -FVertScrollBar.FPosition,
-                           std::max(FHorzScrollBar.FRange, Rect.Width()), std::max(FVertScrollBar.FRange, Rect.Height()));
+    TRect content =
+        Bounds(-FHorzScrollBar.FPosition, -FVertScrollBar.FPosition,
+               std::max(FHorzScrollBar.FRange, Rect.Width()), std::max(FVertScrollBar.FRange, Rect.Height()));
     TWinControl::AlignControls(AControl, content);
     UpdateScrollBars();
 }
 
 void TScrollingWinControl::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-        case WM_HSCROLL:
-        case WM_VSCROLL:
-            if (Message.LParam == 0) {  // the window's own bar (a scroll bar control's is reflected)
-                (Message.Msg == WM_HSCROLL ? FHorzScrollBar : FVertScrollBar).ScrollMessage(LOWORD(Message.WParam));
-                Message.Result = 0;
-                return;
-            }
-            break;
-        case WM_SIZE:
-            TWinControl::Dispatch(Message);
-            UpdateScrollBars();
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (Message.LParam == 0) { // the window's own bar (a scroll bar control's is reflected)
+            (Message.Msg == WM_HSCROLL ? FHorzScrollBar : FVertScrollBar)
+                .ScrollMessage(LOWORD(Message.WParam));
+            Message.Result = 0;
             return;
-        case CM_CONTROLCHANGE:
-            TWinControl::Dispatch(Message);
-            UpdateScrollBars();
-            return;
+        }
+        break;
+    case WM_SIZE:
+        TWinControl::Dispatch(Message);
+        UpdateScrollBars();
+        return;
+    case CM_CONTROLCHANGE:
+        TWinControl::Dispatch(Message);
+        UpdateScrollBars();
+        return;
     }
     TWinControl::Dispatch(Message);
 }
@@ -235,14 +278,16 @@ TScrollBox::TScrollBox(TComponent* AOwner) : TScrollingWinControl(AOwner) {
 }
 
 void TScrollBox::SetBorderStyle(TBorderStyle Value) {
-    if (Value == FBorderStyle) return;
+    if (Value == FBorderStyle)
+        return;
     FBorderStyle = Value;
     RecreateWnd();
 }
 
 void TScrollBox::CreateParams(TCreateParams& Params) {
     TScrollingWinControl::CreateParams(Params);
-    if (FBorderStyle == bsSingle) Params.ExStyle |= WS_EX_CLIENTEDGE;
+    if (FBorderStyle == bsSingle)
+        Params.ExStyle |= WS_EX_CLIENTEDGE;
 }
 
-}  // namespace vcl
+} // namespace vcl

@@ -19,7 +19,7 @@ class TScrollingWinControl;
 // distance (0 .. Range - client extent).
 class TControlScrollBar : public TPersistent {
     VCL_CLASS(TControlScrollBar, TPersistent)
-public:
+  public:
     TControlScrollBar(TScrollingWinControl* Control, TScrollBarKind Kind) : FControl(Control), FKind(Kind) {}
 
     TScrollBarKind Kind() const { return FKind; }
@@ -30,7 +30,10 @@ public:
     void SetPosition(int Value);
     // Distance of a line step (arrow buttons).
     int Increment() const { return FIncrement; }
-    void SetIncrement(int Value) { if (Value > 0) FIncrement = Value; }
+    void SetIncrement(int Value) {
+        if (Value > 0)
+            FIncrement = Value;
+    }
     bool Visible() const { return FVisible; }
     void SetVisible(bool Value);
     // Dragging the thumb scrolls at once (else at its release).
@@ -42,7 +45,7 @@ public:
     int ControlSize() const;
     bool Assign(const TPersistent* Source) override;
 
-private:
+  private:
     friend class TScrollingWinControl;
     void ScrollMessage(int Code);
 
@@ -57,7 +60,7 @@ private:
 
 class TScrollingWinControl : public TWinControl {
     VCL_CLASS(TScrollingWinControl, TWinControl)
-public:
+  public:
     explicit TScrollingWinControl(TComponent* AOwner);
     ~TScrollingWinControl() override;
 
@@ -78,13 +81,13 @@ public:
 
     void Dispatch(TMessage& Message) override;
 
-protected:
+  protected:
     void CreateWnd() override;
     void AlignControls(TControl* AControl, TRect& Rect) override;
     // Brings a focused child into view (AutoScroll).
     virtual void AutoScrollInView(TControl* AControl);
 
-private:
+  private:
     friend class TControlScrollBar;
     void CalcAutoRange();
     void ApplyScrollBar(TControlScrollBar& Bar);
@@ -99,16 +102,16 @@ private:
 
 class TScrollBox : public TScrollingWinControl {
     VCL_CLASS(TScrollBox, TScrollingWinControl)
-public:
+  public:
     explicit TScrollBox(TComponent* AOwner);
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle Value);
 
-protected:
+  protected:
     void CreateParams(TCreateParams& Params) override;
 
-private:
+  private:
     TBorderStyle FBorderStyle = bsSingle;
 };
 
-}  // namespace vcl
+} // namespace vcl

@@ -29,8 +29,21 @@ enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 using enum TScrollStyle;
 
 // The bit positions are those of the system's ODS_ flags (odComboBoxEdit is ODS_COMBOBOXEDIT).
-enum class TOwnerDrawStateItem { odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odHotLight,
-                                 odInactive, odNoAccel, odNoFocusRect, odReserved1, odReserved2, odComboBoxEdit };
+enum class TOwnerDrawStateItem {
+    odSelected,
+    odGrayed,
+    odDisabled,
+    odChecked,
+    odFocused,
+    odDefault,
+    odHotLight,
+    odInactive,
+    odNoAccel,
+    odNoFocusRect,
+    odReserved1,
+    odReserved2,
+    odComboBoxEdit
+};
 using TOwnerDrawState = TSet<TOwnerDrawStateItem>;
 using enum TOwnerDrawStateItem;
 
@@ -65,4 +78,4 @@ inline std::wstring WindowText(HWND Wnd) {
     return s;
 }
 
-}  // namespace vcl
+} // namespace vcl

@@ -31,13 +31,13 @@ struct TPartInfo {
     TThemedElement Element;
     int Part;
     const char* Key;
-    const char* FallbackKey;  // recipes missing under Key are looked up here (may be nullptr)
+    const char* FallbackKey; // recipes missing under Key are looked up here (may be nullptr)
     TPartPainter Painter;
     // State names by state number 1..n, separated by '|'; a name may carry its fallbacks after
     // '>' ("checkedhot>checked>hot"). Every chain ends in "normal". Part-level elements (state 0)
     // use "normal".
     const char* States;
-    int Width, Height;  // 0 when the part has no natural size
+    int Width, Height; // 0 when the part has no natural size
 };
 
 // The part of an element, or nullptr when the engine does not know it.
@@ -49,4 +49,4 @@ const std::vector<std::string>& PartKeys();
 // The state names a key accepts (all states of all parts that use the key).
 std::vector<std::string> StateNamesOf(const std::string& Key);
 
-}  // namespace vcl
+} // namespace vcl

@@ -22,22 +22,48 @@ const char* const StyleFontNames[] = {
     VCL_STYLE_FONTS(VCL_NAME)
 #undef VCL_NAME
 };
-const char* const SystemColorNames[31] = {
-    "clScrollBar", "clBackground", "clActiveCaption", "clInactiveCaption", "clMenu", "clWindow",
-    "clWindowFrame", "clMenuText", "clWindowText", "clCaptionText", "clActiveBorder", "clInactiveBorder",
-    "clAppWorkSpace", "clHighlight", "clHighlightText", "clBtnFace", "clBtnShadow", "clGrayText", "clBtnText",
-    "clInactiveCaptionText", "clBtnHighlight", "cl3DDkShadow", "cl3DLight", "clInfoText", "clInfoBk", nullptr,
-    "clHotLight", "clGradientActiveCaption", "clGradientInactiveCaption", "clMenuHighlight", "clMenuBar"};
+const char* const SystemColorNames[31] = {"clScrollBar",
+                                          "clBackground",
+                                          "clActiveCaption",
+                                          "clInactiveCaption",
+                                          "clMenu",
+                                          "clWindow",
+                                          "clWindowFrame",
+                                          "clMenuText",
+                                          "clWindowText",
+                                          "clCaptionText",
+                                          "clActiveBorder",
+                                          "clInactiveBorder",
+                                          "clAppWorkSpace",
+                                          "clHighlight",
+                                          "clHighlightText",
+                                          "clBtnFace",
+                                          "clBtnShadow",
+                                          "clGrayText",
+                                          "clBtnText",
+                                          "clInactiveCaptionText",
+                                          "clBtnHighlight",
+                                          "cl3DDkShadow",
+                                          "cl3DLight",
+                                          "clInfoText",
+                                          "clInfoBk",
+                                          nullptr,
+                                          "clHotLight",
+                                          "clGradientActiveCaption",
+                                          "clGradientInactiveCaption",
+                                          "clMenuHighlight",
+                                          "clMenuBar"};
 
-const char* const RequiredPalette[] = {"background", "surface", "control", "border", "text", "textDisabled",
-                                       "accent", "selection", "selectionText", "caption", "captionText"};
+const char* const RequiredPalette[] = {"background",    "surface",      "control",    "border",
+                                       "text",          "textDisabled", "accent",     "selection",
+                                       "selectionText", "caption",      "captionText"};
 
 // Palette entries a file may leave out: each is derived from earlier ones (Weight of the second
 // colour mixed into the first).
 struct TDerivedEntry {
     const char* Name;
     const char* From;
-    const char* Towards;  // nullptr: a copy of From
+    const char* Towards; // nullptr: a copy of From
     double Weight;
 };
 const TDerivedEntry DerivedPalette[] = {
@@ -65,8 +91,9 @@ const TDerivedEntry DerivedPalette[] = {
     {"hintText", "text", nullptr, 0},
     {"hintBorder", "border", nullptr, 0},
 };
-const std::pair<const char*, TColor> FixedPalette[] = {
-    {"closeHot", RGBColor(0xE8, 0x11, 0x23)}, {"closePressed", RGBColor(0xF1, 0x70, 0x7A)}, {"closeText", clWhite}};
+const std::pair<const char*, TColor> FixedPalette[] = {{"closeHot", RGBColor(0xE8, 0x11, 0x23)},
+                                                       {"closePressed", RGBColor(0xF1, 0x70, 0x7A)},
+                                                       {"closeText", clWhite}};
 
 // The built-in recipes, in terms of the palette; a style file overrides any field of any state.
 constexpr const char* BaseRecipes = R"({
@@ -197,64 +224,86 @@ constexpr const char* BaseRecipes = R"({
 })";
 
 class TParser {
-public:
+  public:
     TParser(std::wstring Source) : FSource(std::move(Source)) {}
 
     [[noreturn]] void Fail(const std::string& Field, const std::string& Problem) const {
         std::wstring field(Field.begin(), Field.end()), problem(Problem.begin(), Problem.end());
-        throw EStyleFileError(FSource + L": " + (field.empty() ? L"" : L"field '" + field + L"': ") + problem);
+        throw EStyleFileError(FSource + L": " + (field.empty() ? L"" : L"field '" + field + L"': ") +
+                              problem);
     }
 
     static std::optional<TColor> ParseHex(const std::string& s) {
-        if (s.size() != 7 || s[0] != '#') return std::nullopt;
+        if (s.size() != 7 || s[0] != '#')
+            return std::nullopt;
         unsigned value = 0;
         for (std::size_t i = 1; i < 7; ++i) {
             char c = s[i];
-            int digit = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                        : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
-            if (digit < 0) return std::nullopt;
+            int digit = (c >= '0' && c <= '9')   ? c - '0'
+                        : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                        : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                                 : -1;
+            if (digit < 0)
+                return std::nullopt;
             value = value * 16 + static_cast<unsigned>(digit);
         }
         return RGBColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
     }
 
-    TColor Color(const json& v, const std::string& Field, const std::map<std::string, TColor>& Palette) const {
-        if (!v.is_string()) Fail(Field, "a colour must be a string: \"#RRGGBB\", \"@name\" or \"none\"");
+    TColor Color(const json& v, const std::string& Field,
+                 const std::map<std::string, TColor>& Palette) const {
+        if (!v.is_string())
+            Fail(Field, "a colour must be a string: \"#RRGGBB\", \"@name\" or \"none\"");
         std::string s = v.get<std::string>();
-        if (s == "none") return clNone;
+        if (s == "none")
+            return clNone;
         if (!s.empty() && s[0] == '@') {
             auto it = Palette.find(s.substr(1));
-            if (it == Palette.end()) Fail(Field, "'" + s + "' is not in the palette");
+            if (it == Palette.end())
+                Fail(Field, "'" + s + "' is not in the palette");
             return it->second;
         }
-        if (auto c = ParseHex(s)) return *c;
+        if (auto c = ParseHex(s))
+            return *c;
         Fail(Field, "'" + s + "' is not a colour (\"#RRGGBB\", \"@name\" or \"none\")");
     }
 
     int Integer(const json& v, const std::string& Field, int Min, int Max) const {
-        if (!v.is_number_integer()) Fail(Field, "must be a whole number");
+        if (!v.is_number_integer())
+            Fail(Field, "must be a whole number");
         int n = v.get<int>();
-        if (n < Min || n > Max) Fail(Field, "must lie between " + std::to_string(Min) + " and " + std::to_string(Max));
+        if (n < Min || n > Max)
+            Fail(Field, "must lie between " + std::to_string(Min) + " and " + std::to_string(Max));
         return n;
     }
 
     void Object(const json& v, const std::string& Field) const {
-        if (!v.is_object()) Fail(Field, "must be an object");
+        if (!v.is_object())
+            Fail(Field, "must be an object");
     }
 
-    TStyleRecipe Recipe(const json& v, const std::string& Field, const std::map<std::string, TColor>& Palette) const {
+    TStyleRecipe Recipe(const json& v, const std::string& Field,
+                        const std::map<std::string, TColor>& Palette) const {
         Object(v, Field);
         TStyleRecipe r;
         for (auto& [key, value] : v.items()) {
             std::string f = Field + "." + key;
-            if (key == "fill") r.Fill = Color(value, f, Palette);
-            else if (key == "fill2") r.Fill2 = Color(value, f, Palette);
-            else if (key == "border") r.Border = Color(value, f, Palette);
-            else if (key == "text") r.Text = Color(value, f, Palette);
-            else if (key == "glyph") r.Glyph = Color(value, f, Palette);
-            else if (key == "radius") r.Radius = Integer(value, f, 0, 64);
-            else if (key == "borderWidth") r.BorderWidth = Integer(value, f, 0, 16);
-            else Fail(f, "unknown field (fill, fill2, border, text, glyph, radius, borderWidth)");
+            if (key == "fill")
+                r.Fill = Color(value, f, Palette);
+            else if (key == "fill2")
+                r.Fill2 = Color(value, f, Palette);
+            else if (key == "border")
+                r.Border = Color(value, f, Palette);
+            else if (key == "text")
+                r.Text = Color(value, f, Palette);
+            else if (key == "glyph")
+                r.Glyph = Color(value, f, Palette);
+            else if (key == "radius")
+                r.Radius = Integer(value, f, 0, 64);
+            else if (key == "borderWidth")
+                r.BorderWidth = Integer(value, f, 0, 16);
+            else
+                Fail(f, "unknown field (fill, fill2, border, text, glyph, radius, borderWidth)");
         }
         return r;
     }
@@ -266,14 +315,16 @@ public:
         const auto& keys = PartKeys();
         for (auto& [key, part] : v.items()) {
             std::string f = Field + "." + key;
-            if (std::find(keys.begin(), keys.end(), key) == keys.end()) Fail(f, "unknown element part");
+            if (std::find(keys.begin(), keys.end(), key) == keys.end())
+                Fail(f, "unknown element part");
             Object(part, f);
             TStylePartData& target = Parts[key];
             auto names = StateNamesOf(key);
             for (auto& [pkey, pvalue] : part.items()) {
                 std::string pf = f + "." + pkey;
                 if (pkey == "size") {
-                    if (!pvalue.is_array() || pvalue.size() != 2) Fail(pf, "must be [width, height]");
+                    if (!pvalue.is_array() || pvalue.size() != 2)
+                        Fail(pf, "must be [width, height]");
                     target.Size = TSize{Integer(pvalue[0], pf, 1, 512), Integer(pvalue[1], pf, 1, 512)};
                 } else if (pkey == "states") {
                     Object(pvalue, pf);
@@ -292,30 +343,44 @@ public:
         }
     }
 
-private:
+  private:
     std::wstring FSource;
 };
 
 TColor Mix(TColor a, TColor b, double w) {
     auto ch = [&](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * w)); };
-    return RGBColor(ch(GetRValue(a), GetRValue(b)), ch(GetGValue(a), GetGValue(b)), ch(GetBValue(a), GetBValue(b)));
+    return RGBColor(ch(GetRValue(a), GetRValue(b)), ch(GetGValue(a), GetGValue(b)),
+                    ch(GetBValue(a), GetBValue(b)));
 }
 
-}  // namespace
+} // namespace
 
 void TStyleRecipe::FillFrom(const TStyleRecipe& o) {
-    if (!Fill) Fill = o.Fill;
-    if (!Fill2) Fill2 = o.Fill2;
-    if (!Border) Border = o.Border;
-    if (!Text) Text = o.Text;
-    if (!Glyph) Glyph = o.Glyph;
-    if (!Radius) Radius = o.Radius;
-    if (!BorderWidth) BorderWidth = o.BorderWidth;
+    if (!Fill)
+        Fill = o.Fill;
+    if (!Fill2)
+        Fill2 = o.Fill2;
+    if (!Border)
+        Border = o.Border;
+    if (!Text)
+        Text = o.Text;
+    if (!Glyph)
+        Glyph = o.Glyph;
+    if (!Radius)
+        Radius = o.Radius;
+    if (!BorderWidth)
+        BorderWidth = o.BorderWidth;
 }
 
-const char* StyleColorName(TStyleColor Color) { return StyleColorNames[static_cast<int>(Color)]; }
-const char* StyleFontName(TStyleFont Font) { return StyleFontNames[static_cast<int>(Font)]; }
-const char* SystemColorName(int Index) { return Index >= 0 && Index < 31 ? SystemColorNames[Index] : nullptr; }
+const char* StyleColorName(TStyleColor Color) {
+    return StyleColorNames[static_cast<int>(Color)];
+}
+const char* StyleFontName(TStyleFont Font) {
+    return StyleFontNames[static_cast<int>(Font)];
+}
+const char* SystemColorName(int Index) {
+    return Index >= 0 && Index < 31 ? SystemColorNames[Index] : nullptr;
+}
 bool IsKnownPartKey(const std::string& Key) {
     const auto& keys = PartKeys();
     return std::find(keys.begin(), keys.end(), Key) != keys.end();
@@ -330,10 +395,12 @@ TStyleData ParseStyle(std::string_view Text, const std::wstring& Source) {
         p.Fail("", std::string("not valid JSON: ") + e.what());
     }
     p.Object(root, "");
-    static const std::set<std::string> topLevel{"format", "name", "author", "radius", "palette", "systemColors",
-                                               "styleColors", "fontColors", "elements"};
+    static const std::set<std::string> topLevel{"format",      "name",       "author",
+                                                "radius",      "palette",    "systemColors",
+                                                "styleColors", "fontColors", "elements"};
     for (auto& [key, value] : root.items())
-        if (!topLevel.count(key)) p.Fail(key, "unknown field");
+        if (!topLevel.count(key))
+            p.Fail(key, "unknown field");
 
     if (!root.contains("format") || root["format"] != "zelkova-style/1")
         p.Fail("format", "must be \"zelkova-style/1\"");
@@ -346,29 +413,36 @@ TStyleData ParseStyle(std::string_view Text, const std::wstring& Source) {
     data.Name.resize(wide);
     MultiByteToWideChar(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), data.Name.data(), wide);
     if (root.contains("author")) {
-        if (!root["author"].is_string()) p.Fail("author", "must be a string");
+        if (!root["author"].is_string())
+            p.Fail("author", "must be a string");
         data.Author = root["author"].get<std::string>();
     }
-    if (root.contains("radius")) data.Radius = p.Integer(root["radius"], "radius", 0, 32);
+    if (root.contains("radius"))
+        data.Radius = p.Integer(root["radius"], "radius", 0, 32);
 
     // Palette: the required entries, then the derived ones the file did not give.
-    if (!root.contains("palette")) p.Fail("palette", "missing");
+    if (!root.contains("palette"))
+        p.Fail("palette", "missing");
     p.Object(root["palette"], "palette");
     for (auto& [key, value] : root["palette"].items()) {
         std::string f = "palette." + key;
-        if (!value.is_string()) p.Fail(f, "a palette colour must be \"#RRGGBB\"");
+        if (!value.is_string())
+            p.Fail(f, "a palette colour must be \"#RRGGBB\"");
         auto c = TParser::ParseHex(value.get<std::string>());
-        if (!c) p.Fail(f, "'" + value.get<std::string>() + "' is not a colour (\"#RRGGBB\")");
+        if (!c)
+            p.Fail(f, "'" + value.get<std::string>() + "' is not a colour (\"#RRGGBB\")");
         data.Palette[key] = *c;
     }
     for (const char* required : RequiredPalette)
-        if (!data.Palette.count(required)) p.Fail(std::string("palette.") + required, "missing");
+        if (!data.Palette.count(required))
+            p.Fail(std::string("palette.") + required, "missing");
     for (const TDerivedEntry& d : DerivedPalette)
         if (!data.Palette.count(d.Name))
             data.Palette[d.Name] = d.Towards ? Mix(data.Palette[d.From], data.Palette[d.Towards], d.Weight)
                                              : data.Palette[d.From];
     for (auto& [fname, color] : FixedPalette)
-        if (!data.Palette.count(fname)) data.Palette[fname] = color;
+        if (!data.Palette.count(fname))
+            data.Palette[fname] = color;
     const auto& pal = data.Palette;
 
     // System, style and font colours: derived from the palette, then the file's own.
@@ -408,31 +482,37 @@ TStyleData ParseStyle(std::string_view Text, const std::wstring& Source) {
         for (auto& [key, value] : root["systemColors"].items()) {
             int index = -1;
             for (int i = 0; i < 31; ++i)
-                if (SystemColorNames[i] && key == SystemColorNames[i]) index = i;
-            if (index < 0) p.Fail("systemColors." + key, "not a system colour name (clBtnFace ...)");
+                if (SystemColorNames[i] && key == SystemColorNames[i])
+                    index = i;
+            if (index < 0)
+                p.Fail("systemColors." + key, "not a system colour name (clBtnFace ...)");
             data.SystemColors[index] = p.Color(value, "systemColors." + key, pal);
         }
     }
 
     auto styleColor = [&](TStyleColor c, const char* key) { data.StyleColors[c] = pal.at(key); };
     styleColor(scBorder, "border");
-    for (TStyleColor c : {scButtonNormal, scButtonFocused}) styleColor(c, "control");
+    for (TStyleColor c : {scButtonNormal, scButtonFocused})
+        styleColor(c, "control");
     styleColor(scButtonHot, "controlHot");
     styleColor(scButtonPressed, "controlPressed");
     styleColor(scButtonDisabled, "controlDisabled");
-    for (TStyleColor c : {scComboBox, scEdit, scGrid, scListBox, scListView, scTreeView}) styleColor(c, "surface");
+    for (TStyleColor c : {scComboBox, scEdit, scGrid, scListBox, scListView, scTreeView})
+        styleColor(c, "surface");
     for (TStyleColor c : {scComboBoxDisabled, scEditDisabled, scListBoxDisabled, scPanelDisabled})
         styleColor(c, "background");
-    for (TStyleColor c : {scGenericBackground, scGenericGradientBase, scGenericGradientEnd, scPanel, scSplitter,
-                          scToolBarGradientBase, scToolBarGradientEnd, scWindow})
+    for (TStyleColor c : {scGenericBackground, scGenericGradientBase, scGenericGradientEnd, scPanel,
+                          scSplitter, scToolBarGradientBase, scToolBarGradientEnd, scWindow})
         styleColor(c, "background");
-    for (TStyleColor c : {scHintGradientBase, scHintGradientEnd}) styleColor(c, "hint");
+    for (TStyleColor c : {scHintGradientBase, scHintGradientEnd})
+        styleColor(c, "hint");
     if (root.contains("styleColors")) {
         p.Object(root["styleColors"], "styleColors");
         for (auto& [key, value] : root["styleColors"].items()) {
             auto it = std::find_if(std::begin(StyleColorNames), std::end(StyleColorNames),
                                    [&](const char* n) { return key == n; });
-            if (it == std::end(StyleColorNames)) p.Fail("styleColors." + key, "not a style colour name (scEdit ...)");
+            if (it == std::end(StyleColorNames))
+                p.Fail("styleColors." + key, "not a style colour name (scEdit ...)");
             data.StyleColors[static_cast<TStyleColor>(it - std::begin(StyleColorNames))] =
                 p.Color(value, "styleColors." + key, pal);
         }
@@ -440,12 +520,12 @@ TStyleData ParseStyle(std::string_view Text, const std::wstring& Source) {
 
     for (int i = 0; i < static_cast<int>(std::size(StyleFontNames)); ++i) {
         std::string n = StyleFontNames[i];
-        const char* key = n.find("Disabled") != std::string::npos ? "textDisabled"
+        const char* key = n.find("Disabled") != std::string::npos   ? "textDisabled"
                           : n.find("Selected") != std::string::npos ? "selectionText"
-                          : n == "sfCaptionTextNormal" ? "captionText"
-                          : n == "sfCaptionTextInactive" ? "captionTextInactive"
-                          : n == "sfPopupMenuItemTextHot" ? "menuHotText"
-                          : "text";
+                          : n == "sfCaptionTextNormal"              ? "captionText"
+                          : n == "sfCaptionTextInactive"            ? "captionTextInactive"
+                          : n == "sfPopupMenuItemTextHot"           ? "menuHotText"
+                                                                    : "text";
         data.FontColors[static_cast<TStyleFont>(i)] = pal.at(key);
     }
     if (root.contains("fontColors")) {
@@ -453,23 +533,27 @@ TStyleData ParseStyle(std::string_view Text, const std::wstring& Source) {
         for (auto& [key, value] : root["fontColors"].items()) {
             auto it = std::find_if(std::begin(StyleFontNames), std::end(StyleFontNames),
                                    [&](const char* n) { return key == n; });
-            if (it == std::end(StyleFontNames)) p.Fail("fontColors." + key, "not a font colour name (sfButtonTextNormal ...)");
+            if (it == std::end(StyleFontNames))
+                p.Fail("fontColors." + key, "not a font colour name (sfButtonTextNormal ...)");
             data.FontColors[static_cast<TStyleFont>(it - std::begin(StyleFontNames))] =
                 p.Color(value, "fontColors." + key, pal);
         }
     }
 
     // Recipes: the file's, over the built-in ones.
-    if (root.contains("elements")) p.Elements(root["elements"], "elements", pal, data.Parts);
+    if (root.contains("elements"))
+        p.Elements(root["elements"], "elements", pal, data.Parts);
     TParser builtIn(L"built-in recipes");
     std::map<std::string, TStylePartData> base;
     builtIn.Elements(json::parse(BaseRecipes), "elements", pal, base);
     for (auto& [key, part] : base) {
         TStylePartData& target = data.Parts[key];
-        if (!target.Size) target.Size = part.Size;
-        for (auto& [state, recipe] : part.States) target.States[state].FillFrom(recipe);
+        if (!target.Size)
+            target.Size = part.Size;
+        for (auto& [state, recipe] : part.States)
+            target.States[state].FillFrom(recipe);
     }
     return data;
 }
 
-}  // namespace vcl
+} // namespace vcl

@@ -21,7 +21,7 @@ class EStyleNotFound : public Exception {
 // How one state of an element part looks. Unset fields fall back along the state's chain.
 struct TStyleRecipe {
     std::optional<TColor> Fill;
-    std::optional<TColor> Fill2;    // gradient end (top to bottom) when set
+    std::optional<TColor> Fill2; // gradient end (top to bottom) when set
     std::optional<TColor> Border;
     std::optional<TColor> Text;
     std::optional<TColor> Glyph;    // marks and arrows drawn on the element
@@ -33,19 +33,19 @@ struct TStyleRecipe {
 };
 
 struct TStylePartData {
-    std::map<std::string, TStyleRecipe> States;  // by state name ("normal", "hot", "checkedhot" ...)
-    std::optional<TSize> Size;                   // the element's size at 96 DPI
+    std::map<std::string, TStyleRecipe> States; // by state name ("normal", "hot", "checkedhot" ...)
+    std::optional<TSize> Size;                  // the element's size at 96 DPI
 };
 
 struct TStyleData {
     std::wstring Name;
     std::string Author;
     std::map<std::string, TColor> Palette;
-    std::array<std::optional<TColor>, 31> SystemColors;  // by COLOR_* index
+    std::array<std::optional<TColor>, 31> SystemColors; // by COLOR_* index
     std::map<TStyleColor, TColor> StyleColors;
     std::map<TStyleFont, TColor> FontColors;
-    std::map<std::string, TStylePartData> Parts;          // by part key ("button.push" ...)
-    int Radius = 3;                                      // the default corner radius of controls
+    std::map<std::string, TStylePartData> Parts; // by part key ("button.push" ...)
+    int Radius = 3;                              // the default corner radius of controls
 };
 
 // Parses a style file's text. Every field is checked; the first problem throws EStyleFileError
@@ -60,4 +60,4 @@ const char* SystemColorName(int Index);
 // The part keys the engine paints ("button.push", "scrollbar.arrow" ...).
 bool IsKnownPartKey(const std::string& Key);
 
-}  // namespace vcl
+} // namespace vcl

@@ -6,7 +6,7 @@
 namespace vcl {
 
 class TStyleEngineServices : public TCustomStyleServices {
-public:
+  public:
     explicit TStyleEngineServices(TStyleData Data);
     std::wstring Name() const override { return FData.Name; }
     bool Enabled() const override { return true; }
@@ -31,8 +31,8 @@ public:
     // The recipe of a state, resolved along its chain and the part's fallback key.
     TStyleRecipe Resolve(const TPartInfo& Info, int State) const;
 
-private:
+  private:
     TStyleData FData;
 };
 
-}  // namespace vcl
+} // namespace vcl

@@ -47,11 +47,13 @@ std::unique_ptr<TStyleHook> CreateHookFor(TWinControl* Control) {
     if (state.Contains(csDesigning) || state.Contains(csDestroying) || Control->StyleElements().Empty())
         return nullptr;
     TCustomStyleServices* style = StyleServices(Control);
-    if (!style->Enabled() || style->IsSystemStyle()) return nullptr;
+    if (!style->Enabled() || style->IsSystemStyle())
+        return nullptr;
     auto& hooks = Engine().Hooks;
     for (std::wstring_view name : Control->ClassAncestry())
         for (auto it = hooks.rbegin(); it != hooks.rend(); ++it)
-            if (SameText(it->ClassName, name)) return it->Factory(Control);
+            if (SameText(it->ClassName, name))
+                return it->Factory(Control);
     return nullptr;
 }
 
@@ -68,10 +70,12 @@ void FreeRetired() {
 
 bool DispatchToHook(TWinControl* Control, TMessage& Message) {
     TEngineState& e = Engine();
-    if (e.Hooks.empty()) return false;
+    if (e.Hooks.empty())
+        return false;
     auto it = e.Attached.find(Control);
     if (it == e.Attached.end()) {
-        if (!Control->HandleAllocated() || Message.Msg == WM_NCDESTROY) return false;
+        if (!Control->HandleAllocated() || Message.Msg == WM_NCDESTROY)
+            return false;
         it = e.Attached.emplace(Control, CreateHookFor(Control)).first;
     }
     TStyleHook* hook = it->second.get();
@@ -105,9 +109,11 @@ bool DispatchToHook(TWinControl* Control, TMessage& Message) {
 
 void AfterHook(TWinControl* Control, TMessage& Message) {
     TEngineState& e = Engine();
-    if (e.Hooks.empty()) return;
+    if (e.Hooks.empty())
+        return;
     auto it = e.Attached.find(Control);
-    if (it == e.Attached.end() || !it->second || Control->ComponentState().Contains(csDestroying)) return;
+    if (it == e.Attached.end() || !it->second || Control->ComponentState().Contains(csDestroying))
+        return;
     TStyleHook* hook = it->second.get();
     ++hook->FBusy;
     try {
@@ -121,18 +127,23 @@ void AfterHook(TWinControl* Control, TMessage& Message) {
 }
 
 std::optional<TSystemHook> KindOf(std::wstring_view WindowClass) {
-    if (SameText(WindowClass, L"#32768")) return shMenus;
-    if (SameText(WindowClass, L"#32770")) return shDialogs;
-    if (SameText(WindowClass, L"tooltips_class32")) return shToolTips;
+    if (SameText(WindowClass, L"#32768"))
+        return shMenus;
+    if (SameText(WindowClass, L"#32770"))
+        return shDialogs;
+    if (SameText(WindowClass, L"tooltips_class32"))
+        return shToolTips;
     return std::nullopt;
 }
 
 void AttachSysHook(HWND Wnd) {
     TEngineState& e = Engine();
-    if (e.SysAttached.count(Wnd) || !TStyleManager::IsCustomStyleActive()) return;
+    if (e.SysAttached.count(Wnd) || !TStyleManager::IsCustomStyleActive())
+        return;
     wchar_t name[256] = {};
     GetClassNameW(Wnd, name, 256);
-    if (auto kind = KindOf(name); kind && !e.System.Contains(*kind)) return;
+    if (auto kind = KindOf(name); kind && !e.System.Contains(*kind))
+        return;
     for (auto it = e.SysHooks.rbegin(); it != e.SysHooks.rend(); ++it)
         if (SameText(it->WindowClass, name)) {
             e.SysAttached.emplace(Wnd, it->Factory(Wnd));
@@ -141,7 +152,8 @@ void AttachSysHook(HWND Wnd) {
 }
 
 LRESULT CALLBACK CbtProc(int Code, WPARAM WParam, LPARAM LParam) {
-    if (Code == HCBT_CREATEWND) AttachSysHook(reinterpret_cast<HWND>(WParam));
+    if (Code == HCBT_CREATEWND)
+        AttachSysHook(reinterpret_cast<HWND>(WParam));
     return CallNextHookEx(nullptr, Code, WParam, LParam);
 }
 
@@ -159,7 +171,8 @@ BOOL CALLBACK AttachToExisting(HWND Wnd, LPARAM) {
 // The style changed: every hook goes; new ones attach when their windows next hear from us.
 void StyleChanged() {
     TEngineState& e = Engine();
-    for (auto& [control, hook] : e.Attached) Retire(std::move(hook));
+    for (auto& [control, hook] : e.Attached)
+        Retire(std::move(hook));
     e.Attached.clear();
     auto sys = std::move(e.SysAttached);
     e.SysAttached.clear();
@@ -183,18 +196,19 @@ void UpdateCbtHook() {
 
 // A canvas on a DC for the time of one call.
 class TDCCanvas : public TCanvas {
-public:
+  public:
     explicit TDCCanvas(HDC DC) { SetHandle(DC); }
     ~TDCCanvas() override { SetHandle(nullptr); }
 };
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------- TStyleEngine
 
 void TStyleEngine::Initialize() {
     TEngineState& e = Engine();
-    if (e.Initialized) return;
+    if (e.Initialized)
+        return;
     e.Initialized = true;
     SetStyleHookDispatch(&DispatchToHook);
     SetStyleHookAfterDispatch(&AfterHook);
@@ -204,7 +218,7 @@ void TStyleEngine::Initialize() {
 void TStyleEngine::RegisterStyleHook(std::wstring_view ControlClass, TStyleHookFactory Factory) {
     Initialize();
     Engine().Hooks.push_back({std::wstring(ControlClass), std::move(Factory)});
-    StyleChanged();  // controls already seen are looked at again
+    StyleChanged(); // controls already seen are looked at again
 }
 
 void TStyleEngine::UnRegisterStyleHook(std::wstring_view ControlClass) {
@@ -224,14 +238,17 @@ void TStyleEngine::RegisterSysStyleHook(std::wstring_view WindowClass, TSysStyle
 
 void TStyleEngine::UnRegisterSysStyleHook(std::wstring_view WindowClass) {
     auto& hooks = Engine().SysHooks;
-    hooks.erase(std::remove_if(hooks.begin(), hooks.end(),
-                               [&](const TSysRegistration& r) { return SameText(r.WindowClass, WindowClass); }),
-                hooks.end());
+    hooks.erase(
+        std::remove_if(hooks.begin(), hooks.end(),
+                       [&](const TSysRegistration& r) { return SameText(r.WindowClass, WindowClass); }),
+        hooks.end());
     UpdateCbtHook();
     StyleChanged();
 }
 
-TSystemHooks TStyleEngine::SystemHooks() { return Engine().System; }
+TSystemHooks TStyleEngine::SystemHooks() {
+    return Engine().System;
+}
 
 void TStyleManager::RegisterStyleHook(std::wstring_view ControlClass, TStyleHookFactory Factory) {
     TStyleEngine::RegisterStyleHook(ControlClass, std::move(Factory));
@@ -245,8 +262,12 @@ void TStyleManager::RegisterSysStyleHook(std::wstring_view WindowClass, TSysStyl
 void TStyleManager::UnRegisterSysStyleHook(std::wstring_view WindowClass) {
     TStyleEngine::UnRegisterSysStyleHook(WindowClass);
 }
-TSystemHooks TStyleManager::SystemHooks() { return TStyleEngine::SystemHooks(); }
-void TStyleManager::SetSystemHooks(TSystemHooks Value) { TStyleEngine::SetSystemHooks(Value); }
+TSystemHooks TStyleManager::SystemHooks() {
+    return TStyleEngine::SystemHooks();
+}
+void TStyleManager::SetSystemHooks(TSystemHooks Value) {
+    TStyleEngine::SetSystemHooks(Value);
+}
 
 void TStyleEngine::SetSystemHooks(TSystemHooks Value) {
     Engine().System = Value;
@@ -268,9 +289,13 @@ TSysStyleHook* TStyleEngine::SysHookOf(HWND Wnd) {
 TStyleHook::TStyleHook(TWinControl* AControl) : FControl(AControl) {}
 TStyleHook::~TStyleHook() = default;
 
-HWND TStyleHook::Handle() const { return FControl->HandleAllocated() ? FControl->Handle() : nullptr; }
+HWND TStyleHook::Handle() const {
+    return FControl->HandleAllocated() ? FControl->Handle() : nullptr;
+}
 
-TCustomStyleServices* TStyleHook::StyleServices() const { return vcl::StyleServices(FControl); }
+TCustomStyleServices* TStyleHook::StyleServices() const {
+    return vcl::StyleServices(FControl);
+}
 
 bool TStyleHook::HandleMessage(TMessage& Message) {
     Handled = false;
@@ -278,14 +303,18 @@ bool TStyleHook::HandleMessage(TMessage& Message) {
     return Handled;
 }
 
-void TStyleHook::CallDefaultProc(TMessage& Message) { FControl->DefaultHandler(Message); }
+void TStyleHook::CallDefaultProc(TMessage& Message) {
+    FControl->DefaultHandler(Message);
+}
 
 void TStyleHook::Invalidate() {
-    if (HWND h = Handle()) InvalidateRect(h, nullptr, FALSE);
+    if (HWND h = Handle())
+        InvalidateRect(h, nullptr, FALSE);
 }
 
 void TStyleHook::InvalidateNC() {
-    if (HWND h = Handle()) SendMessageW(h, WM_NCPAINT, 1, 0);
+    if (HWND h = Handle())
+        SendMessageW(h, WM_NCPAINT, 1, 0);
 }
 
 void TStyleHook::PaintBackground(TCanvas* Canvas) {
@@ -296,42 +325,42 @@ void TStyleHook::PaintBackground(TCanvas* Canvas) {
 
 void TStyleHook::WndProc(TMessage& Message) {
     switch (Message.Msg) {
-        case WM_PAINT:
-            if (OverridePaint) {
-                if (Message.WParam) {
-                    TDCCanvas canvas(Message.DC());
-                    Paint(&canvas);
-                } else {
-                    TPaintGuard paint(Handle());
-                    TDCCanvas canvas(paint.DC());
-                    Paint(&canvas);
-                }
-                Handled = true;
+    case WM_PAINT:
+        if (OverridePaint) {
+            if (Message.WParam) {
+                TDCCanvas canvas(Message.DC());
+                Paint(&canvas);
+            } else {
+                TPaintGuard paint(Handle());
+                TDCCanvas canvas(paint.DC());
+                Paint(&canvas);
             }
-            break;
-        case WM_ERASEBKGND:
-            if (OverrideEraseBkgnd) {
-                if (Message.WParam) {
-                    TDCCanvas canvas(Message.DC());
-                    PaintBackground(&canvas);
-                }
-                Message.Result = 1;
-                Handled = true;
+            Handled = true;
+        }
+        break;
+    case WM_ERASEBKGND:
+        if (OverrideEraseBkgnd) {
+            if (Message.WParam) {
+                TDCCanvas canvas(Message.DC());
+                PaintBackground(&canvas);
             }
-            break;
-        case WM_NCPAINT:
-            if (OverridePaintNC) {
-                // The whole window's DC: the frame lies outside the client area.
-                HDC wdc = GetWindowDC(Handle());
-                {
-                    TDCCanvas canvas(wdc);
-                    PaintNC(&canvas);
-                }
-                ReleaseDC(Handle(), wdc);
-                Message.Result = 0;
-                Handled = true;
+            Message.Result = 1;
+            Handled = true;
+        }
+        break;
+    case WM_NCPAINT:
+        if (OverridePaintNC) {
+            // The whole window's DC: the frame lies outside the client area.
+            HDC wdc = GetWindowDC(Handle());
+            {
+                TDCCanvas canvas(wdc);
+                PaintNC(&canvas);
             }
-            break;
+            ReleaseDC(Handle(), wdc);
+            Message.Result = 0;
+            Handled = true;
+        }
+        break;
     }
 }
 
@@ -346,32 +375,32 @@ void TMouseTrackControlStyleHook::Track(bool NonClient) {
 
 void TMouseTrackControlStyleHook::WndProc(TMessage& Message) {
     switch (Message.Msg) {
-        case WM_MOUSEMOVE:
-            if (!FMouseInControl) {
-                FMouseInControl = true;
-                Track(false);
-                MouseEnter();
-            }
-            break;
-        case WM_NCMOUSEMOVE:
-            if (!FMouseInNCArea) {
-                FMouseInNCArea = true;
-                Track(true);
-                MouseEnter();
-            }
-            break;
-        case WM_MOUSELEAVE:
-            if (FMouseInControl) {
-                FMouseInControl = false;
-                MouseLeave();
-            }
-            break;
-        case WM_NCMOUSELEAVE:
-            if (FMouseInNCArea) {
-                FMouseInNCArea = false;
-                MouseLeave();
-            }
-            break;
+    case WM_MOUSEMOVE:
+        if (!FMouseInControl) {
+            FMouseInControl = true;
+            Track(false);
+            MouseEnter();
+        }
+        break;
+    case WM_NCMOUSEMOVE:
+        if (!FMouseInNCArea) {
+            FMouseInNCArea = true;
+            Track(true);
+            MouseEnter();
+        }
+        break;
+    case WM_MOUSELEAVE:
+        if (FMouseInControl) {
+            FMouseInControl = false;
+            MouseLeave();
+        }
+        break;
+    case WM_NCMOUSELEAVE:
+        if (FMouseInNCArea) {
+            FMouseInNCArea = false;
+            MouseLeave();
+        }
+        break;
     }
     TStyleHook::WndProc(Message);
 }
@@ -389,10 +418,11 @@ bool BarShown(HWND Wnd, int Bar) {
 
 SCROLLINFO ScrollInfo(HWND Wnd, int Bar) {
     SCROLLINFO si{sizeof(si), SIF_ALL};
-    if (!GetScrollInfo(Wnd, Bar, &si)) si = SCROLLINFO{sizeof(si), SIF_ALL};
+    if (!GetScrollInfo(Wnd, Bar, &si))
+        si = SCROLLINFO{sizeof(si), SIF_ALL};
     return si;
 }
-}  // namespace
+} // namespace
 
 TScrollingStyleHook::TScrollingStyleHook(TWinControl* AControl) : TMouseTrackControlStyleHook(AControl) {
     OverridePaintNC = true;
@@ -411,9 +441,11 @@ TRect TScrollingStyleHook::ClientInWindow() const {
 TScrollingStyleHook::TBarLayout TScrollingStyleHook::Layout(int Bar) const {
     TBarLayout l;
     HWND h = Handle();
-    if (!h || !BarShown(h, Bar)) return l;
+    if (!h || !BarShown(h, Bar))
+        return l;
     UINT dpi = GetDpiForWindow(h);
-    if (!dpi) dpi = 96;
+    if (!dpi)
+        dpi = 96;
     TRect client = ClientInWindow();
     bool vertical = Bar == SB_VERT;
     int thickness = GetSystemMetricsForDpi(vertical ? SM_CXVSCROLL : SM_CYHSCROLL, dpi);
@@ -436,21 +468,27 @@ TScrollingStyleHook::TBarLayout TScrollingStyleHook::Layout(int Bar) const {
     int trackLength = length - 2 * arrow;
     int thumb = page > 0 ? MulDiv(trackLength, page, range) : arrow;
     thumb = std::max(thumb, GetSystemMetricsForDpi(vertical ? SM_CYVTHUMB : SM_CXHTHUMB, dpi) / 2);
-    if (!l.Enabled || thumb >= trackLength) return l;
+    if (!l.Enabled || thumb >= trackLength)
+        return l;
     int positions = page > 0 ? range - page : si.nMax - si.nMin;
     int pos = (FPressedBar == Bar && FPressedPart == TScrollPart::Thumb) ? FTrackPos : si.nPos;
-    int offset = positions > 0 ? MulDiv(trackLength - thumb, std::clamp(pos - si.nMin, 0, positions), positions) : 0;
+    int offset =
+        positions > 0 ? MulDiv(trackLength - thumb, std::clamp(pos - si.nMin, 0, positions), positions) : 0;
     l.Thumb = span(arrow + offset, arrow + offset + thumb);
     return l;
 }
 
 TScrollingStyleHook::TScrollPart TScrollingStyleHook::PartAt(int Bar, TPoint P) const {
     TBarLayout l = Layout(Bar);
-    if (l.Bar.IsEmpty() || !l.Bar.Contains(P)) return TScrollPart::None;
-    if (l.LineUp.Contains(P)) return TScrollPart::LineUp;
-    if (l.LineDown.Contains(P)) return TScrollPart::LineDown;
+    if (l.Bar.IsEmpty() || !l.Bar.Contains(P))
+        return TScrollPart::None;
+    if (l.LineUp.Contains(P))
+        return TScrollPart::LineUp;
+    if (l.LineDown.Contains(P))
+        return TScrollPart::LineDown;
     if (!l.Thumb.IsEmpty()) {
-        if (l.Thumb.Contains(P)) return TScrollPart::Thumb;
+        if (l.Thumb.Contains(P))
+            return TScrollPart::Thumb;
         bool before = Bar == SB_VERT ? P.Y < l.Thumb.Top : P.X < l.Thumb.Left;
         return before ? TScrollPart::PageUp : TScrollPart::PageDown;
     }
@@ -462,7 +500,8 @@ void TScrollingStyleHook::PaintNC(TCanvas* Canvas) {
     RECT wr{};
     GetWindowRect(h, &wr);
     TRect window{0, 0, wr.right - wr.left, wr.bottom - wr.top};
-    if (window.IsEmpty()) return;
+    if (window.IsEmpty())
+        return;
     TRect client = ClientInWindow();
     TCustomStyleServices* style = StyleServices();
     UINT dpiValue = GetDpiForWindow(h);
@@ -471,24 +510,28 @@ void TScrollingStyleHook::PaintNC(TCanvas* Canvas) {
     HDC dc = buffer.Canvas()->Handle();
 
     // The frame: the edit border in the control's state.
-    TThemedEdit frame = !IsWindowEnabled(h) ? teEditBorderNoScrollDisabled
-                        : GetFocus() == h ? teEditBorderNoScrollFocused
+    TThemedEdit frame = !IsWindowEnabled(h)                     ? teEditBorderNoScrollDisabled
+                        : GetFocus() == h                       ? teEditBorderNoScrollFocused
                         : (MouseInControl() || MouseInNCArea()) ? teEditBorderNoScrollHot
-                                                                 : teEditBorderNoScrollNormal;
+                                                                : teEditBorderNoScrollNormal;
     style->DrawElement(dc, ThemedDetails(frame), window, nullptr, dpi);
 
     TBarLayout bars[2] = {Layout(SB_HORZ), Layout(SB_VERT)};
     for (int bar : {SB_HORZ, SB_VERT}) {
         const TBarLayout& l = bars[bar];
-        if (l.Bar.IsEmpty()) continue;
+        if (l.Bar.IsEmpty())
+            continue;
         FPainted[bar] = ScrollInfo(h, bar);
         bool vertical = bar == SB_VERT;
         auto state = [&](TScrollPart part) {
-            if (!l.Enabled) return 3;
-            if (FPressedBar == bar && FPressedPart == part) return FPressedOver ? 2 : 1;
+            if (!l.Enabled)
+                return 3;
+            if (FPressedBar == bar && FPressedPart == part)
+                return FPressedOver ? 2 : 1;
             return FHotBar == bar && FHotPart == part ? 1 : 0;
         };
-        TThemedElementDetails track = ThemedDetails(vertical ? tsUpperTrackVertNormal : tsUpperTrackHorzNormal);
+        TThemedElementDetails track =
+            ThemedDetails(vertical ? tsUpperTrackVertNormal : tsUpperTrackHorzNormal);
         track.State += l.Enabled ? 0 : 3;
         style->DrawElement(dc, track, l.Track, nullptr, dpi);
         TThemedElementDetails up = ThemedDetails(vertical ? tsArrowBtnUpNormal : tsArrowBtnLeftNormal);
@@ -498,14 +541,17 @@ void TScrollingStyleHook::PaintNC(TCanvas* Canvas) {
         down.State += state(TScrollPart::LineDown);
         style->DrawElement(dc, down, l.LineDown, nullptr, dpi);
         if (!l.Thumb.IsEmpty()) {
-            TThemedElementDetails thumb = ThemedDetails(vertical ? tsThumbBtnVertNormal : tsThumbBtnHorzNormal);
+            TThemedElementDetails thumb =
+                ThemedDetails(vertical ? tsThumbBtnVertNormal : tsThumbBtnHorzNormal);
             thumb.State += state(TScrollPart::Thumb);
             style->DrawElement(dc, thumb, l.Thumb, nullptr, dpi);
         }
     }
     if (!bars[SB_HORZ].Bar.IsEmpty() && !bars[SB_VERT].Bar.IsEmpty()) {
-        TRect corner{bars[SB_VERT].Bar.Left, bars[SB_HORZ].Bar.Top, bars[SB_VERT].Bar.Right, bars[SB_HORZ].Bar.Bottom};
-        TBrushHandle brush(CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(style->GetSystemColor(clBtnFace)))));
+        TRect corner{bars[SB_VERT].Bar.Left, bars[SB_HORZ].Bar.Top, bars[SB_VERT].Bar.Right,
+                     bars[SB_HORZ].Bar.Bottom};
+        TBrushHandle brush(
+            CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(style->GetSystemColor(clBtnFace)))));
         RECT rc = corner;
         FillRect(dc, &rc, brush);
     }
@@ -518,7 +564,8 @@ void TScrollingStyleHook::PaintNC(TCanvas* Canvas) {
 
 void TScrollingStyleHook::PaintScroll() {
     HWND h = Handle();
-    if (!h || !IsWindowVisible(h)) return;
+    if (!h || !IsWindowVisible(h))
+        return;
     HDC dc = GetWindowDC(h);
     {
         TDCCanvas canvas(dc);
@@ -553,7 +600,8 @@ void TScrollingStyleHook::Track(int Bar, TScrollPart Part, TPoint Start) {
         return TPoint{p.x - wr.left, p.y - wr.top};
     };
     auto step = [&] {
-        if (FPressedOver) SendScroll(Bar, codes[static_cast<int>(Part)]);
+        if (FPressedOver)
+            SendScroll(Bar, codes[static_cast<int>(Part)]);
         PaintScroll();
     };
     TPoint mouse = Start;
@@ -567,7 +615,8 @@ void TScrollingStyleHook::Track(int Bar, TScrollPart Part, TPoint Start) {
             PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
-        if (msg.hwnd == h && msg.message == WM_LBUTTONUP) break;
+        if (msg.hwnd == h && msg.message == WM_LBUTTONUP)
+            break;
         if (msg.hwnd == h && msg.message == WM_MOUSEMOVE) {
             mouse = toWindow(msg.lParam);
             if (Part == TScrollPart::Thumb) {
@@ -575,8 +624,10 @@ void TScrollingStyleHook::Track(int Bar, TScrollPart Part, TPoint Start) {
                 int trackLength = Bar == SB_VERT ? l.Track.Height() : l.Track.Width();
                 int thumb = Bar == SB_VERT ? l.Thumb.Height() : l.Thumb.Width();
                 int offset = (Bar == SB_VERT ? mouse.Y - l.Track.Top : mouse.X - l.Track.Left) - grab;
-                int positions = si.nPage > 0 ? si.nMax - si.nMin + 1 - static_cast<int>(si.nPage) : si.nMax - si.nMin;
-                int pos = si.nMin + (trackLength > thumb ? MulDiv(offset, positions, trackLength - thumb) : 0);
+                int positions =
+                    si.nPage > 0 ? si.nMax - si.nMin + 1 - static_cast<int>(si.nPage) : si.nMax - si.nMin;
+                int pos =
+                    si.nMin + (trackLength > thumb ? MulDiv(offset, positions, trackLength - thumb) : 0);
                 pos = std::clamp(pos, si.nMin, si.nMin + std::max(positions, 0));
                 if (pos != FTrackPos) {
                     FTrackPos = pos;
@@ -595,7 +646,8 @@ void TScrollingStyleHook::Track(int Bar, TScrollPart Part, TPoint Start) {
         if (msg.hwnd == h && msg.message == WM_TIMER && msg.wParam == ScrollRepeatTimer) {
             SetTimer(h, ScrollRepeatTimer, ScrollRepeatDelay, nullptr);
             // Page steps stop once the thumb has passed the mouse.
-            if (Part == TScrollPart::PageUp || Part == TScrollPart::PageDown) FPressedOver = PartAt(Bar, mouse) == Part;
+            if (Part == TScrollPart::PageUp || Part == TScrollPart::PageDown)
+                FPressedOver = PartAt(Bar, mouse) == Part;
             step();
             continue;
         }
@@ -603,8 +655,10 @@ void TScrollingStyleHook::Track(int Bar, TScrollPart Part, TPoint Start) {
         DispatchMessageW(&msg);
     }
     KillTimer(h, ScrollRepeatTimer);
-    if (GetCapture() == h) ReleaseCapture();
-    if (Part == TScrollPart::Thumb) SendScroll(Bar, SB_THUMBPOSITION, FTrackPos);
+    if (GetCapture() == h)
+        ReleaseCapture();
+    if (Part == TScrollPart::Thumb)
+        SendScroll(Bar, SB_THUMBPOSITION, FTrackPos);
     SendScroll(Bar, SB_ENDSCROLL);
     FPressedBar = -1;
     FPressedPart = TScrollPart::None;
@@ -620,66 +674,70 @@ void TScrollingStyleHook::WndProc(TMessage& Message) {
                       static_cast<short>(HIWORD(Message.LParam)) - wr.top};
     };
     switch (Message.Msg) {
-        case WM_NCMOUSEMOVE: {
-            TPoint p = windowPoint();
-            int bar = -1;
-            TScrollPart part = TScrollPart::None;
-            for (int b : {SB_VERT, SB_HORZ})
-                if (TScrollPart at = PartAt(b, p); at != TScrollPart::None) {
-                    bar = b;
-                    part = at;
-                }
-            if (bar != FHotBar || part != FHotPart) {
-                FHotBar = bar;
-                FHotPart = part;
-                PaintScroll();
+    case WM_NCMOUSEMOVE: {
+        TPoint p = windowPoint();
+        int bar = -1;
+        TScrollPart part = TScrollPart::None;
+        for (int b : {SB_VERT, SB_HORZ})
+            if (TScrollPart at = PartAt(b, p); at != TScrollPart::None) {
+                bar = b;
+                part = at;
             }
-            if (bar >= 0) {
-                TMouseTrackControlStyleHook::WndProc(Message);
-                Handled = true;
-                return;
-            }
-            break;
+        if (bar != FHotBar || part != FHotPart) {
+            FHotBar = bar;
+            FHotPart = part;
+            PaintScroll();
         }
-        case WM_NCMOUSELEAVE:
-            FHotBar = -1;
-            FHotPart = TScrollPart::None;
-            break;
-        case WM_NCLBUTTONDOWN:
-        case WM_NCLBUTTONDBLCLK:
-            if (Message.WParam == HTVSCROLL || Message.WParam == HTHSCROLL) {
-                int bar = Message.WParam == HTVSCROLL ? SB_VERT : SB_HORZ;
-                TPoint p = windowPoint();
-                TScrollPart part = PartAt(bar, p);
-                if (part != TScrollPart::None && Layout(bar).Enabled) Track(bar, part, p);
-                Message.Result = 0;
-                Handled = true;
-                return;
-            }
-            break;
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-        case WM_ENABLE:
-            InvalidateNC();
-            break;
+        if (bar >= 0) {
+            TMouseTrackControlStyleHook::WndProc(Message);
+            Handled = true;
+            return;
+        }
+        break;
+    }
+    case WM_NCMOUSELEAVE:
+        FHotBar = -1;
+        FHotPart = TScrollPart::None;
+        break;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+        if (Message.WParam == HTVSCROLL || Message.WParam == HTHSCROLL) {
+            int bar = Message.WParam == HTVSCROLL ? SB_VERT : SB_HORZ;
+            TPoint p = windowPoint();
+            TScrollPart part = PartAt(bar, p);
+            if (part != TScrollPart::None && Layout(bar).Enabled)
+                Track(bar, part, p);
+            Message.Result = 0;
+            Handled = true;
+            return;
+        }
+        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_ENABLE:
+        InvalidateNC();
+        break;
     }
     TMouseTrackControlStyleHook::WndProc(Message);
 }
 
 void TScrollingStyleHook::AfterMessage(TMessage& Message) {
     switch (Message.Msg) {
-        case WM_NCPAINT:
-        case WM_PAINT:
-        case WM_ERASEBKGND:
-        case WM_NCHITTEST:
-        case WM_NCDESTROY:
-        case WM_DESTROY: return;
+    case WM_NCPAINT:
+    case WM_PAINT:
+    case WM_ERASEBKGND:
+    case WM_NCHITTEST:
+    case WM_NCDESTROY:
+    case WM_DESTROY:
+        return;
     }
     // The system draws its own bar when the control changes its scroll state: draw ours again.
     HWND h = Handle();
-    if (!h) return;
+    if (!h)
+        return;
     for (int bar : {SB_HORZ, SB_VERT}) {
-        if (!BarShown(h, bar)) continue;
+        if (!BarShown(h, bar))
+            continue;
         SCROLLINFO now = ScrollInfo(h, bar);
         const SCROLLINFO& was = FPainted[bar];
         if (now.nMin != was.nMin || now.nMax != was.nMax || now.nPage != was.nPage || now.nPos != was.nPos) {
@@ -697,10 +755,13 @@ TSysStyleHook::TSysStyleHook(HWND AHandle) : FHandle(AHandle) {
         SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HookedWndProc)));
 }
 
-TSysStyleHook::~TSysStyleHook() { Detach(); }
+TSysStyleHook::~TSysStyleHook() {
+    Detach();
+}
 
 void TSysStyleHook::Detach() {
-    if (!FOriginal) return;
+    if (!FOriginal)
+        return;
     if (IsWindow(FHandle)) {
         SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FOriginal));
         RemovePropW(FHandle, HookProp());
@@ -709,13 +770,19 @@ void TSysStyleHook::Detach() {
 }
 
 void TSysStyleHook::CallDefaultProc(TMessage& Message) {
-    Message.Result = CallWindowProcW(FOriginal ? FOriginal : DefWindowProcW, FHandle, Message.Msg, Message.WParam,
-                                     Message.LParam);
+    Message.Result = CallWindowProcW(FOriginal ? FOriginal : DefWindowProcW, FHandle, Message.Msg,
+                                     Message.WParam, Message.LParam);
 }
 
-void TSysStyleHook::Invalidate() { InvalidateRect(FHandle, nullptr, FALSE); }
-void TSysStyleHook::InvalidateNC() { SendMessageW(FHandle, WM_NCPAINT, 1, 0); }
-void TSysStyleHook::SetRedraw(bool Value) { SendMessageW(FHandle, WM_SETREDRAW, Value, 0); }
+void TSysStyleHook::Invalidate() {
+    InvalidateRect(FHandle, nullptr, FALSE);
+}
+void TSysStyleHook::InvalidateNC() {
+    SendMessageW(FHandle, WM_NCPAINT, 1, 0);
+}
+void TSysStyleHook::SetRedraw(bool Value) {
+    SendMessageW(FHandle, WM_SETREDRAW, Value, 0);
+}
 
 void TSysStyleHook::PaintBackground(TCanvas* Canvas) {
     RECT r;
@@ -726,44 +793,46 @@ void TSysStyleHook::PaintBackground(TCanvas* Canvas) {
 
 void TSysStyleHook::WndProc(TMessage& Message) {
     switch (Message.Msg) {
-        case WM_PAINT:
-            if (OverridePaint) {
-                TPaintGuard paint(FHandle);
-                TDCCanvas canvas(paint.DC());
-                Paint(&canvas);
-                Handled = true;
+    case WM_PAINT:
+        if (OverridePaint) {
+            TPaintGuard paint(FHandle);
+            TDCCanvas canvas(paint.DC());
+            Paint(&canvas);
+            Handled = true;
+        }
+        break;
+    case WM_ERASEBKGND:
+        if (OverrideEraseBkgnd) {
+            TDCCanvas canvas(Message.DC());
+            PaintBackground(&canvas);
+            Message.Result = 1;
+            Handled = true;
+        }
+        break;
+    case WM_NCPAINT:
+        if (OverridePaintNC) {
+            HDC dc = GetWindowDC(FHandle);
+            {
+                TDCCanvas canvas(dc);
+                PaintNC(&canvas);
             }
-            break;
-        case WM_ERASEBKGND:
-            if (OverrideEraseBkgnd) {
-                TDCCanvas canvas(Message.DC());
-                PaintBackground(&canvas);
-                Message.Result = 1;
-                Handled = true;
-            }
-            break;
-        case WM_NCPAINT:
-            if (OverridePaintNC) {
-                HDC dc = GetWindowDC(FHandle);
-                {
-                    TDCCanvas canvas(dc);
-                    PaintNC(&canvas);
-                }
-                ReleaseDC(FHandle, dc);
-                Handled = true;
-            }
-            break;
+            ReleaseDC(FHandle, dc);
+            Handled = true;
+        }
+        break;
     }
 }
 
 LRESULT CALLBACK TSysStyleHook::HookedWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     auto* hook = static_cast<TSysStyleHook*>(GetPropW(Wnd, HookProp()));
-    if (!hook) return DefWindowProcW(Wnd, Msg, WParam, LParam);
+    if (!hook)
+        return DefWindowProcW(Wnd, Msg, WParam, LParam);
     TMessage m{Msg, WParam, LParam, 0};
     try {
         hook->Handled = false;
         hook->WndProc(m);
-        if (!hook->Handled) hook->CallDefaultProc(m);
+        if (!hook->Handled)
+            hook->CallDefaultProc(m);
     } catch (...) {
         HandleApplicationException(hook);
     }
@@ -771,8 +840,10 @@ LRESULT CALLBACK TSysStyleHook::HookedWndProc(HWND Wnd, UINT Msg, WPARAM WParam,
         // The window is gone: give it back its procedure and drop the hook.
         auto& attached = Engine().SysAttached;
         auto it = attached.find(Wnd);
-        if (it != attached.end()) attached.erase(it);
-        else hook->Detach();
+        if (it != attached.end())
+            attached.erase(it);
+        else
+            hook->Detach();
     }
     return m.Result;
 }
@@ -787,7 +858,7 @@ int WindowDpi(HWND Wnd) {
     UINT dpi = GetDpiForWindow(Wnd);
     return dpi ? static_cast<int>(dpi) : 96;
 }
-}  // namespace
+} // namespace
 
 TFormStyleHook::TFormStyleHook(TWinControl* AControl) : TMouseTrackControlStyleHook(AControl) {
     OverridePaintNC = true;
@@ -806,15 +877,17 @@ TFormStyleHook::TLayout TFormStyleHook::Layout() const {
     l.Window = {0, 0, wr.right - wr.left, wr.bottom - wr.top};
     l.Client = Bounds(origin.x - wr.left, origin.y - wr.top, cr.right, cr.bottom);
     int border = l.Client.Left;
-    if (l.Client.Top <= border) return l;  // no caption
+    if (l.Client.Top <= border)
+        return l; // no caption
     l.Caption = {border, border, l.Window.Right - border, l.Client.Top};
     LONG style = GetWindowLongW(h, GWL_STYLE), exStyle = GetWindowLongW(h, GWL_EXSTYLE);
-    if (!(style & WS_SYSMENU)) return l;
+    if (!(style & WS_SYSMENU))
+        return l;
     bool tool = exStyle & WS_EX_TOOLWINDOW;
     TSize natural{30, 22};
     HDC screen = GetDC(nullptr);
-    StyleServices()->GetElementSize(screen, ThemedDetails(tool ? twSmallCloseButtonNormal : twCloseButtonNormal),
-                                    esActual, natural, 96);
+    StyleServices()->GetElementSize(
+        screen, ThemedDetails(tool ? twSmallCloseButtonNormal : twCloseButtonNormal), esActual, natural, 96);
     ReleaseDC(nullptr, screen);
     int height = std::max(1, l.Caption.Height() - 2);
     int width = std::max(height, MulDiv(natural.cx, height, std::max(1, natural.cy)));
@@ -826,9 +899,12 @@ TFormStyleHook::TLayout TFormStyleHook::Layout() const {
     };
     take(l.Close);
     if (!tool) {
-        if (style & WS_MAXIMIZEBOX) take(l.Max);
-        if (style & WS_MINIMIZEBOX) take(l.Min);
-        if (exStyle & WS_EX_CONTEXTHELP) take(l.Help);
+        if (style & WS_MAXIMIZEBOX)
+            take(l.Max);
+        if (style & WS_MINIMIZEBOX)
+            take(l.Min);
+        if (exStyle & WS_EX_CONTEXTHELP)
+            take(l.Help);
     }
     return l;
 }
@@ -836,11 +912,16 @@ TFormStyleHook::TLayout TFormStyleHook::Layout() const {
 TRect TFormStyleHook::ButtonRect(int HitCode) const {
     TLayout l = Layout();
     switch (HitCode) {
-        case HTCLOSE: return l.Close;
-        case HTMAXBUTTON: return l.Max;
-        case HTMINBUTTON: return l.Min;
-        case HTHELP: return l.Help;
-        default: return {};
+    case HTCLOSE:
+        return l.Close;
+    case HTMAXBUTTON:
+        return l.Max;
+    case HTMINBUTTON:
+        return l.Min;
+    case HTHELP:
+        return l.Help;
+    default:
+        return {};
     }
 }
 
@@ -848,7 +929,8 @@ int TFormStyleHook::ButtonAt(TPoint P) const {
     TLayout l = Layout();
     for (auto [code, r] : {std::pair{HTCLOSE, l.Close}, std::pair{HTMAXBUTTON, l.Max},
                            std::pair{HTMINBUTTON, l.Min}, std::pair{HTHELP, l.Help}})
-        if (!r.IsEmpty() && r.Contains(P)) return code;
+        if (!r.IsEmpty() && r.Contains(P))
+            return code;
     return HTNOWHERE;
 }
 
@@ -863,7 +945,8 @@ void TFormStyleHook::PaintBackground(TCanvas* Canvas) {
 void TFormStyleHook::PaintNC(TCanvas* Canvas) {
     HWND h = Handle();
     TLayout l = Layout();
-    if (l.Window.IsEmpty()) return;
+    if (l.Window.IsEmpty())
+        return;
     TCustomStyleServices* style = StyleServices();
     const int dpi = WindowDpi(h);
     bool tool = GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_TOOLWINDOW;
@@ -871,7 +954,8 @@ void TFormStyleHook::PaintNC(TCanvas* Canvas) {
     TBitmap buffer(l.Window.Width(), l.Window.Height());
     HDC dc = buffer.Canvas()->Handle();
     auto frame = [&](TThemedWindow active, TThemedWindow inactive, const TRect& r) {
-        if (!r.IsEmpty()) style->DrawElement(dc, ThemedDetails(FActive ? active : inactive), r, nullptr, dpi);
+        if (!r.IsEmpty())
+            style->DrawElement(dc, ThemedDetails(FActive ? active : inactive), r, nullptr, dpi);
     };
     TRect top{0, 0, l.Window.Right, l.Client.Top};
     if (l.Caption.IsEmpty()) {
@@ -882,18 +966,23 @@ void TFormStyleHook::PaintNC(TCanvas* Canvas) {
         style->DrawElement(dc, ThemedDetails(caption), top, nullptr, dpi);
     }
     frame(twFrameLeftActive, twFrameLeftInactive, {0, l.Client.Top, l.Client.Left, l.Window.Bottom});
-    frame(twFrameRightActive, twFrameRightInactive, {l.Client.Right, l.Client.Top, l.Window.Right, l.Window.Bottom});
-    frame(twFrameBottomActive, twFrameBottomInactive, {l.Client.Left, l.Client.Bottom, l.Client.Right, l.Window.Bottom});
+    frame(twFrameRightActive, twFrameRightInactive,
+          {l.Client.Right, l.Client.Top, l.Window.Right, l.Window.Bottom});
+    frame(twFrameBottomActive, twFrameBottomInactive,
+          {l.Client.Left, l.Client.Bottom, l.Client.Right, l.Window.Bottom});
 
     if (!l.Caption.IsEmpty()) {
         int x = l.Caption.Left + MulDiv(6, dpi, 96);
         if (!tool) {
             auto icon = reinterpret_cast<HICON>(SendMessageW(h, WM_GETICON, ICON_SMALL2, 0));
-            if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrW(h, GCLP_HICONSM));
-            if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrW(h, GCLP_HICON));
+            if (!icon)
+                icon = reinterpret_cast<HICON>(GetClassLongPtrW(h, GCLP_HICONSM));
+            if (!icon)
+                icon = reinterpret_cast<HICON>(GetClassLongPtrW(h, GCLP_HICON));
             int size = GetSystemMetricsForDpi(SM_CXSMICON, dpi);
             if (icon) {
-                DrawIconEx(dc, x, l.Caption.Top + (l.Caption.Height() - size) / 2, icon, size, size, 0, nullptr, DI_NORMAL);
+                DrawIconEx(dc, x, l.Caption.Top + (l.Caption.Height() - size) / 2, icon, size, size, 0,
+                           nullptr, DI_NORMAL);
                 x += size + MulDiv(6, dpi, 96);
             }
         }
@@ -907,7 +996,8 @@ void TFormStyleHook::PaintNC(TCanvas* Canvas) {
         text.resize(textLength);
         int right = l.Caption.Right;
         for (const TRect* b : {&l.Close, &l.Max, &l.Min, &l.Help})
-            if (!b->IsEmpty()) right = std::min(right, b->Left);
+            if (!b->IsEmpty())
+                right = std::min(right, b->Left);
         TRect textRect{x, l.Caption.Top, right - MulDiv(4, dpi, 96), l.Caption.Bottom};
         style->DrawText(dc, ThemedDetails(FActive ? twCaptionActive : twCaptionInactive), text, textRect,
                         DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX, clNone, dpi);
@@ -915,9 +1005,14 @@ void TFormStyleHook::PaintNC(TCanvas* Canvas) {
         bool enabled = IsWindowEnabled(h);
         bool zoomed = IsZoomed(h);
         auto button = [&](int code, const TRect& r, TThemedWindow normal) {
-            if (r.IsEmpty()) return;
-            int state = !enabled ? 3 : FPressedButton == code && FHotButton == code ? 2 : FHotButton == code ? 1 : 0;
-            if (!FActive && state != 3) state += 4;  // the inactive states follow
+            if (r.IsEmpty())
+                return;
+            int state = !enabled                                       ? 3
+                        : FPressedButton == code && FHotButton == code ? 2
+                        : FHotButton == code                           ? 1
+                                                                       : 0;
+            if (!FActive && state != 3)
+                state += 4; // the inactive states follow
             TThemedElementDetails d = ThemedDetails(normal);
             d.State += state;
             style->DrawElement(dc, d, r, nullptr, dpi);
@@ -936,7 +1031,8 @@ void TFormStyleHook::PaintNC(TCanvas* Canvas) {
 
 void TFormStyleHook::PaintFrame() {
     HWND h = Handle();
-    if (!h || !IsWindowVisible(h)) return;
+    if (!h || !IsWindowVisible(h))
+        return;
     HDC dc = GetWindowDC(h);
     {
         TDCCanvas canvas(dc);
@@ -948,10 +1044,18 @@ void TFormStyleHook::PaintFrame() {
 void TFormStyleHook::ButtonClicked(int HitCode) {
     HWND h = Handle();
     switch (HitCode) {
-        case HTCLOSE: PostMessageW(h, WM_SYSCOMMAND, SC_CLOSE, 0); break;
-        case HTMAXBUTTON: PostMessageW(h, WM_SYSCOMMAND, IsZoomed(h) ? SC_RESTORE : SC_MAXIMIZE, 0); break;
-        case HTMINBUTTON: PostMessageW(h, WM_SYSCOMMAND, SC_MINIMIZE, 0); break;
-        case HTHELP: PostMessageW(h, WM_SYSCOMMAND, SC_CONTEXTHELP, 0); break;
+    case HTCLOSE:
+        PostMessageW(h, WM_SYSCOMMAND, SC_CLOSE, 0);
+        break;
+    case HTMAXBUTTON:
+        PostMessageW(h, WM_SYSCOMMAND, IsZoomed(h) ? SC_RESTORE : SC_MAXIMIZE, 0);
+        break;
+    case HTMINBUTTON:
+        PostMessageW(h, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        break;
+    case HTHELP:
+        PostMessageW(h, WM_SYSCOMMAND, SC_CONTEXTHELP, 0);
+        break;
     }
 }
 
@@ -959,104 +1063,108 @@ void TFormStyleHook::WndProc(TMessage& Message) {
     HWND h = Handle();
     auto windowPoint = [&](bool Screen) {
         POINT p{static_cast<short>(LOWORD(Message.LParam)), static_cast<short>(HIWORD(Message.LParam))};
-        if (!Screen) ClientToScreen(h, &p);
+        if (!Screen)
+            ClientToScreen(h, &p);
         RECT wr;
         GetWindowRect(h, &wr);
         return TPoint{p.x - wr.left, p.y - wr.top};
     };
     switch (Message.Msg) {
-        case WM_NCACTIVATE:
-            FActive = Message.WParam != 0;
+    case WM_NCACTIVATE:
+        FActive = Message.WParam != 0;
+        PaintFrame();
+        Message.Result = TRUE; // the system must not paint its own caption over ours
+        Handled = true;
+        return;
+    case WM_NCUAHDRAWCAPTION:
+    case WM_NCUAHDRAWFRAME:
+        Message.Result = 0;
+        Handled = true;
+        return;
+    case WM_SETTEXT:
+    case WM_SETICON: {
+        // The system repaints its caption when the text or icon changes; keep it from showing.
+        LONG style = GetWindowLongW(h, GWL_STYLE);
+        if (style & WS_VISIBLE)
+            SetWindowLongW(h, GWL_STYLE, style & ~WS_VISIBLE);
+        CallDefaultProc(Message);
+        if (style & WS_VISIBLE)
+            SetWindowLongW(h, GWL_STYLE, style);
+        PaintFrame();
+        Handled = true;
+        return;
+    }
+    case WM_NCHITTEST: {
+        CallDefaultProc(Message);
+        int button = ButtonAt(windowPoint(true));
+        if (button != HTNOWHERE)
+            Message.Result = button;
+        else if (Message.Result == HTCLOSE || Message.Result == HTMAXBUTTON ||
+                 Message.Result == HTMINBUTTON || Message.Result == HTHELP)
+            Message.Result = HTCAPTION; // where the system has a button and we have none
+        Handled = true;
+        return;
+    }
+    case WM_NCMOUSEMOVE: {
+        int hot = ButtonAt(windowPoint(true));
+        if (hot != FHotButton) {
+            FHotButton = hot;
             PaintFrame();
-            Message.Result = TRUE;  // the system must not paint its own caption over ours
-            Handled = true;
-            return;
-        case WM_NCUAHDRAWCAPTION:
-        case WM_NCUAHDRAWFRAME:
+        }
+        break;
+    }
+    case WM_NCMOUSELEAVE:
+        if (FHotButton != HTNOWHERE && FPressedButton == HTNOWHERE) {
+            FHotButton = HTNOWHERE;
+            PaintFrame();
+        }
+        break;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+        if (int code = static_cast<int>(Message.WParam);
+            (code == HTCLOSE || code == HTMAXBUTTON || code == HTMINBUTTON || code == HTHELP) &&
+            ButtonAt(windowPoint(true)) == code) {
+            FPressedButton = FHotButton = code;
+            SetCapture(h);
+            PaintFrame();
             Message.Result = 0;
             Handled = true;
             return;
-        case WM_SETTEXT:
-        case WM_SETICON: {
-            // The system repaints its caption when the text or icon changes; keep it from showing.
-            LONG style = GetWindowLongW(h, GWL_STYLE);
-            if (style & WS_VISIBLE) SetWindowLongW(h, GWL_STYLE, style & ~WS_VISIBLE);
-            CallDefaultProc(Message);
-            if (style & WS_VISIBLE) SetWindowLongW(h, GWL_STYLE, style);
-            PaintFrame();
-            Handled = true;
-            return;
         }
-        case WM_NCHITTEST: {
-            CallDefaultProc(Message);
-            int button = ButtonAt(windowPoint(true));
-            if (button != HTNOWHERE)
-                Message.Result = button;
-            else if (Message.Result == HTCLOSE || Message.Result == HTMAXBUTTON || Message.Result == HTMINBUTTON ||
-                     Message.Result == HTHELP)
-                Message.Result = HTCAPTION;  // where the system has a button and we have none
-            Handled = true;
-            return;
-        }
-        case WM_NCMOUSEMOVE: {
-            int hot = ButtonAt(windowPoint(true));
+        break;
+    case WM_MOUSEMOVE:
+        if (FPressedButton != HTNOWHERE) {
+            int hot = ButtonAt(windowPoint(false)) == FPressedButton ? FPressedButton : HTNOWHERE;
             if (hot != FHotButton) {
                 FHotButton = hot;
                 PaintFrame();
             }
-            break;
+            Handled = true;
+            return;
         }
-        case WM_NCMOUSELEAVE:
-            if (FHotButton != HTNOWHERE && FPressedButton == HTNOWHERE) {
-                FHotButton = HTNOWHERE;
-                PaintFrame();
-            }
-            break;
-        case WM_NCLBUTTONDOWN:
-        case WM_NCLBUTTONDBLCLK:
-            if (int code = static_cast<int>(Message.WParam);
-                (code == HTCLOSE || code == HTMAXBUTTON || code == HTMINBUTTON || code == HTHELP) &&
-                ButtonAt(windowPoint(true)) == code) {
-                FPressedButton = FHotButton = code;
-                SetCapture(h);
-                PaintFrame();
-                Message.Result = 0;
-                Handled = true;
-                return;
-            }
-            break;
-        case WM_MOUSEMOVE:
-            if (FPressedButton != HTNOWHERE) {
-                int hot = ButtonAt(windowPoint(false)) == FPressedButton ? FPressedButton : HTNOWHERE;
-                if (hot != FHotButton) {
-                    FHotButton = hot;
-                    PaintFrame();
-                }
-                Handled = true;
-                return;
-            }
-            break;
-        case WM_LBUTTONUP:
-            if (FPressedButton != HTNOWHERE) {
-                int code = FPressedButton;
-                bool over = ButtonAt(windowPoint(false)) == code;
-                FPressedButton = HTNOWHERE;
-                FHotButton = over ? code : HTNOWHERE;
-                ReleaseCapture();
-                PaintFrame();
-                if (over) ButtonClicked(code);
-                Handled = true;
-                return;
-            }
-            break;
-        case WM_CAPTURECHANGED:
-            if (FPressedButton != HTNOWHERE && reinterpret_cast<HWND>(Message.LParam) != h) {
-                FPressedButton = FHotButton = HTNOWHERE;
-                PaintFrame();
-            }
-            break;
+        break;
+    case WM_LBUTTONUP:
+        if (FPressedButton != HTNOWHERE) {
+            int code = FPressedButton;
+            bool over = ButtonAt(windowPoint(false)) == code;
+            FPressedButton = HTNOWHERE;
+            FHotButton = over ? code : HTNOWHERE;
+            ReleaseCapture();
+            PaintFrame();
+            if (over)
+                ButtonClicked(code);
+            Handled = true;
+            return;
+        }
+        break;
+    case WM_CAPTURECHANGED:
+        if (FPressedButton != HTNOWHERE && reinterpret_cast<HWND>(Message.LParam) != h) {
+            FPressedButton = FHotButton = HTNOWHERE;
+            PaintFrame();
+        }
+        break;
     }
     TMouseTrackControlStyleHook::WndProc(Message);
 }
 
-}  // namespace vcl
+} // namespace vcl

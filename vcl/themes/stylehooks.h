@@ -14,7 +14,7 @@ namespace vcl {
 
 class TStyleHook : public TObject {
     VCL_CLASS(TStyleHook, TObject)
-public:
+  public:
     explicit TStyleHook(TWinControl* AControl);
     ~TStyleHook() override;
 
@@ -38,7 +38,7 @@ public:
     bool OverridePaintNC = false;
     bool OverrideEraseBkgnd = false;
 
-protected:
+  protected:
     // Sets Handled for what it takes over; the base handles painting as the Override flags say.
     virtual void WndProc(TMessage& Message);
     virtual void Paint(TCanvas* Canvas) {}
@@ -46,12 +46,12 @@ protected:
     virtual void PaintBackground(TCanvas* Canvas);
     virtual void PaintNC(TCanvas* Canvas) {}
 
-public:
+  public:
     // How many of the control's messages the hook is handling now (the engine frees a detached hook
     // only when it is not busy).
     int FBusy = 0;
 
-private:
+  private:
     TWinControl* FControl;
 };
 
@@ -59,17 +59,17 @@ private:
 // that changes.
 class TMouseTrackControlStyleHook : public TStyleHook {
     VCL_CLASS(TMouseTrackControlStyleHook, TStyleHook)
-public:
+  public:
     explicit TMouseTrackControlStyleHook(TWinControl* AControl);
     bool MouseInControl() const { return FMouseInControl; }
     bool MouseInNCArea() const { return FMouseInNCArea; }
 
-protected:
+  protected:
     void WndProc(TMessage& Message) override;
     virtual void MouseEnter() { Invalidate(); }
     virtual void MouseLeave() { Invalidate(); }
 
-private:
+  private:
     void Track(bool NonClient);
     bool FMouseInControl = false;
     bool FMouseInNCArea = false;
@@ -80,10 +80,10 @@ private:
 // while held, the thumb follows the mouse), sending the control the usual scroll messages.
 class TScrollingStyleHook : public TMouseTrackControlStyleHook {
     VCL_CLASS(TScrollingStyleHook, TMouseTrackControlStyleHook)
-public:
+  public:
     enum class TScrollPart { None, LineUp, PageUp, Thumb, PageDown, LineDown };
     struct TBarLayout {
-        TRect Bar, LineUp, LineDown, Track, Thumb;  // window coordinates; empty when absent
+        TRect Bar, LineUp, LineDown, Track, Thumb; // window coordinates; empty when absent
         bool Enabled = false;
     };
 
@@ -94,14 +94,14 @@ public:
     // Redraws the frame and the bars now.
     void PaintScroll();
 
-protected:
+  protected:
     void WndProc(TMessage& Message) override;
     void AfterMessage(TMessage& Message) override;
     void PaintNC(TCanvas* Canvas) override;
     void MouseEnter() override { PaintScroll(); }
     void MouseLeave() override { PaintScroll(); }
 
-private:
+  private:
     void Track(int Bar, TScrollPart Part, TPoint WindowPoint);
     void SendScroll(int Bar, int Code, int Position = 0);
     TRect ClientInWindow() const;
@@ -110,14 +110,14 @@ private:
     int FPressedBar = -1;
     TScrollPart FPressedPart = TScrollPart::None;
     bool FPressedOver = false;
-    int FTrackPos = 0;  // the thumb's position while it is dragged
+    int FTrackPos = 0; // the thumb's position while it is dragged
     SCROLLINFO FPainted[2]{};
 };
 
 // A native window's hook, attached by subclassing the window.
 class TSysStyleHook : public TObject {
     VCL_CLASS(TSysStyleHook, TObject)
-public:
+  public:
     explicit TSysStyleHook(HWND AHandle);
     ~TSysStyleHook() override;
     HWND Handle() const { return FHandle; }
@@ -133,17 +133,17 @@ public:
     bool OverridePaintNC = false;
     bool OverrideEraseBkgnd = false;
 
-protected:
+  protected:
     virtual void WndProc(TMessage& Message);
     virtual void Paint(TCanvas* Canvas) {}
     virtual void PaintBackground(TCanvas* Canvas);
     virtual void PaintNC(TCanvas* Canvas) {}
 
-public:
+  public:
     // Gives the window back its own procedure.
     void Detach();
 
-private:
+  private:
     static LRESULT CALLBACK HookedWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
     HWND FHandle;
     WNDPROC FOriginal = nullptr;
@@ -154,21 +154,21 @@ private:
 // the system's.
 class TFormStyleHook : public TMouseTrackControlStyleHook {
     VCL_CLASS(TFormStyleHook, TMouseTrackControlStyleHook)
-public:
+  public:
     explicit TFormStyleHook(TWinControl* AControl);
     // The hit code of the caption button at a point in window coordinates (HTNOWHERE when none).
     int ButtonAt(TPoint WindowPoint) const;
     TRect ButtonRect(int HitCode) const;
 
-protected:
+  protected:
     void WndProc(TMessage& Message) override;
     void PaintNC(TCanvas* Canvas) override;
     void PaintBackground(TCanvas* Canvas) override;
 
-private:
+  private:
     struct TLayout {
-        TRect Window;         // (0, 0, width, height)
-        TRect Client;         // in window coordinates
+        TRect Window; // (0, 0, width, height)
+        TRect Client; // in window coordinates
         TRect Caption;
         TRect Close, Max, Min, Help;
     };
@@ -184,18 +184,16 @@ using TStyleHookFactory = std::function<std::unique_ptr<TStyleHook>(TWinControl*
 using TSysStyleHookFactory = std::function<std::unique_ptr<TSysStyleHook>(HWND)>;
 
 class TStyleEngine {
-public:
+  public:
     // Registers a hook for a control class and its descendants (a nearer class's hook wins).
     static void RegisterStyleHook(std::wstring_view ControlClass, TStyleHookFactory Factory);
-    template <class C, class H>
-    static void RegisterStyleHook() {
+    template <class C, class H> static void RegisterStyleHook() {
         RegisterStyleHook(C::StaticClassName(), [](TWinControl* c) { return std::make_unique<H>(c); });
     }
     static void UnRegisterStyleHook(std::wstring_view ControlClass);
     // Registers a hook for native windows of a window class ("#32768", "tooltips_class32" ...).
     static void RegisterSysStyleHook(std::wstring_view WindowClass, TSysStyleHookFactory Factory);
-    template <class H>
-    static void RegisterSysStyleHook(std::wstring_view WindowClass) {
+    template <class H> static void RegisterSysStyleHook(std::wstring_view WindowClass) {
         RegisterSysStyleHook(WindowClass, [](HWND w) { return std::make_unique<H>(w); });
     }
     static void UnRegisterSysStyleHook(std::wstring_view WindowClass);
@@ -210,4 +208,4 @@ public:
     static void Initialize();
 };
 
-}  // namespace vcl
+} // namespace vcl

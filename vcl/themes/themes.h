@@ -21,40 +21,66 @@ class TStyleHook;
 class TSysStyleHook;
 
 // The style's own colours for control kinds.
-#define VCL_STYLE_COLORS(X) \
-    X(scBorder) X(scButtonDisabled) X(scButtonFocused) X(scButtonHot) X(scButtonNormal) \
-    X(scButtonPressed) X(scComboBox) X(scComboBoxDisabled) X(scEdit) X(scEditDisabled) X(scGrid) \
-    X(scGenericBackground) X(scGenericGradientBase) X(scGenericGradientEnd) X(scHintGradientBase) \
-    X(scHintGradientEnd) X(scListBox) X(scListBoxDisabled) X(scListView) X(scPanel) X(scPanelDisabled) \
-    X(scSplitter) X(scToolBarGradientBase) X(scToolBarGradientEnd) X(scTreeView) X(scWindow)
+#define VCL_STYLE_COLORS(X)                                                                                  \
+    X(scBorder)                                                                                              \
+    X(scButtonDisabled) X(scButtonFocused) X(scButtonHot) X(scButtonNormal) X(scButtonPressed) X(scComboBox) \
+        X(scComboBoxDisabled) X(scEdit) X(scEditDisabled) X(scGrid) X(scGenericBackground)                   \
+            X(scGenericGradientBase) X(scGenericGradientEnd) X(scHintGradientBase) X(scHintGradientEnd)      \
+                X(scListBox) X(scListBoxDisabled) X(scListView) X(scPanel) X(scPanelDisabled) X(scSplitter)  \
+                    X(scToolBarGradientBase) X(scToolBarGradientEnd) X(scTreeView) X(scWindow)
 #define VCL_ENUM_ITEM(Name) Name,
 enum class TStyleColor { VCL_STYLE_COLORS(VCL_ENUM_ITEM) };
 #undef VCL_ENUM_ITEM
 using enum TStyleColor;
 // The style's font colours.
-#define VCL_STYLE_FONTS(X) \
-    X(sfButtonTextDisabled) X(sfButtonTextFocused) X(sfButtonTextHot) X(sfButtonTextNormal) \
-    X(sfButtonTextPressed) X(sfCaptionTextInactive) X(sfCaptionTextNormal) X(sfEditBoxTextDisabled) \
-    X(sfEditBoxTextFocused) X(sfEditBoxTextHot) X(sfEditBoxTextNormal) X(sfEditBoxTextSelected) \
-    X(sfListItemTextDisabled) X(sfListItemTextFocused) X(sfListItemTextHot) X(sfListItemTextNormal) \
-    X(sfListItemTextSelected) X(sfMenuItemTextDisabled) X(sfMenuItemTextHot) X(sfMenuItemTextNormal) \
-    X(sfMenuItemTextSelected) X(sfPanelTextDisabled) X(sfPanelTextNormal) X(sfPopupMenuItemTextDisabled) \
-    X(sfPopupMenuItemTextHot) X(sfPopupMenuItemTextNormal) X(sfPopupMenuItemTextSelected) \
-    X(sfTabTextActiveDisabled) X(sfTabTextActiveHot) X(sfTabTextActiveNormal) \
-    X(sfTabTextInactiveDisabled) X(sfTabTextInactiveHot) X(sfTabTextInactiveNormal) \
-    X(sfWindowTextDisabled) X(sfWindowTextNormal)
+#define VCL_STYLE_FONTS(X)                                                                                   \
+    X(sfButtonTextDisabled)                                                                                  \
+    X(sfButtonTextFocused) X(sfButtonTextHot) X(sfButtonTextNormal) X(sfButtonTextPressed)                   \
+        X(sfCaptionTextInactive) X(sfCaptionTextNormal) X(sfEditBoxTextDisabled) X(sfEditBoxTextFocused)     \
+            X(sfEditBoxTextHot) X(sfEditBoxTextNormal) X(sfEditBoxTextSelected) X(sfListItemTextDisabled)    \
+                X(sfListItemTextFocused) X(sfListItemTextHot) X(sfListItemTextNormal)                        \
+                    X(sfListItemTextSelected) X(sfMenuItemTextDisabled) X(sfMenuItemTextHot)                 \
+                        X(sfMenuItemTextNormal) X(sfMenuItemTextSelected) X(sfPanelTextDisabled)             \
+                            X(sfPanelTextNormal) X(sfPopupMenuItemTextDisabled) X(sfPopupMenuItemTextHot)    \
+                                X(sfPopupMenuItemTextNormal) X(sfPopupMenuItemTextSelected)                  \
+                                    X(sfTabTextActiveDisabled) X(sfTabTextActiveHot)                         \
+                                        X(sfTabTextActiveNormal) X(sfTabTextInactiveDisabled)                \
+                                            X(sfTabTextInactiveHot) X(sfTabTextInactiveNormal)               \
+                                                X(sfWindowTextDisabled) X(sfWindowTextNormal)
 #define VCL_ENUM_ITEM(Name) Name,
 enum class TStyleFont { VCL_STYLE_FONTS(VCL_ENUM_ITEM) };
 #undef VCL_ENUM_ITEM
 using enum TStyleFont;
 // Colours an element can answer.
-enum class TElementColor { ecBorderColor, ecFillColor, ecTextColor, ecEdgeLightColor, ecEdgeHighlightColor,
-                           ecEdgeShadowColor, ecEdgeDkShadowColor, ecEdgeFillColor, ecTransparentColor,
-                           ecGradientColor1, ecGradientColor2, ecGradientColor3, ecGradientColor4,
-                           ecGradientColor5, ecShadowColor, ecGlowColor, ecTextBorderColor, ecTextShadowColor,
-                           ecGlyphTextColor, ecGlowColor2, ecFillColorHint, ecBorderColorHint,
-                           ecAccentColorHint, ecTextColorHint, ecHeading1TextColor, ecHeading2TextColor,
-                           ecBodyTextColor };
+enum class TElementColor {
+    ecBorderColor,
+    ecFillColor,
+    ecTextColor,
+    ecEdgeLightColor,
+    ecEdgeHighlightColor,
+    ecEdgeShadowColor,
+    ecEdgeDkShadowColor,
+    ecEdgeFillColor,
+    ecTransparentColor,
+    ecGradientColor1,
+    ecGradientColor2,
+    ecGradientColor3,
+    ecGradientColor4,
+    ecGradientColor5,
+    ecShadowColor,
+    ecGlowColor,
+    ecTextBorderColor,
+    ecTextShadowColor,
+    ecGlyphTextColor,
+    ecGlowColor2,
+    ecFillColorHint,
+    ecBorderColorHint,
+    ecAccentColorHint,
+    ecTextColorHint,
+    ecHeading1TextColor,
+    ecHeading2TextColor,
+    ecBodyTextColor
+};
 using enum TElementColor;
 
 enum class TElementSize { esMinimum, esActual, esStretch };
@@ -66,7 +92,7 @@ struct TElementMargins {
 };
 
 class TCustomStyleServices {
-public:
+  public:
     virtual ~TCustomStyleServices() = default;
     virtual std::wstring Name() const = 0;
     // Theming (or the style) is on.
@@ -81,8 +107,7 @@ public:
     virtual bool GetElementColor(const TThemedElementDetails& Details, TElementColor ElementColor,
                                  TColor& Color) = 0;
 
-    template <class E>
-    TThemedElementDetails GetElementDetails(E Detail) const {
+    template <class E> TThemedElementDetails GetElementDetails(E Detail) const {
         return ThemedDetails(Detail);
     }
 
@@ -112,7 +137,7 @@ public:
 
 // The operating system's look: UxTheme when themes are on, the classic look otherwise.
 class TSystemStyleServices : public TCustomStyleServices {
-public:
+  public:
     TSystemStyleServices();
     ~TSystemStyleServices() override;
     std::wstring Name() const override { return L"Windows"; }
@@ -141,7 +166,7 @@ public:
     // Drops the cached theme handles (after WM_THEMECHANGED).
     void ThemeChanged();
 
-private:
+  private:
     HTHEME Theme(TThemedElement Element);
     bool DrawClassic(HDC DC, const TThemedElementDetails& Details, const TRect& R);
     std::vector<HTHEME> FThemes;
@@ -155,7 +180,7 @@ using TSystemHooks = TSet<TSystemHook>;
 using enum TSystemHook;
 
 class TStyleManager {
-public:
+  public:
     static TCustomStyleServices* ActiveStyle();
     static TCustomStyleServices* SystemStyle();
     static bool IsCustomStyleActive();
@@ -182,9 +207,9 @@ public:
     // The style engine's hook registrations (see TStyleEngine in stylehooks.h).
     static void RegisterStyleHook(std::wstring_view ControlClass,
                                   std::function<std::unique_ptr<TStyleHook>(TWinControl*)> Factory);
-    template <class C, class H>
-    static void RegisterStyleHook() {
-        RegisterStyleHook(C::StaticClassName(), [](TWinControl* c) { return std::unique_ptr<TStyleHook>(new H(c)); });
+    template <class C, class H> static void RegisterStyleHook() {
+        RegisterStyleHook(C::StaticClassName(),
+                          [](TWinControl* c) { return std::unique_ptr<TStyleHook>(new H(c)); });
     }
     static void UnRegisterStyleHook(std::wstring_view ControlClass);
     static void RegisterSysStyleHook(std::wstring_view WindowClass,
@@ -197,4 +222,4 @@ public:
 // The style that applies to a control: its own or inherited StyleName, else the active style.
 TCustomStyleServices* StyleServices(const TControl* Control = nullptr);
 
-}  // namespace vcl
+} // namespace vcl

@@ -9,7 +9,7 @@ namespace {
 // Black while normal, white while hot: any blend between them is grey.
 class TFadeProbe : public TzkCustomActiveControl {
     VCL_CLASS(TFadeProbe, TzkCustomActiveControl)
-public:
+  public:
     using TzkCustomActiveControl::TzkCustomActiveControl;
     std::vector<TzksCtrlState> Drawn;
     void DrawControl(TCanvas* Canvas, TzksCtrlState State) override {
@@ -25,7 +25,8 @@ void MoveCursor(TPoint P) {
     for (int i = 0; i < 100; ++i) {
         POINT c;
         GetCursorPos(&c);
-        if (c.x == P.X && c.y == P.Y) return;
+        if (c.x == P.X && c.y == P.Y)
+            return;
         PumpFor(10);
     }
 }
@@ -34,7 +35,7 @@ struct TActiveFixture : testing::Test {
     THostForm Host{200, 100};
     TFadeProbe* Probe = nullptr;
     void SetUp() override {
-        MoveCursor({700, 700});  // away from the control: tests decide when the mouse comes in
+        MoveCursor({700, 700}); // away from the control: tests decide when the mouse comes in
         Probe = new TFadeProbe(Host.Form());
         Probe->SetBounds(20, 20, 60, 40);
         Probe->SetParent(Host.Form());
@@ -44,7 +45,7 @@ struct TActiveFixture : testing::Test {
     TColor Shown() { return PixelAt(CaptureClient(Probe).get(), 30, 20); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TActiveFixture, HoverShowsTheHotStateAndLeavingTheNormalOne) {
     Probe->Perform(CM_MOUSEENTER);
@@ -64,14 +65,14 @@ TEST_F(TActiveFixture, HoverShowsTheHotStateAndLeavingTheNormalOne) {
 
 TEST_F(TActiveFixture, TheLeavePollCatchesAMissedLeave) {
     Probe->Perform(CM_MOUSEENTER);
-    MoveCursor({600, 600});  // somewhere else: no leave message comes
+    MoveCursor({600, 600}); // somewhere else: no leave message comes
     PumpFor(250);
     EXPECT_FALSE(Probe->MouseIn());
     EXPECT_EQ(Shown(), clBlack);
 }
 
 TEST_F(TActiveFixture, AnimationCrossFadesOverItsDuration) {
-    ASSERT_NE(sysapi::BeginBufferedAnimation, nullptr);  // found, though it gives no buffer here
+    ASSERT_NE(sysapi::BeginBufferedAnimation, nullptr); // found, though it gives no buffer here
     // The leave poll must find the mouse over the control.
     MoveCursor(Probe->ClientToScreen({30, 20}));
     Probe->Drawn.clear();
@@ -90,7 +91,7 @@ TEST_F(TActiveFixture, AnimationCrossFadesOverItsDuration) {
     EXPECT_FALSE(Probe->CrossFading());
     EXPECT_EQ(Shown(), clWhite);
     PumpFor(AnimationWindow);
-    EXPECT_FALSE(Probe->CanAnimate());  // the window closed
+    EXPECT_FALSE(Probe->CanAnimate()); // the window closed
 }
 
 TEST_F(TActiveFixture, WithoutBufferedAnimationStatesChangeAtOnce) {

@@ -9,7 +9,7 @@ namespace {
 // A button as the kit's own buttons behave: groups release each other, accelerators click.
 class TButtonProbe : public TzkCustomButtonControl {
     VCL_CLASS(TButtonProbe, TzkCustomButtonControl)
-public:
+  public:
     using TzkCustomButtonControl::TzkCustomButtonControl;
     int Clicks = 0;
     void DrawControl(TCanvas* Canvas, TzksCtrlState State) override {
@@ -32,7 +32,8 @@ void MoveCursor(TPoint P) {
     for (int i = 0; i < 100; ++i) {
         POINT c;
         GetCursorPos(&c);
-        if (c.x == P.X && c.y == P.Y) return;
+        if (c.x == P.X && c.y == P.Y)
+            return;
         PumpFor(10);
     }
 }
@@ -58,7 +59,7 @@ struct TButtonFixture : testing::Test {
     void Release(TButtonProbe* B, int X = 50, int Y = 17) { SendMouse(B, WM_LBUTTONUP, X, Y); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TButtonFixture, AClickNeedsTheReleaseOverTheButton) {
     TButtonProbe* b = Make(10);
@@ -68,7 +69,7 @@ TEST_F(TButtonFixture, AClickNeedsTheReleaseOverTheButton) {
     Release(b);
     EXPECT_EQ(b->Clicks, 1);
     Press(b);
-    SendMouse(b, WM_MOUSEMOVE, 300, 17, MK_LBUTTON);  // dragged off: shown normal (or focused)
+    SendMouse(b, WM_MOUSEMOVE, 300, 17, MK_LBUTTON); // dragged off: shown normal (or focused)
     EXPECT_NE(b->GetCtrlState(), zksPressed);
     Release(b, 300, 17);
     EXPECT_EQ(b->Clicks, 1);
@@ -80,18 +81,18 @@ TEST_F(TButtonFixture, RepeatClicksWhileHeldAndOverTheButton) {
     b->SetRepeatClick(true);
     b->SetRepeatClickInterval(50);
     Host.Show();
-    MoveCursor(b->ClientToScreen({50, 17}));  // the leave poll must find the mouse over the button
+    MoveCursor(b->ClientToScreen({50, 17})); // the leave poll must find the mouse over the button
     Press(b);
     PumpFor(400);
-    EXPECT_EQ(b->Clicks, 0);  // the first repeat comes after 500 ms
+    EXPECT_EQ(b->Clicks, 0); // the first repeat comes after 500 ms
     PumpFor(260);
     EXPECT_GE(b->Clicks, 3);
     EXPECT_LE(b->Clicks, 5);
-    b->Perform(CM_MOUSELEAVE);  // dragged off: no more
+    b->Perform(CM_MOUSELEAVE); // dragged off: no more
     int atLeave = b->Clicks;
     PumpFor(200);
     EXPECT_EQ(b->Clicks, atLeave);
-    b->Perform(CM_MOUSEENTER);  // back on, still held: repeating again
+    b->Perform(CM_MOUSEENTER); // back on, still held: repeating again
     PumpFor(700);
     EXPECT_GT(b->Clicks, atLeave);
     Release(b);
@@ -102,7 +103,8 @@ TEST_F(TButtonFixture, RepeatClicksWhileHeldAndOverTheButton) {
 
 TEST_F(TButtonFixture, GroupsReleaseEachOtherAndAllowAllUpLetsTheLastOneGo) {
     TButtonProbe* g[3] = {Make(10), Make(120), Make(230)};
-    for (auto* b : g) b->SetGroupIndex(1);
+    for (auto* b : g)
+        b->SetGroupIndex(1);
     Host.Show();
     Press(g[0]);
     Release(g[0]);
@@ -111,13 +113,14 @@ TEST_F(TButtonFixture, GroupsReleaseEachOtherAndAllowAllUpLetsTheLastOneGo) {
     EXPECT_FALSE(g[0]->Down());
     EXPECT_TRUE(g[1]->Down());
     EXPECT_EQ(g[1]->Clicks, 1);
-    Press(g[1]);  // pressing the down button again does nothing
+    Press(g[1]); // pressing the down button again does nothing
     Release(g[1]);
     EXPECT_TRUE(g[1]->Down());
     EXPECT_EQ(g[1]->Clicks, 1);
-    for (auto* b : g) b->SetAllowAllUp(true);
+    for (auto* b : g)
+        b->SetAllowAllUp(true);
     Press(g[1]);
-    EXPECT_TRUE(g[1]->Down());  // it goes up on the release
+    EXPECT_TRUE(g[1]->Down()); // it goes up on the release
     Release(g[1]);
     EXPECT_FALSE(g[1]->Down());
     EXPECT_EQ(g[1]->Clicks, 2);
@@ -133,11 +136,11 @@ TEST_F(TButtonFixture, ToggleModeAndDisableClick) {
     Press(b);
     Release(b);
     EXPECT_FALSE(b->Down());
-    EXPECT_EQ(b->Clicks, 2);  // a toggle button clicks on every change
+    EXPECT_EQ(b->Clicks, 2); // a toggle button clicks on every change
     b->SetDisableClick(true);
     Press(b);
     Release(b);
-    EXPECT_TRUE(b->Down());  // Down still changes
+    EXPECT_TRUE(b->Down()); // Down still changes
     EXPECT_EQ(b->Clicks, 2);
 }
 
@@ -162,7 +165,7 @@ TEST_F(TButtonFixture, TheSplitAreaOpensTheDropDownTheRestClicks) {
         Host.Show();
         Press(b, c.InSplit.X, c.InSplit.Y);
         EXPECT_EQ(dropDowns, 1);
-        EXPECT_EQ(b->GetCtrlState(), zksHot);  // the split drop-down is open
+        EXPECT_EQ(b->GetCtrlState(), zksHot); // the split drop-down is open
         b->CloseUp(true);
         Release(b, c.InSplit.X, c.InSplit.Y);
         EXPECT_EQ(b->Clicks, 0);
@@ -185,18 +188,18 @@ TEST_F(TButtonFixture, AButtonWithAMenuOpensItOnThePressWithoutAClick) {
     int popups = 0;
     menu.OnPopup = [&](TObject*) {
         ++popups;
-        EXPECT_TRUE(b->IsDown());  // shown held while the menu is open
+        EXPECT_TRUE(b->IsDown()); // shown held while the menu is open
         SetTimer(nullptr, 0, 100, CloseMenu);
     };
     Press(b);
     EXPECT_EQ(popups, 1);
     EXPECT_TRUE(b->MenuTracking());
-    Press(b);  // the press that closed the menu over the button does nothing
+    Press(b); // the press that closed the menu over the button does nothing
     EXPECT_EQ(popups, 1);
     Release(b);
     EXPECT_EQ(b->Clicks, 0);
     PumpFor(100);
-    EXPECT_FALSE(b->MenuTracking());  // the 50 ms guard is over
+    EXPECT_FALSE(b->MenuTracking()); // the 50 ms guard is over
 }
 
 TEST_F(TButtonFixture, KeyboardClicksEnterAtKeyDownSpaceAtKeyUp) {
@@ -224,7 +227,7 @@ TEST_F(TButtonFixture, ALinkedActionRunsInsteadOfAnotherHandler) {
     int executed = 0;
     action->OnExecute = [&](TObject*) { ++executed; };
     b->OnClick = nullptr;
-    b->SetAction(action);  // the button takes the action's handler as its own
+    b->SetAction(action); // the button takes the action's handler as its own
     Host.Show();
     Press(b);
     Release(b);
@@ -251,11 +254,11 @@ namespace {
 // Exposes the glow cache check to the test.
 class TGlowProbe : public TButtonProbe {
     VCL_CLASS(TGlowProbe, TButtonProbe)
-public:
+  public:
     using TButtonProbe::TButtonProbe;
     using TzkCustomButtonControl::GlowBufferNeedsUpdate;
 };
-}  // namespace
+} // namespace
 
 TEST_F(TButtonFixture, GlowParametersPerState) {
     TButtonProbe* b = Make(10);
@@ -268,27 +271,29 @@ TEST_F(TButtonFixture, GlowParametersPerState) {
     TColor color = clNone;
     std::uint8_t alpha = 0;
     int size = 0;
-    EXPECT_FALSE(b->GetGlowParams(zksNormal, color, alpha, size));  // not one of the glow's states
+    EXPECT_FALSE(b->GetGlowParams(zksNormal, color, alpha, size)); // not one of the glow's states
     ASSERT_TRUE(b->GetGlowParams(zksHot, color, alpha, size));
     EXPECT_EQ(color, clLime);
     EXPECT_EQ(size, 7);
     EXPECT_EQ(alpha, 200);
     ASSERT_TRUE(b->GetGlowParams(zksFocused, color, alpha, size));
-    EXPECT_EQ(color, clRed);  // no focused colour: the glow's colour
+    EXPECT_EQ(color, clRed); // no focused colour: the glow's colour
     ASSERT_TRUE(b->GetGlowParams(zksPressed, color, alpha, size));
     EXPECT_EQ(size, 9);
     EXPECT_EQ(alpha, 100);
     glow->SetStates({zksDisabled});
     ASSERT_TRUE(b->GetGlowParams(zksDisabled, color, alpha, size));
-    EXPECT_EQ(alpha, 100);  // half the alpha value
+    EXPECT_EQ(alpha, 100); // half the alpha value
 }
 
 TEST_F(TButtonFixture, GlowCachesAreRebuiltOnlyWhenAnInputChanged) {
     auto* b = new TGlowProbe(Host.Form());
     b->SetParent(Host.Form());
     TBitmap canvas(10, 10);
-    auto check = [&] { return b->GlowBufferNeedsUpdate(canvas.Canvas(), clRed, nullptr, -1, {0, 0, 50, 20}, 255, 7); };
-    EXPECT_TRUE(check());  // the first time
+    auto check = [&] {
+        return b->GlowBufferNeedsUpdate(canvas.Canvas(), clRed, nullptr, -1, {0, 0, 50, 20}, 255, 7);
+    };
+    EXPECT_TRUE(check()); // the first time
     EXPECT_FALSE(check());
     b->SetCaption(L"Other");
     EXPECT_TRUE(check());
@@ -312,6 +317,6 @@ TEST_F(TButtonFixture, TheActionsImageComesWithIt) {
     b->SetAction(action);
     EXPECT_EQ(b->Images(), images);
     EXPECT_EQ(b->ImageIndex(), 1);
-    delete images;  // the button lets go of a list that goes away
+    delete images; // the button lets go of a list that goes away
     EXPECT_EQ(b->Images(), nullptr);
 }

@@ -29,7 +29,7 @@ struct TPanelFixture : testing::Test {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TPanelFixture, TransparentControlShowsItsParent) {
     auto shot = CaptureClient(Control);
@@ -75,7 +75,7 @@ TEST_F(TPanelFixture, EraseOnItsOwnDrawsAtOnceButNotDuringARepaint) {
     Control->ResetCounts();
     Control->OnDraw = [&](TCanvas*) { Control->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0); };
     Control->RePaintControl();
-    EXPECT_EQ(Control->DrawCount, 1);  // the erase inside the forced repaint drew nothing
+    EXPECT_EQ(Control->DrawCount, 1); // the erase inside the forced repaint drew nothing
     ReleaseDC(Control->Handle(), dc);
 }
 
@@ -98,7 +98,7 @@ TEST_F(TPanelFixture, OpaqueControlFreesItsCaptureAndShowsOnlyItsOwnPainting) {
         c->Brush()->SetColor(clNavy);
         c->FillRect({0, 0, Control->Width(), Control->Height()});
     };
-    Control->Perform(WM_CHECKPARENTBG);  // no capture for an opaque control
+    Control->Perform(WM_CHECKPARENTBG); // no capture for an opaque control
     Control->Invalidate();
     PumpMessages();
     EXPECT_EQ(PixelAt(CaptureClient(Control).get(), 50, 40), clNavy);
@@ -129,12 +129,13 @@ TEST(CustomControl, FullUpdateReachesEveryTransparentDescendant) {
         parent = c;
     }
     host.Show();
-    for (auto* c : chain) c->ResetCounts();
+    for (auto* c : chain)
+        c->ResetCounts();
 
     fill = clBlue;
     container->FullUpdateControl();
     for (auto* c : chain) {
-        EXPECT_EQ(c->DrawCount, 1);  // once on the screen (its children's captures paint it as copies)
+        EXPECT_EQ(c->DrawCount, 1); // once on the screen (its children's captures paint it as copies)
         EXPECT_EQ(PixelAt(CaptureClient(c).get(), 5, 5), clBlue) << "depth " << (c - chain[0]);
     }
 }
@@ -149,7 +150,7 @@ TEST(CustomControl, StoredPaintBufferServesTheChildren) {
         c->Brush()->SetColor(clMaroon);
         c->FillRect({0, 0, 300, 200});
         c->Brush()->SetColor(clTeal);
-        c->FillRect({60, 50, 70, 60});  // one marked spot under the child
+        c->FillRect({60, 50, 70, 60}); // one marked spot under the child
     };
     container->SetBounds(0, 0, 300, 200);
     container->SetParent(host.Form());
@@ -161,17 +162,17 @@ TEST(CustomControl, StoredPaintBufferServesTheChildren) {
 
     container->ResetCounts();
     child->Perform(WM_CHECKPARENTBG);
-    EXPECT_EQ(container->CopyDrawCount, 0);  // copied from the stored painting
+    EXPECT_EQ(container->CopyDrawCount, 0); // copied from the stored painting
     EXPECT_EQ(PixelAt(&child->ParentBGBuffer, 15, 15), clTeal);
     EXPECT_EQ(PixelAt(&child->ParentBGBuffer, 40, 40), clMaroon);
 
     child->SetUpdateParentBuffer(true);
     child->Perform(WM_CHECKPARENTBG);
-    EXPECT_EQ(container->CopyDrawCount, 1);  // made to paint
+    EXPECT_EQ(container->CopyDrawCount, 1); // made to paint
     EXPECT_FALSE(child->UpdateParentBuffer());
 
     container->SetStorePaintBuffer(false);
-    EXPECT_EQ(container->PaintBuffer(), nullptr);  // the stored painting goes with the setting
+    EXPECT_EQ(container->PaintBuffer(), nullptr); // the stored painting goes with the setting
 }
 
 TEST(CustomControl, NestedPaintKeepsTheOuterBuffer) {
@@ -283,7 +284,7 @@ TEST(CustomControl, FluentOpaqueNeedsWindows10Build17134) {
     control->SetFluentUIOpaque(true);
     EXPECT_TRUE(GetWindowLongW(control->Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
     EXPECT_FALSE(control->TransparentBackground());
-    PumpFor(60);  // timer 101 redraws once and stops
+    PumpFor(60); // timer 101 redraws once and stops
     EXPECT_GE(control->DrawCount, 1);
 }
 
@@ -297,8 +298,8 @@ TEST(CustomControl, ScalingFiresOnChangeScaleOnce) {
     control->ScaleForPPI(144);
     EXPECT_FLOAT_EQ(control->ScaleFactor(), 1.5f);
     EXPECT_EQ(control->Width(), 75);
-    EXPECT_EQ(control->ScaleValue(5), 8);   // 7.5 rounds to even
-    EXPECT_EQ(control->ScaleValue(3), 4);   // 4.5 rounds to even
+    EXPECT_EQ(control->ScaleValue(5), 8); // 7.5 rounds to even
+    EXPECT_EQ(control->ScaleValue(3), 4); // 4.5 rounds to even
     EXPECT_EQ(fired, 1);
     control->ScaleForPPI(144);
     EXPECT_EQ(fired, 1);
@@ -321,7 +322,7 @@ TEST(CustomControl, PaintsThroughBufferedPaintOnAGlassTitleBar) {
     control->ResetCounts();
     control->Invalidate();
     PumpMessages();
-    EXPECT_EQ(control->PaintCount, 0);  // not the ordinary pipeline
+    EXPECT_EQ(control->PaintCount, 0); // not the ordinary pipeline
     EXPECT_EQ(control->DrawCount, 1);
     auto shot = CaptureClient(control);
     EXPECT_EQ(PixelAt(shot.get(), 0, 0), clRed);

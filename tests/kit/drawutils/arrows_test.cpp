@@ -39,7 +39,8 @@ TPixelBox Around(int Left, int Top, int Right, int Bottom, int Count) {
 int CenterColumn(const TDraw& Draw) {
     auto bmp = Render(Draw);
     int n = 0;
-    for (int y = 0; y < 40; ++y) n += PixelAt(bmp.get(), C, y) == clBlack;
+    for (int y = 0; y < 40; ++y)
+        n += PixelAt(bmp.get(), C, y) == clBlack;
     return n;
 }
 
@@ -75,7 +76,7 @@ const std::string Windows8AtOne = Rows({
     ".........",
 });
 
-}  // namespace
+} // namespace
 
 TEST(DrawDropDownArrow, ModernLookIsATwoPixelChevronNinePixelsWide) {
     TWindowsVersionGuard win10(10, 0, 19045);
@@ -103,7 +104,7 @@ TEST(DrawDropDownArrow, GrowsWithTheScale) {
     // each further one. Classic: s' = s + 0.1, f = Round(2s'),
     // n = Round(3s'): rows cy + f - n .. cy + f, (n + 1)^2 pixels.
     const TCase cases[] = {
-        {0.5, Around(-4, -2, 4, 2, 16), 2, Around(-3, -1, 3, 2, 16)},  // as 1
+        {0.5, Around(-4, -2, 4, 2, 16), 2, Around(-3, -1, 3, 2, 16)}, // as 1
         {1.0, Around(-4, -2, 4, 2, 16), 2, Around(-3, -1, 3, 2, 16)},
         {1.25, Around(-5, -3, 5, 2, 20), 2, Around(-4, -1, 4, 3, 25)},
         {1.5, Around(-7, -4, 7, 3, 28), 2, Around(-5, -2, 5, 3, 36)},
@@ -131,7 +132,7 @@ TEST(DrawDropDownArrow, LookFollowsVersionStyleAndKitSetting) {
     struct TCase {
         const char* Name;
         int Major, Minor;
-        const wchar_t* Style;  // nullptr: the system style
+        const wchar_t* Style; // nullptr: the system style
         bool KitModern;
         TLookMask Expected;
     };
@@ -148,7 +149,8 @@ TEST(DrawDropDownArrow, LookFollowsVersionStyleAndKitSetting) {
         SCOPED_TRACE(c.Name);
         TWindowsVersionGuard version(c.Major, c.Minor, c.Major >= 10 ? 19045 : 0);
         std::optional<TRecordingStyleGuard> style;
-        if (c.Style) style.emplace(c.Style);
+        if (c.Style)
+            style.emplace(c.Style);
         bool saved = KitModernArrows;
         KitModernArrows = c.KitModern;
         const TLookMask& e = c.Expected;
@@ -213,8 +215,8 @@ TEST(DrawTriangleArrow, ScaleRoundsToWholeFromOneHalf) {
     };
     const TCase cases[] = {
         {1.0, Around(-3, -1, 3, 2, 16)},
-        {1.25, Around(-4, -2, 4, 2, 25)},  // keeps 1.25: h = 2, n = 4
-        {1.5, Around(-5, -1, 5, 4, 36)},   // becomes 2: h = 4, n = 5
+        {1.25, Around(-4, -2, 4, 2, 25)}, // keeps 1.25: h = 2, n = 4
+        {1.5, Around(-5, -1, 5, 4, 36)},  // becomes 2: h = 4, n = 5
         {2.0, Around(-5, -1, 5, 4, 36)},
     };
     for (const TCase& c : cases) {
@@ -255,7 +257,9 @@ TEST(DrawChevronArrowDC, RightAndLeftAtScaleOne) {
 }
 
 TEST(DrawChevronArrowDC, ScaleRoundsLikeTheTriangles) {
-    auto at = [](double s) { return Render([=](TCanvas* c) { DrawChevronArrowDC(c, Cell, clBlack, 1, s); }); };
+    auto at = [](double s) {
+        return Render([=](TCanvas* c) { DrawChevronArrowDC(c, Cell, clBlack, 1, s); });
+    };
     EXPECT_EQ(FirstDifference(at(1.5).get(), at(2).get()), "");
     // 1.25 stays: f = 5, l = 2, t = 2; 2: f = 8, l = 4, t = 3.
     EXPECT_EQ(zktest::BoxOf(at(1.25).get(), clBlack), Around(-4, -4, 1, 4, 18));
@@ -287,7 +291,7 @@ TEST(DrawExpandArrow, ModernChevronsThreePixelsThick) {
     EXPECT_EQ(FirstDifference(at(1.75).get(), at(1.5).get()), "");
     EXPECT_EQ(FirstDifference(at(2).get(), at(1.5).get()), "");
     EXPECT_EQ(FirstDifference(at(2.5).get(), at(2).get()).empty(), false);
-    EXPECT_EQ(zktest::BoxOf(at(2).get(), clBlack).Left, C - 5);  // a = 8, g = 2
+    EXPECT_EQ(zktest::BoxOf(at(2).get(), clBlack).Left, C - 5); // a = 8, g = 2
 }
 
 TEST(DrawExpandArrow, OutlinedTrianglesBeforeWindows10) {

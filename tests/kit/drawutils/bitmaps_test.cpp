@@ -11,13 +11,16 @@ std::unique_ptr<TBitmap> Bitmap32(int W, int H, std::uint32_t Fill) {
     bmp->SetPixelFormat(pf32bit);
     bmp->SetSize(W, H);
     for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) static_cast<std::uint32_t*>(bmp->ScanLine(y))[x] = Fill;
+        for (int x = 0; x < W; ++x)
+            static_cast<std::uint32_t*>(bmp->ScanLine(y))[x] = Fill;
     return bmp;
 }
 
-std::uint32_t& At(TBitmap* Bmp, int X, int Y) { return static_cast<std::uint32_t*>(Bmp->ScanLine(Y))[X]; }
+std::uint32_t& At(TBitmap* Bmp, int X, int Y) {
+    return static_cast<std::uint32_t*>(Bmp->ScanLine(Y))[X];
+}
 
-}  // namespace
+} // namespace
 
 TEST(Bitmaps, FillsCoverEveryPixelAndKeepTheOtherBytes) {
     auto bmp = Bitmap32(3, 2, 0x11223344);
@@ -28,16 +31,17 @@ TEST(Bitmaps, FillsCoverEveryPixelAndKeepTheOtherBytes) {
     SetBitmapColor(bmp.get(), RGBColor(1, 2, 3));
     EXPECT_EQ(At(bmp.get(), 0, 0), 0x9A010203u);
     EXPECT_EQ(At(bmp.get(), 2, 1), 0x9A010203u);
-    SetBitmapColor(bmp.get(), clWindow);  // system colours are resolved
+    SetBitmapColor(bmp.get(), clWindow); // system colours are resolved
     COLORREF window = GetSysColor(COLOR_WINDOW);
-    EXPECT_EQ(At(bmp.get(), 1, 1) & 0xFFFFFF, (GetRValue(window) << 16) | (GetGValue(window) << 8) | GetBValue(window));
+    EXPECT_EQ(At(bmp.get(), 1, 1) & 0xFFFFFF,
+              (GetRValue(window) << 16) | (GetGValue(window) << 8) | GetBValue(window));
 
     FillBitmapPixels(bmp.get(), 0xFFFFFFFF);
     EXPECT_FALSE(HasAlphaChannel(bmp.get()));
-    At(bmp.get(), 2, 1) = 0xFEFFFFFF;  // the last pixel in memory order
+    At(bmp.get(), 2, 1) = 0xFEFFFFFF; // the last pixel in memory order
     EXPECT_TRUE(HasAlphaChannel(bmp.get()));
     At(bmp.get(), 2, 1) = 0xFFFFFFFF;
-    At(bmp.get(), 0, 0) = 0x00FFFFFF;  // the first
+    At(bmp.get(), 0, 0) = 0x00FFFFFF; // the first
     EXPECT_TRUE(HasAlphaChannel(bmp.get()));
 
     // Not 32-bit, or empty: left alone.
@@ -56,12 +60,12 @@ TEST(Bitmaps, FillsCoverEveryPixelAndKeepTheOtherBytes) {
 
 TEST(Bitmaps, AlphaBlendUsesPixelAndConstantAlpha) {
     auto canvas = Bitmap32(10, 10, 0xFFFFFFFF);
-    auto blue = Bitmap32(2, 2, 0xFF0000FF);       // premultiplied opaque blue
-    At(blue.get(), 1, 1) = 0x00000000;            // one clear pixel
+    auto blue = Bitmap32(2, 2, 0xFF0000FF); // premultiplied opaque blue
+    At(blue.get(), 1, 1) = 0x00000000;      // one clear pixel
     AlphaBlendBitmap(blue.get(), canvas->Canvas(), 3, 4, 255);
     EXPECT_EQ(PixelAt(canvas.get(), 3, 4), clBlue);
     EXPECT_EQ(PixelAt(canvas.get(), 4, 5), clWhite);
-    EXPECT_EQ(PixelAt(canvas.get(), 5, 4), clWhite);  // nothing outside
+    EXPECT_EQ(PixelAt(canvas.get(), 5, 4), clWhite); // nothing outside
 
     AlphaBlendBitmap(blue.get(), canvas->Canvas(), 6, 6, 128);
     TColor half = PixelAt(canvas.get(), 6, 6);
@@ -74,7 +78,7 @@ TEST(Bitmaps, AlphaBlendUsesPixelAndConstantAlpha) {
     AlphaBlendRect(blue.get(), stretched->Canvas(), Rect(0, 0, 2, 2), Rect(1, 1, 7, 5), 255);
     EXPECT_EQ(PixelAt(stretched.get(), 1, 1), clBlue);
     EXPECT_EQ(PixelAt(stretched.get(), 6, 2), clBlue);
-    EXPECT_EQ(PixelAt(stretched.get(), 6, 4), clWhite);  // the clear quarter
+    EXPECT_EQ(PixelAt(stretched.get(), 6, 4), clWhite); // the clear quarter
     EXPECT_EQ(PixelAt(stretched.get(), 7, 1), clWhite);
 }
 
@@ -89,7 +93,8 @@ TEST(Bitmaps, SmoothResizeCopiesShrinksAndEnlarges) {
 
     // Halving takes every other pixel exactly.
     auto row = Bitmap32(4, 1, 0);
-    for (int x = 0; x < 4; ++x) At(row.get(), x, 0) = 0x01010101u * (x * 60);
+    for (int x = 0; x < 4; ++x)
+        At(row.get(), x, 0) = 0x01010101u * (x * 60);
     auto half = Bitmap32(2, 1, 0xFFFFFFFF);
     SmoothResizeBitmap(row.get(), half.get());
     EXPECT_EQ(At(half.get(), 0, 0), 0u);
@@ -97,7 +102,7 @@ TEST(Bitmaps, SmoothResizeCopiesShrinksAndEnlarges) {
 
     // Enlarging interpolates every byte and ends on the last source pixel.
     auto pair = Bitmap32(2, 1, 0);
-    At(pair.get(), 1, 0) = 0xFAFAFAFA;  // 250 in every byte
+    At(pair.get(), 1, 0) = 0xFAFAFAFA; // 250 in every byte
     auto wide = Bitmap32(4, 1, 0);
     SmoothResizeBitmap(pair.get(), wide.get());
     const int expected[] = {0, 100, 200, 250};
@@ -116,7 +121,8 @@ TEST(Bitmaps, SmoothResizeKeepsTheEdgesOfANonUniformEnlargement) {
     for (int x : {0, 15}) {
         EXPECT_EQ(At(dst.get(), x, 0), 0xFFFFFFFFu);
         EXPECT_EQ(At(dst.get(), x, 7), 0xFF000000u);
-        for (int y = 1; y < 8; ++y) EXPECT_LE(At(dst.get(), x, y) & 0xFF, At(dst.get(), x, y - 1) & 0xFF);
+        for (int y = 1; y < 8; ++y)
+            EXPECT_LE(At(dst.get(), x, y) & 0xFF, At(dst.get(), x, y - 1) & 0xFF);
     }
 }
 

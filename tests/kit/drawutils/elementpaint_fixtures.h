@@ -15,7 +15,7 @@ namespace zktest {
 // A custom style that records every element it draws and fills it, within the clip it is given,
 // with a colour of that element's own (FillOf). Insets makes an element cover only part of R.
 class TRecordingStyle : public TFakeStyle {
-public:
+  public:
     struct TCall {
         TThemedElementDetails Details;
         TRect R;
@@ -33,16 +33,19 @@ public:
         Calls.push_back({Details, R, ClipRect ? std::optional<TRect>(*ClipRect) : std::nullopt, DPI});
         ++DrawElementCount;
         TSaveDCGuard saved(DC);
-        if (ClipRect) IntersectClipRect(DC, ClipRect->Left, ClipRect->Top, ClipRect->Right, ClipRect->Bottom);
+        if (ClipRect)
+            IntersectClipRect(DC, ClipRect->Left, ClipRect->Top, ClipRect->Right, ClipRect->Bottom);
         TRect r = R;
-        if (Inset && Details == *Inset) r.Inflate(-InsetBy, -InsetBy);
+        if (Inset && Details == *Inset)
+            r.Inflate(-InsetBy, -InsetBy);
         TBrushHandle brush(CreateSolidBrush(static_cast<COLORREF>(FillOf(Details))));
         FillRect(DC, r.AsRECT(), brush);
         return true;
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const TCall& c : Calls) names.emplace_back(ThemedElementName(c.Details));
+        for (const TCall& c : Calls)
+            names.emplace_back(ThemedElementName(c.Details));
         return names;
     }
 
@@ -53,7 +56,7 @@ public:
 
 // Registers a recording style and activates it for the scope.
 class TRecordingStyleGuard {
-public:
+  public:
     explicit TRecordingStyleGuard(const std::wstring& Name = L"Recording") {
         auto style = std::make_unique<TRecordingStyle>(Name);
         FStyle = style.get();
@@ -68,12 +71,11 @@ public:
     TRecordingStyleGuard& operator=(const TRecordingStyleGuard&) = delete;
     TRecordingStyle* operator->() const { return FStyle; }
 
-private:
+  private:
     TRecordingStyle* FStyle;
 };
 
-template <class E>
-std::string NameOf(E Element) {
+template <class E> std::string NameOf(E Element) {
     return ThemedElementName(ThemedDetails(Element));
 }
 
@@ -104,7 +106,8 @@ inline std::string Mask(TBitmap* Bitmap, int Left, int Top, int Right, int Botto
 
 inline std::string Rows(std::initializer_list<const char*> Lines) {
     std::string s;
-    for (const char* l : Lines) (s += l) += '\n';
+    for (const char* l : Lines)
+        (s += l) += '\n';
     return s;
 }
 
@@ -129,17 +132,20 @@ inline TPixelBox BoxOf(TBitmap* Bitmap, TColor Color) {
 }
 
 inline std::ostream& operator<<(std::ostream& os, const TPixelBox& b) {
-    return os << "{" << b.Left << ", " << b.Top << ", " << b.Right << ", " << b.Bottom << "; " << b.Count << "}";
+    return os << "{" << b.Left << ", " << b.Top << ", " << b.Right << ", " << b.Bottom << "; " << b.Count
+              << "}";
 }
 
 // The first pixel where two bitmaps of the same size differ, as text; empty when none does.
 inline std::string FirstDifference(TBitmap* A, TBitmap* B) {
-    if (A->Width() != B->Width() || A->Height() != B->Height()) return "sizes differ";
+    if (A->Width() != B->Width() || A->Height() != B->Height())
+        return "sizes differ";
     for (int y = 0; y < A->Height(); ++y)
         for (int x = 0; x < A->Width(); ++x)
             if (PixelAt(A, x, y) != PixelAt(B, x, y)) {
                 std::ostringstream os;
-                os << "(" << x << ", " << y << "): " << std::hex << PixelAt(A, x, y) << " vs " << PixelAt(B, x, y);
+                os << "(" << x << ", " << y << "): " << std::hex << PixelAt(A, x, y) << " vs "
+                   << PixelAt(B, x, y);
                 return os.str();
             }
     return {};
@@ -158,7 +164,8 @@ inline TColor Blended(TColor Source, TColor Dest, int Alpha) {
 // Each channel within Tolerance.
 inline bool Near(TColor A, TColor B, int Tolerance = 1) {
     for (int shift : {0, 8, 16})
-        if (std::abs(((A >> shift) & 0xFF) - ((B >> shift) & 0xFF)) > Tolerance) return false;
+        if (std::abs(((A >> shift) & 0xFF) - ((B >> shift) & 0xFF)) > Tolerance)
+            return false;
     return true;
 }
 
@@ -168,7 +175,7 @@ inline std::string Hex(TColor C) {
     return os.str();
 }
 
-#define EXPECT_COLOR_NEAR(actual, expected) \
+#define EXPECT_COLOR_NEAR(actual, expected)                                                                  \
     EXPECT_TRUE(Near(actual, expected)) << Hex(actual) << " vs " << Hex(expected)
 
-}  // namespace zktest
+} // namespace zktest

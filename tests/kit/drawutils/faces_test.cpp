@@ -40,8 +40,7 @@ std::unique_ptr<TBitmap> FrameControl(int W, int H, const TRect& R, UINT Type, U
 }
 
 // The element names a recording style was asked for, one per state.
-template <class F>
-std::vector<std::string> NamesByState(TRecordingStyleGuard& Style, F Draw) {
+template <class F> std::vector<std::string> NamesByState(TRecordingStyleGuard& Style, F Draw) {
     std::vector<std::string> names;
     for (TzksCtrlState s : AllStates) {
         Style->Calls.clear();
@@ -54,7 +53,7 @@ std::vector<std::string> NamesByState(TRecordingStyleGuard& Style, F Draw) {
 
 constexpr TRect Face{10, 6, 70, 30};
 
-}  // namespace
+} // namespace
 
 TEST(DrawPushButtonFace, StyledElementByStateAtTheScaledDPI) {
     TRecordingStyleGuard style;
@@ -70,8 +69,9 @@ TEST(DrawPushButtonFace, StyledElementByStateAtTheScaledDPI) {
         EXPECT_EQ(style->Calls[0].R, Face);
         EXPECT_EQ(style->Calls[0].DPI, dpi) << scale;
         // A custom style shows the focus in its defaulted face: no focus rectangle.
-        EXPECT_EQ(zktest::BoxOf(bmp.get(), TRecordingStyle::FillOf(ThemedDetails(tbPushButtonDefaulted))).Count,
-                  Face.Width() * Face.Height());
+        EXPECT_EQ(
+            zktest::BoxOf(bmp.get(), TRecordingStyle::FillOf(ThemedDetails(tbPushButtonDefaulted))).Count,
+            Face.Width() * Face.Height());
     }
 }
 
@@ -86,7 +86,8 @@ TEST(DrawPushButtonFace, ThemedElementWithDottedFocus) {
         SCOPED_TRACE(StateName(state));
         auto actual =
             Render(80, 40, [&](TCanvas* c) { DrawPushButtonFace(c, Face, state, false, 1, nullptr); });
-        EXPECT_EQ(FirstDifference(actual.get(), SystemElement(80, 40, ThemedDetails(element), Face).get()), "");
+        EXPECT_EQ(FirstDifference(actual.get(), SystemElement(80, 40, ThemedDetails(element), Face).get()),
+                  "");
     }
     auto focus = Render(80, 40, [&](TCanvas* c) {
         c->Font()->SetColor(clRed);
@@ -105,7 +106,8 @@ TEST(DrawPushButtonFace, ClassicFrameControlAndSystemFocusRect) {
     TThemesGuard classic(false);
     for (TzksCtrlState state : AllStates) {
         SCOPED_TRACE(StateName(state));
-        auto actual = Render(80, 40, [&](TCanvas* c) { DrawPushButtonFace(c, Face, state, true, 2, nullptr); });
+        auto actual =
+            Render(80, 40, [&](TCanvas* c) { DrawPushButtonFace(c, Face, state, true, 2, nullptr); });
         auto expected =
             FrameControl(80, 40, Face, DFC_BUTTON, DFCS_BUTTONPUSH | (state == zksPressed ? DFCS_PUSHED : 0));
         TRect inner = Face;
@@ -138,7 +140,7 @@ TEST(DrawSegmentedButtonFace, WidenedFaceClippedToTheButtonWithSeparators) {
             DrawSegmentedButtonFace(cv, Face, zksFocused, false, c.Segment, 1, nullptr);
         });
         ASSERT_EQ(style->Calls.size(), 1u);
-        EXPECT_EQ(style->Calls[0].Details, ThemedDetails(tbPushButtonHot));  // focused shows as hot
+        EXPECT_EQ(style->Calls[0].Details, ThemedDetails(tbPushButtonHot)); // focused shows as hot
         EXPECT_EQ(style->Calls[0].R, c.Drawn);
         // Nothing outside the button.
         EXPECT_EQ(PixelAt(bmp.get(), 9, 15), clWhite);
@@ -205,7 +207,8 @@ TEST(DrawComboFace, ReadOnlyComboOnWindows11ElsePushFace) {
     {
         TWindowsVersionGuard win11(10, 0, 22631);
         for (auto [state, element] : cases) {
-            auto actual = Render(80, 40, [&](TCanvas* c) { DrawComboFace(c, Face, state, false, 1, nullptr); });
+            auto actual =
+                Render(80, 40, [&](TCanvas* c) { DrawComboFace(c, Face, state, false, 1, nullptr); });
             EXPECT_EQ(
                 FirstDifference(actual.get(), SystemElement(80, 40, ThemedDetails(element), Face).get()), "")
                 << StateName(state);
@@ -225,7 +228,8 @@ TEST(DrawSplitButtonFace, DroppedDownShowsMainHotAndDropDownPressed) {
     style->SystemColors[clBtnShadow] = clRed;
     const TColor hot = TRecordingStyle::FillOf(ThemedDetails(tbPushButtonHot));
     const TColor pressed = TRecordingStyle::FillOf(ThemedDetails(tbPushButtonPressed));
-    auto bmp = Render(80, 40, [](TCanvas* c) { DrawSplitButtonFace(c, Face, zksFocused, true, 17, nullptr); });
+    auto bmp =
+        Render(80, 40, [](TCanvas* c) { DrawSplitButtonFace(c, Face, zksFocused, true, 17, nullptr); });
     EXPECT_EQ(style->Names(), (std::vector<std::string>{"tbPushButtonHot", "tbPushButtonPressed"}));
     for (const auto& call : style->Calls) {
         EXPECT_EQ(call.R, Face);
@@ -233,7 +237,7 @@ TEST(DrawSplitButtonFace, DroppedDownShowsMainHotAndDropDownPressed) {
     }
     EXPECT_EQ(PixelAt(bmp.get(), 52, 6), hot);
     EXPECT_EQ(PixelAt(bmp.get(), 53, 6), pressed);
-    EXPECT_COLOR_NEAR(PixelAt(bmp.get(), 53, 8), Blended(clRed, pressed, 125));  // separator at Right - 17
+    EXPECT_COLOR_NEAR(PixelAt(bmp.get(), 53, 8), Blended(clRed, pressed, 125)); // separator at Right - 17
     EXPECT_COLOR_NEAR(PixelAt(bmp.get(), 53, 27), Blended(clRed, pressed, 125));
     EXPECT_EQ(PixelAt(bmp.get(), 53, 28), pressed);
     EXPECT_EQ(PixelAt(bmp.get(), 69, 18), pressed);
@@ -256,7 +260,7 @@ TEST(DrawToolButtonFace, ClassicFramesByState) {
     const TColor back = clFuchsia;
     struct TCase {
         TzksCtrlState State;
-        TColor TopLeft, BottomRight;  // clNone: no frame
+        TColor TopLeft, BottomRight; // clNone: no frame
     };
     const TCase cases[] = {{zksNormal, clNone, clNone},
                            {zksHot, light, dark},
@@ -265,10 +269,12 @@ TEST(DrawToolButtonFace, ClassicFramesByState) {
                            {zksDisabled, clNone, clNone}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(StateName(c.State));
-        auto plain = Render(80, 40, [&](TCanvas* cv) { DrawToolButtonFace(cv, Face, c.State, nullptr); }, back);
+        auto plain = Render(
+            80, 40, [&](TCanvas* cv) { DrawToolButtonFace(cv, Face, c.State, nullptr); }, back);
         auto framed = Render(
             80, 40, [&](TCanvas* cv) { DrawToolButtonFaceFramed(cv, Face, c.State, nullptr); }, back);
-        TColor tl = c.TopLeft == clNone ? back : c.TopLeft, br = c.BottomRight == clNone ? back : c.BottomRight;
+        TColor tl = c.TopLeft == clNone ? back : c.TopLeft,
+               br = c.BottomRight == clNone ? back : c.BottomRight;
         EXPECT_EQ(PixelAt(plain.get(), 10, 15), tl);
         EXPECT_EQ(PixelAt(plain.get(), 30, 6), tl);
         EXPECT_EQ(PixelAt(plain.get(), 69, 15), br);
@@ -301,7 +307,7 @@ using TSpinDraw = void (*)(TCanvas*, const TRect&, TzksCtrlState, double, const 
 struct TSpinCase {
     const char* Name;
     TSpinDraw Draw;
-    const char* Styled;  // element prefix under a style
+    const char* Styled; // element prefix under a style
     TThemedSpin Themed[4];
     UINT Classic;
 };
@@ -328,7 +334,7 @@ const int SpinIndex[] = {0, 1, 2, 1, 3};
 const char* SpinSuffix[] = {"Normal", "Hot", "Pressed", "Disabled"};
 constexpr TRect Spin{4, 4, 21, 20};
 
-}  // namespace
+} // namespace
 
 TEST(SpinButtons, ElementByDirectionStateAndLook) {
     for (const TSpinCase& c : SpinCases) {
@@ -378,8 +384,11 @@ TEST(DrawSpinUpButton, ThemedTinyButtonTakesItsTopRowsFromATallerOne) {
     EXPECT_EQ(FirstDifference(down.get(), SystemElement(30, 30, ThemedDetails(tsDownHot), tiny).get()), "");
     // A one-row button gets its one row, never the row below it.
     auto row = Render(30, 30, [&](TCanvas* c) { DrawSpinUpButton(c, {4, 4, 21, 5}, zksNormal, 1, nullptr); });
-    for (int x = 0; x < 30; ++x) EXPECT_EQ(PixelAt(row.get(), x, 5), clWhite) << x;
-    auto none = Render(30, 30, [&](TCanvas* c) { DrawSpinUpButton(c, {4, 4, 21, 4}, zksNormal, 1, nullptr); });
+    for (int x = 0; x < 30; ++x)
+        EXPECT_EQ(PixelAt(row.get(), x, 5), clWhite) << x;
+    auto none = Render(30, 30, [&](TCanvas* c) {
+        DrawSpinUpButton(c, {4, 4, 21, 4}, zksNormal, 1, nullptr);
+    });
     EXPECT_EQ(zktest::BoxOf(none.get(), clWhite).Count, 900);
 }
 
@@ -473,10 +482,11 @@ TEST(DrawEditFrame, FaceColouredRingsUnderTheBorderElement) {
     {
         TRecordingStyleGuard style;
         style->SystemColors[clBtnFace] = clRed;
-        EXPECT_EQ(NamesByState(style, [](TCanvas* c, TzksCtrlState s) { DrawEditFrame(c, Face, s, nullptr); }),
-                  (std::vector<std::string>{"teEditBorderNoScrollNormal", "teEditBorderNoScrollHot",
-                                            "teEditBorderNoScrollHot", "teEditBorderNoScrollHot",
-                                            "teEditBorderNoScrollDisabled"}));
+        EXPECT_EQ(
+            NamesByState(style, [](TCanvas* c, TzksCtrlState s) { DrawEditFrame(c, Face, s, nullptr); }),
+            (std::vector<std::string>{"teEditBorderNoScrollNormal", "teEditBorderNoScrollHot",
+                                      "teEditBorderNoScrollHot", "teEditBorderNoScrollHot",
+                                      "teEditBorderNoScrollDisabled"}));
         style->Inset = ThemedDetails(teEditBorderNoScrollNormal);
         style->InsetBy = 2;
         auto bmp = Render(80, 40, [](TCanvas* c) { DrawEditFrame(c, Face, zksNormal, nullptr); });
@@ -515,7 +525,8 @@ TEST(DrawStyledFrame, ShadowRingThenWindowRingInTheStyleColours) {
             style.value()->SystemColors[clBtnShadow] = clRed;
             style.value()->SystemColors[clWindow] = clLime;
         }
-        auto bmp = Render(80, 40, [](TCanvas* c) { DrawStyledFrame(c, Face, nullptr); }, clBlue);
+        auto bmp = Render(
+            80, 40, [](TCanvas* c) { DrawStyledFrame(c, Face, nullptr); }, clBlue);
         TColor shadow = styled ? clRed : ColorToRGB(clBtnShadow),
                window = styled ? clLime : ColorToRGB(clWindow);
         EXPECT_EQ(PixelAt(bmp.get(), 10, 6), shadow);
@@ -546,18 +557,25 @@ TEST(DrawTab, SelectedReachesDownUnselectedSitsLowerWithoutThemes) {
             EXPECT_EQ(style->Calls[0].R, c.Drawn);
         }
         // Disabled: the normal tab at alpha 150.
-        auto bmp = Render(80, 40, [](TCanvas* c) { DrawTab(c, Face, zksDisabled, nullptr); }, clBlue);
+        auto bmp = Render(
+            80, 40, [](TCanvas* c) { DrawTab(c, Face, zksDisabled, nullptr); }, clBlue);
         EXPECT_COLOR_NEAR(PixelAt(bmp.get(), 40, 6),
                           Blended(TRecordingStyle::FillOf(ThemedDetails(ttTabItemNormal)), clBlue, 150));
         EXPECT_EQ(PixelAt(bmp.get(), 40, 30), clBlue);
     }
     TThemesGuard classic(false);
-    auto normal = Render(80, 40, [](TCanvas* c) { DrawTab(c, Face, zksNormal, nullptr); }, clBlue);
-    auto lowered = Render(80, 40, [](TCanvas* c) {
-        StyleServices()->DrawElement(c->Handle(), ThemedDetails(ttTabItemNormal), {10, 8, 70, 30}, nullptr, 96);
-    }, clBlue);
+    auto normal = Render(
+        80, 40, [](TCanvas* c) { DrawTab(c, Face, zksNormal, nullptr); }, clBlue);
+    auto lowered = Render(
+        80, 40,
+        [](TCanvas* c) {
+            StyleServices()->DrawElement(c->Handle(), ThemedDetails(ttTabItemNormal), {10, 8, 70, 30},
+                                         nullptr, 96);
+        },
+        clBlue);
     EXPECT_EQ(FirstDifference(normal.get(), lowered.get()), "");
-    auto disabled = Render(80, 40, [](TCanvas* c) { DrawTab(c, Face, zksDisabled, nullptr); }, clBlue);
+    auto disabled = Render(
+        80, 40, [](TCanvas* c) { DrawTab(c, Face, zksDisabled, nullptr); }, clBlue);
     EXPECT_EQ(zktest::BoxOf(disabled.get(), clBlue).Count, 80 * 40);
 }
 
@@ -574,13 +592,15 @@ TEST(DrawTabItemAlpha, NothingWithoutThemesOrOnXPWithoutAStyle) {
         SCOPED_TRACE(c.Name);
         TThemesGuard themes(c.Themed);
         TWindowsVersionGuard version(c.Major, c.Minor, 0);
-        auto bmp = Render(80, 40, [](TCanvas* cv) { DrawTabItemAlpha(cv, Face, 150, nullptr); }, clBlue);
+        auto bmp = Render(
+            80, 40, [](TCanvas* cv) { DrawTabItemAlpha(cv, Face, 150, nullptr); }, clBlue);
         EXPECT_EQ(zktest::BoxOf(bmp.get(), clBlue).Count < 80 * 40, c.Drawn);
     }
     TThemesGuard themed(true);
     TWindowsVersionGuard xp(5, 1, 0);
     TRecordingStyleGuard style;
-    auto bmp = Render(80, 40, [](TCanvas* cv) { DrawTabItemAlpha(cv, Face, 40, nullptr); }, clBlue);
+    auto bmp = Render(
+        80, 40, [](TCanvas* cv) { DrawTabItemAlpha(cv, Face, 40, nullptr); }, clBlue);
     EXPECT_COLOR_NEAR(PixelAt(bmp.get(), 40, 20),
                       Blended(TRecordingStyle::FillOf(ThemedDetails(ttTabItemNormal)), clBlue, 40));
 }
@@ -605,7 +625,7 @@ TEST(DrawProgressBar, ChunkProportionalClampedToTheBar) {
     struct TCase {
         const char* Name;
         int Width, Min, Max, Position;
-        int Chunk;  // -1: no chunk
+        int Chunk; // -1: no chunk
     };
     const TCase cases[] = {
         {"half", 42, 0, 100, 50, 20},
@@ -648,7 +668,7 @@ TEST(DrawProgressBar, ClassicBorderWhiteTroughGreenChunk) {
     EXPECT_EQ(PixelAt(bmp.get(), 51, 29), ColorToRGB(clBtnShadow));
     EXPECT_EQ(PixelAt(bmp.get(), 11, 7), clGreen);
     EXPECT_EQ(PixelAt(bmp.get(), 20, 28), clGreen);
-    EXPECT_EQ(PixelAt(bmp.get(), 21, 15), clWhite);  // chunk: Round(40 x 0.25) = 10 pixels
+    EXPECT_EQ(PixelAt(bmp.get(), 21, 15), clWhite); // chunk: Round(40 x 0.25) = 10 pixels
     EXPECT_EQ(PixelAt(bmp.get(), 50, 15), clWhite);
     EXPECT_EQ(PixelAt(bmp.get(), 52, 15), clBlue);
     EXPECT_EQ(GetCurrentObject(bmp->Canvas()->Handle(), OBJ_PEN), bmp->Canvas()->Pen()->Handle());
@@ -658,7 +678,7 @@ TEST(DrawProgressBar, ClassicBorderWhiteTroughGreenChunk) {
 TEST(GetCheckBoxSize, StyleSizeAtTheScaledDPIAndTheClassicBoxScaled) {
     auto bmp = Blank(10, 10);
     {
-        TRecordingStyleGuard style;  // answers 13 at 96 DPI, MulDiv-scaled
+        TRecordingStyleGuard style; // answers 13 at 96 DPI, MulDiv-scaled
         EXPECT_EQ(GetCheckBoxSize(bmp->Canvas(), nullptr, 0.5), 13);
         EXPECT_EQ(GetCheckBoxSize(bmp->Canvas(), nullptr, 1.5), 20);
         EXPECT_EQ(GetCheckBoxSize(nullptr, nullptr, 2), 26);
@@ -688,7 +708,7 @@ TEST(DrawCheckBox, StyledElementByCheckAndStatePlacedAtTheLeftEdge) {
     TRecordingStyleGuard style;
     const char* checks[] = {"Unchecked", "Checked", "Mixed"};
     const TCheckBoxState states[] = {cbUnchecked, cbChecked, cbGrayed};
-    const char* suffix[] = {"Normal", "Hot", "Pressed", "Normal", "Disabled"};  // focused shows as normal
+    const char* suffix[] = {"Normal", "Hot", "Pressed", "Normal", "Disabled"}; // focused shows as normal
     for (int k = 0; k < 3; ++k)
         for (int s = 0; s < 5; ++s) {
             style->Calls.clear();
@@ -717,7 +737,7 @@ TEST(DrawCheckBox, FittedMovesLeftCenteredCentresBothWays) {
     EXPECT_EQ(boxOf(DrawCheckBoxFitted, {10, 5, 50, 35}), TRect(10, 13, 23, 26));
     EXPECT_EQ(boxOf(DrawCheckBoxFitted, {10, 5, 18, 35}), TRect(5, 13, 18, 26));
     EXPECT_EQ(boxOf(DrawCheckBoxCentered, {10, 5, 50, 35}), TRect(23, 13, 36, 26));
-    EXPECT_EQ(boxOf(DrawCheckBoxCentered, {10, 5, 20, 10}), TRect(9, 1, 22, 14));  // div truncates
+    EXPECT_EQ(boxOf(DrawCheckBoxCentered, {10, 5, 20, 10}), TRect(9, 1, 22, 14)); // div truncates
 }
 
 TEST(DrawCheckBox, ClassicFrameControlFlags) {
@@ -736,7 +756,7 @@ TEST(DrawCheckBox, ClassicFrameControlFlags) {
         {zksDisabled, cbUnchecked, DFCS_INACTIVE},
         {zksDisabled, cbChecked, DFCS_CHECKED | DFCS_INACTIVE},
         {zksDisabled, cbGrayed, DFCS_CHECKED | DFCS_INACTIVE},
-        {zksFocused, cbChecked, DFCS_CHECKED},  // as normal
+        {zksFocused, cbChecked, DFCS_CHECKED}, // as normal
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(StateName(c.State)) + " " + std::to_string(static_cast<int>(c.Check)));

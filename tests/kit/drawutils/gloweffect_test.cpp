@@ -10,7 +10,7 @@ namespace {
 
 struct TSetter {
     const char* Name;
-    std::function<void(TzkButtonGlowEffect&)> Set;  // sets a value other than the default
+    std::function<void(TzkButtonGlowEffect&)> Set; // sets a value other than the default
 };
 
 const TSetter Setters[] = {
@@ -28,7 +28,7 @@ const TSetter Setters[] = {
     {"States", [](TzkButtonGlowEffect& e) { e.SetStates({zksNormal}); }},
 };
 
-}  // namespace
+} // namespace
 
 TEST(GlowEffect, Defaults) {
     TzkButtonGlowEffect e;
@@ -56,11 +56,11 @@ TEST(GlowEffect, ChangesAreReportedOnlyWhileEnabledAndEnabledAlways) {
             EXPECT_EQ(sender, &e);
             ++changes;
         };
-        s.Set(e);  // disabled: stored silently
+        s.Set(e); // disabled: stored silently
         EXPECT_EQ(changes, 0) << s.Name;
         e.SetEnabled(true);
         EXPECT_EQ(changes, 1) << s.Name;
-        s.Set(e);  // the same value again: nothing
+        s.Set(e); // the same value again: nothing
         EXPECT_EQ(changes, 1) << s.Name;
         e.SetEnabled(false);
         EXPECT_EQ(changes, 2) << s.Name;
@@ -72,14 +72,16 @@ TEST(GlowEffect, ChangesAreReportedOnlyWhileEnabledAndEnabledAlways) {
     e.SetEnabled(true);
     int changes = 0;
     e.OnChange = [&](TObject*) { ++changes; };
-    for (const TSetter& s : Setters) s.Set(e);
+    for (const TSetter& s : Setters)
+        s.Set(e);
     EXPECT_EQ(changes, static_cast<int>(std::size(Setters)));
 }
 
 TEST(GlowEffect, AssignCopiesThePublishedValuesSilently) {
     TzkButtonGlowEffect source;
     source.SetEnabled(true);
-    for (const TSetter& s : Setters) s.Set(source);
+    for (const TSetter& s : Setters)
+        s.Set(source);
     TControl owner(nullptr);
 
     TzkGlowEffect plain;
@@ -95,7 +97,7 @@ TEST(GlowEffect, AssignCopiesThePublishedValuesSilently) {
     EXPECT_EQ(plain.Offset(), 2);
     EXPECT_FALSE(plain.Intensive());
     EXPECT_FALSE(plain.StyleColors());
-    EXPECT_EQ(plain.Control(), &owner);  // the owner stays
+    EXPECT_EQ(plain.Control(), &owner); // the owner stays
 
     TzkButtonGlowEffect button;
     button.OnChange = [&](TObject*) { ++changes; };
@@ -156,7 +158,7 @@ TEST(GlowEffect, HighlightGlowIsToneddownInTheClassicLookOnly) {
 TEST(GlowEffect, ColoursAreResolvedThroughTheStyleWhenAsked) {
     TzkButtonGlowEffect e;
     e.SetHotColor(clBtnFace);
-    EXPECT_EQ(e.GetColor(), clHighlight);  // no style: symbolic
+    EXPECT_EQ(e.GetColor(), clHighlight); // no style: symbolic
     TFakeStyleGuard style(L"Glowing");
     style->SystemColors[clHighlight] = 0x00112233;
     style->SystemColors[clBtnFace] = 0x00445566;
@@ -174,7 +176,7 @@ TEST(GlowEffect, ButtonGlowPerState) {
     e.SetEnabled(true);
     e.SetColor(clRed);
     e.SetHotColor(clLime);
-    e.SetPressedColor(clBlue);  // the focused colour stays clNone: falls back to Color
+    e.SetPressedColor(clBlue); // the focused colour stays clNone: falls back to Color
     e.SetAlphaValue(255);
     e.SetPressedAlphaValue(200);
     e.SetGlowSize(5);
@@ -185,7 +187,7 @@ TEST(GlowEffect, ButtonGlowPerState) {
         TColor Color;
         int Size, Alpha;
     } cases[] = {
-        {zksNormal, clRed, 5, 255},  {zksHot, clLime, 5, 255},       {zksPressed, clBlue, 9, 200},
+        {zksNormal, clRed, 5, 255},  {zksHot, clLime, 5, 255},     {zksPressed, clBlue, 9, 200},
         {zksFocused, clRed, 5, 255}, {zksDisabled, clRed, 5, 127},
     };
     for (const Case& c : cases) {

@@ -11,7 +11,7 @@ namespace {
 // Drawn disabled with alpha 80 instead of greyed, as the routines treat lists of that class name.
 class TVirtualImageList : public TCustomImageList {
     VCL_CLASS(TVirtualImageList, TCustomImageList)
-public:
+  public:
     using TCustomImageList::TCustomImageList;
 };
 
@@ -32,15 +32,20 @@ std::unique_ptr<TBitmap> Sheet(int W = 160, int H = 60) {
     return bmp;
 }
 
-std::uint32_t& At(TBitmap* Bmp, int X, int Y) { return static_cast<std::uint32_t*>(Bmp->ScanLine(Y))[X]; }
+std::uint32_t& At(TBitmap* Bmp, int X, int Y) {
+    return static_cast<std::uint32_t*>(Bmp->ScanLine(Y))[X];
+}
 
 bool SamePixels(TBitmap* A, TBitmap* B) {
     for (int y = 0; y < A->Height(); ++y)
-        if (std::memcmp(A->ScanLine(y), B->ScanLine(y), A->Width() * 4) != 0) return false;
+        if (std::memcmp(A->ScanLine(y), B->ScanLine(y), A->Width() * 4) != 0)
+            return false;
     return true;
 }
 
-bool IsInk(TColor C) { return GetRValue(C) < 160 && GetGValue(C) < 160; }
+bool IsInk(TColor C) {
+    return GetRValue(C) < 160 && GetGValue(C) < 160;
+}
 
 // The bounding box of the dark text ink, or an empty rectangle.
 TRect InkBox(TBitmap* Bmp) {
@@ -69,7 +74,7 @@ TSize MeasureText(TCanvas* Canvas, const std::wstring& Text, int W, int H, UINT 
     return {r.Width(), r.Height()};
 }
 
-}  // namespace
+} // namespace
 
 TEST(ImageTextLayout, EveryLayoutMarginAndSpacing) {
     struct Case {
@@ -125,8 +130,8 @@ TEST(ImageText, TextIsMeasuredAndDrawnWithItsFlags) {
     };
     for (const Case& c : cases) {
         auto drawn = Sheet();
-        DrawImageAndText(drawn->Canvas(), r, -1, 4, blGlyphLeft, c.Text, 0, nullptr, true, false, clNone, false,
-                         c.RightToLeft, c.NoPrefix, 1.0, c.WordWrap);
+        DrawImageAndText(drawn->Canvas(), r, -1, 4, blGlyphLeft, c.Text, 0, nullptr, true, false, clNone,
+                         false, c.RightToLeft, c.NoPrefix, 1.0, c.WordWrap);
         auto expected = Sheet();
         TCanvas* e = expected->Canvas();
         TSize size = MeasureText(e, c.Text, r.Width(), r.Height(), c.Flags & (DT_NOPREFIX | DT_WORDBREAK));
@@ -146,8 +151,8 @@ TEST(ImageText, ImageAndTextAreWhereTheLayoutPutsThem) {
     const std::wstring text = L"Caption";
     for (TButtonLayout layout : {blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom}) {
         auto sheet = Sheet();
-        DrawImageAndText(sheet->Canvas(), r, -1, 4, layout, text, 0, list.get(), true, false, clNone, false, false,
-                         false, 1.0, false);
+        DrawImageAndText(sheet->Canvas(), r, -1, 4, layout, text, 0, list.get(), true, false, clNone, false,
+                         false, false, 1.0, false);
         const bool horizontal = layout == blGlyphLeft || layout == blGlyphRight;
         TSize size = MeasureText(sheet->Canvas(), text, r.Width() - (horizontal ? 20 : 0),
                                  r.Height() - (horizontal ? 0 : 20), 0);
@@ -170,17 +175,17 @@ TEST(ImageText, AMissingImageDrawsNothingAndTakesNoSpace) {
     auto list = RedList();
     const TRect r(10, 5, 150, 55);
     auto without = Sheet();
-    DrawImageAndText(without->Canvas(), r, -1, 8, blGlyphLeft, L"Text", -1, nullptr, true, false, clNone, false, false,
-                     false, 1.0, false);
+    DrawImageAndText(without->Canvas(), r, -1, 8, blGlyphLeft, L"Text", -1, nullptr, true, false, clNone,
+                     false, false, false, 1.0, false);
     for (int index : {1, -1}) {
         auto sheet = Sheet();
-        DrawImageAndText(sheet->Canvas(), r, -1, 8, blGlyphLeft, L"Text", index, list.get(), true, false, clNone, false,
-                         false, false, 1.0, false);
+        DrawImageAndText(sheet->Canvas(), r, -1, 8, blGlyphLeft, L"Text", index, list.get(), true, false,
+                         clNone, false, false, false, 1.0, false);
         EXPECT_TRUE(SamePixels(sheet.get(), without.get())) << index;
     }
     auto with = Sheet();
-    DrawImageAndText(with->Canvas(), r, -1, 8, blGlyphLeft, L"Text", 0, list.get(), true, false, clNone, false, false,
-                     false, 1.0, false);
+    DrawImageAndText(with->Canvas(), r, -1, 8, blGlyphLeft, L"Text", 0, list.get(), true, false, clNone,
+                     false, false, false, 1.0, false);
     EXPECT_FALSE(SamePixels(with.get(), without.get()));
 }
 
@@ -189,8 +194,8 @@ TEST(ImageText, DisabledImagesByKindOfList) {
     auto draw = [&](TCustomImageList* List, bool Enabled) {
         List->Add(Bitmap32(16, 16, 0xFFFF0000).get());
         auto sheet = Sheet(16, 16);
-        DrawImageAndText(sheet->Canvas(), r, 0, 0, blGlyphLeft, L"", 0, List, Enabled, false, clNone, false, false,
-                         false, 1.0, false);
+        DrawImageAndText(sheet->Canvas(), r, 0, 0, blGlyphLeft, L"", 0, List, Enabled, false, clNone, false,
+                         false, false, 1.0, false);
         return PixelAt(sheet.get(), 8, 8);
     };
     TImageList plain(nullptr, 16, 16);
@@ -200,17 +205,17 @@ TEST(ImageText, DisabledImagesByKindOfList) {
     EXPECT_LT(GetRValue(greyed), 255);
 
     TVirtualImageList virtualList(nullptr, 16, 16);
-    TColor faded = draw(&virtualList, false);  // red at alpha 80 over white
+    TColor faded = draw(&virtualList, false); // red at alpha 80 over white
     EXPECT_EQ(GetRValue(faded), 255);
     EXPECT_NEAR(GetGValue(faded), 255 - 80, 2);
 
     TImageList shared(nullptr, 16, 16);
     shared.SetShareImages(true);
-    EXPECT_EQ(draw(&shared, true), clRed);  // through the system list
+    EXPECT_EQ(draw(&shared, true), clRed); // through the system list
     shared.Clear();
     EXPECT_NE(draw(&shared, false), clRed);
     EXPECT_TRUE(shared.HandleAllocated());
-    ImageList_Destroy(shared.Handle());  // shared: not the list's to destroy
+    ImageList_Destroy(shared.Handle()); // shared: not the list's to destroy
 }
 
 TEST(ImageText, ColourMarkerUnderImageOrTextOrFillingTheRectangle) {
@@ -219,9 +224,9 @@ TEST(ImageText, ColourMarkerUnderImageOrTextOrFillingTheRectangle) {
     for (double scale : {1.0, 1.5}) {
         const int lines = scale == 1.0 ? 3 : 4;
         auto sheet = Sheet();
-        DrawImageAndText(sheet->Canvas(), r, 2, 4, blGlyphLeft, L"Caption", 0, list.get(), true, true, clLime, false,
-                         false, false, scale, false);
-        const int ix = 12, bottom = 30 - 8 + 16;  // image at (12, 22), 16 high
+        DrawImageAndText(sheet->Canvas(), r, 2, 4, blGlyphLeft, L"Caption", 0, list.get(), true, true, clLime,
+                         false, false, false, scale, false);
+        const int ix = 12, bottom = 30 - 8 + 16; // image at (12, 22), 16 high
         for (int i = 0; i < lines; ++i) {
             EXPECT_EQ(PixelAt(sheet.get(), ix, bottom + i), clLime) << scale;
             EXPECT_EQ(PixelAt(sheet.get(), ix + 15, bottom + i), clLime) << scale;
@@ -232,8 +237,8 @@ TEST(ImageText, ColourMarkerUnderImageOrTextOrFillingTheRectangle) {
 
     // No image: under the text box.
     auto textOnly = Sheet();
-    DrawImageAndText(textOnly->Canvas(), r, -1, 4, blGlyphLeft, L"Caption", 0, nullptr, true, true, clLime, false,
-                     false, false, 1.0, false);
+    DrawImageAndText(textOnly->Canvas(), r, -1, 4, blGlyphLeft, L"Caption", 0, nullptr, true, true, clLime,
+                     false, false, false, 1.0, false);
     TSize size = MeasureText(textOnly->Canvas(), L"Caption", r.Width(), r.Height(), 0);
     int tx, ty, ix, iy;
     CalcImageTextLayout(blGlyphLeft, r, 0, 0, size.cx, size.cy, 0, -1, tx, ty, ix, iy);
@@ -245,8 +250,8 @@ TEST(ImageText, ColourMarkerUnderImageOrTextOrFillingTheRectangle) {
 
     // Neither: the rectangle, inset, is filled.
     auto nothing = Sheet();
-    DrawImageAndText(nothing->Canvas(), r, -1, 4, blGlyphLeft, L"", 0, nullptr, true, true, clLime, false, false,
-                     false, 1.0, false);
+    DrawImageAndText(nothing->Canvas(), r, -1, 4, blGlyphLeft, L"", 0, nullptr, true, true, clLime, false,
+                     false, false, 1.0, false);
     EXPECT_EQ(PixelAt(nothing.get(), r.Left + 4, r.Top + 4), clLime);
     EXPECT_EQ(PixelAt(nothing.get(), r.Right - 3, r.Bottom - 5), clLime);
     EXPECT_EQ(PixelAt(nothing.get(), r.Left + 3, r.Top + 4), clWhite);
@@ -259,14 +264,15 @@ TEST(ImageText, FocusRectangleAroundTextOrImage) {
     const TRect r(10, 5, 150, 55);
     auto countOnRow = [](TBitmap* Bmp, int Y, int X0, int X1) {
         int n = 0;
-        for (int x = X0; x < X1; ++x) n += PixelAt(Bmp, x, Y) == clBlue;
+        for (int x = X0; x < X1; ++x)
+            n += PixelAt(Bmp, x, Y) == clBlue;
         return n;
     };
     // Around the text box grown by 2: dots along its top edge, none just outside.
     auto sheet = Sheet();
     sheet->Canvas()->Font()->SetColor(clBlue);
-    DrawImageAndText(sheet->Canvas(), r, -1, 4, blGlyphLeft, L"Caption", -1, nullptr, true, false, clNone, true,
-                     false, false, 1.0, false);
+    DrawImageAndText(sheet->Canvas(), r, -1, 4, blGlyphLeft, L"Caption", -1, nullptr, true, false, clNone,
+                     true, false, false, 1.0, false);
     TSize size = MeasureText(sheet->Canvas(), L"Caption", r.Width(), r.Height(), 0);
     int tx, ty, ix, iy;
     CalcImageTextLayout(blGlyphLeft, r, 0, 0, size.cx, size.cy, 0, -1, tx, ty, ix, iy);
@@ -279,9 +285,9 @@ TEST(ImageText, FocusRectangleAroundTextOrImage) {
     // No text: around the image.
     auto image = Sheet();
     image->Canvas()->Font()->SetColor(clBlue);
-    DrawImageAndText(image->Canvas(), r, 0, 4, blGlyphLeft, L"", 0, list.get(), true, false, clNone, true, false,
-                     false, 1.0, false);
-    EXPECT_NEAR(countOnRow(image.get(), 30 - 8 - 2, 0, 160), 10, 1);  // 20 wide
+    DrawImageAndText(image->Canvas(), r, 0, 4, blGlyphLeft, L"", 0, list.get(), true, false, clNone, true,
+                     false, false, 1.0, false);
+    EXPECT_NEAR(countOnRow(image.get(), 30 - 8 - 2, 0, 160), 10, 1); // 20 wide
     EXPECT_EQ(countOnRow(image.get(), 30 - 8 - 3, 0, 160), 0);
 }
 
@@ -291,32 +297,32 @@ TEST(ImageText, EllipsisKeepsTheTextInsideRAndClearOfTheImage) {
     const TRect r(10, 10, 120, 40);
     for (TButtonLayout layout : {blGlyphLeft, blGlyphRight}) {
         auto sheet = Sheet();
-        DrawImageAndTextEllipsis(sheet->Canvas(), r, -1, 0, layout, text, 0, list.get(), true, false, clNone, false,
-                                 false, false, 1.0, false, true);
+        DrawImageAndTextEllipsis(sheet->Canvas(), r, -1, 0, layout, text, 0, list.get(), true, false, clNone,
+                                 false, false, false, 1.0, false, true);
         TRect ink = InkBox(sheet.get());
         ASSERT_FALSE(ink.IsEmpty());
         if (layout == blGlyphLeft) {
-            EXPECT_GE(ink.Left, r.Left + 16 + 4);  // the image sits at R.Left: Margin fell to 0
+            EXPECT_GE(ink.Left, r.Left + 16 + 4); // the image sits at R.Left: Margin fell to 0
             EXPECT_LE(ink.Right, r.Right);
             EXPECT_GE(ink.Right, r.Right - 12);
         } else {
-            EXPECT_LE(ink.Right, r.Right - 16 - 4 + 1);  // a glyph may overhang its box by a pixel
-            EXPECT_GE(ink.Left, r.Left);  // cut with "..." rather than running out on the left
+            EXPECT_LE(ink.Right, r.Right - 16 - 4 + 1); // a glyph may overhang its box by a pixel
+            EXPECT_GE(ink.Left, r.Left);                // cut with "..." rather than running out on the left
         }
     }
     // Without EndEllipsis the text runs on.
     auto long_ = Sheet();
-    DrawImageAndTextEllipsis(long_->Canvas(), r, -1, 0, blGlyphLeft, text, 0, list.get(), true, false, clNone, false,
-                             false, false, 1.0, false, false);
+    DrawImageAndTextEllipsis(long_->Canvas(), r, -1, 0, blGlyphLeft, text, 0, list.get(), true, false, clNone,
+                             false, false, false, 1.0, false, false);
     EXPECT_GT(InkBox(long_.get()).Right, r.Right);
 
     // The text is left-aligned in its box: the short line starts where the long one does.
     auto left = Sheet();
-    DrawImageAndTextEllipsis(left->Canvas(), Rect(0, 0, 160, 60), -1, 0, blGlyphLeft, L"ab\nlonger line", -1, nullptr,
-                             true, false, clNone, false, false, false, 1.0, true, false);
+    DrawImageAndTextEllipsis(left->Canvas(), Rect(0, 0, 160, 60), -1, 0, blGlyphLeft, L"ab\nlonger line", -1,
+                             nullptr, true, false, clNone, false, false, false, 1.0, true, false);
     auto centred = Sheet();
-    DrawImageAndText(centred->Canvas(), Rect(0, 0, 160, 60), -1, 0, blGlyphLeft, L"ab\nlonger line", -1, nullptr, true,
-                     false, clNone, false, false, false, 1.0, true);
+    DrawImageAndText(centred->Canvas(), Rect(0, 0, 160, 60), -1, 0, blGlyphLeft, L"ab\nlonger line", -1,
+                     nullptr, true, false, clNone, false, false, false, 1.0, true);
     EXPECT_LT(InkBox(left.get()).Left, InkBox(centred.get()).Left + 1);
     EXPECT_FALSE(SamePixels(left.get(), centred.get()));
 }
@@ -327,8 +333,8 @@ TEST(ImageText, CaptionTextSitsOnePixelHigher) {
     auto caption = Sheet();
     DrawCaptionImageAndText(caption->Canvas(), r, 2, 4, L"&Caption", 0, list.get(), true, false, true);
     auto plain = Sheet();
-    DrawImageAndText(plain->Canvas(), r, 2, 4, blGlyphLeft, L"&Caption", 0, list.get(), true, false, clNone, false,
-                     false, true, 1.0, false);
+    DrawImageAndText(plain->Canvas(), r, 2, 4, blGlyphLeft, L"&Caption", 0, list.get(), true, false, clNone,
+                     false, false, true, 1.0, false);
     TRect a = InkBox(caption.get()), b = InkBox(plain.get());
     ASSERT_FALSE(b.IsEmpty());
     EXPECT_EQ(a.Top, b.Top - 1);
@@ -345,42 +351,47 @@ TEST(ImageText, GlowVariantsDrawTheGlowAndKeepTheirCaches) {
     const TRect r(10, 5, 150, 55);
     std::unique_ptr<TBitmap> textGlow, imageGlow;
     auto cached = Sheet();
-    DrawImageAndTextGlow(textGlow, imageGlow, false, cached->Canvas(), r, 2, 4, blGlyphLeft, L"Glow", 0, list.get(),
-                         true, false, clNone, false, false, false, 1.0, false, clBlue, 5, 255, 0, true);
+    DrawImageAndTextGlow(textGlow, imageGlow, false, cached->Canvas(), r, 2, 4, blGlyphLeft, L"Glow", 0,
+                         list.get(), true, false, clNone, false, false, false, 1.0, false, clBlue, 5, 255, 0,
+                         true);
     ASSERT_TRUE(textGlow);
     ASSERT_TRUE(imageGlow);
     EXPECT_EQ(imageGlow->Width(), 26);
     EXPECT_EQ(PixelAt(cached.get(), 12, 22), clRed);
-    TColor nearImage = PixelAt(cached.get(), 11, 30);  // just left of the image
+    TColor nearImage = PixelAt(cached.get(), 11, 30); // just left of the image
     EXPECT_GT(GetBValue(nearImage), 200);
     EXPECT_LT(GetRValue(nearImage), 230);
 
     auto uncached = Sheet();
-    DrawImageAndTextGlowNoCache(uncached->Canvas(), r, 2, 4, blGlyphLeft, L"Glow", 0, list.get(), true, false, clNone,
-                                false, false, false, 1.0, false, clBlue, 5, 255, 0, true);
+    DrawImageAndTextGlowNoCache(uncached->Canvas(), r, 2, 4, blGlyphLeft, L"Glow", 0, list.get(), true, false,
+                                clNone, false, false, false, 1.0, false, clBlue, 5, 255, 0, true);
     EXPECT_TRUE(SamePixels(cached.get(), uncached.get()));
 
     // Kept without Recreate: the glow of a larger size is not built.
     TBitmap* keptText = textGlow.get();
     TBitmap* keptImage = imageGlow.get();
     auto again = Sheet();
-    DrawImageAndTextGlow(textGlow, imageGlow, false, again->Canvas(), r, 2, 4, blGlyphLeft, L"Glow", 0, list.get(),
-                         true, false, clNone, false, false, false, 1.0, false, clBlue, 9, 255, 0, true);
+    DrawImageAndTextGlow(textGlow, imageGlow, false, again->Canvas(), r, 2, 4, blGlyphLeft, L"Glow", 0,
+                         list.get(), true, false, clNone, false, false, false, 1.0, false, clBlue, 9, 255, 0,
+                         true);
     EXPECT_EQ(textGlow.get(), keptText);
     EXPECT_EQ(imageGlow.get(), keptImage);
     EXPECT_EQ(imageGlow->Width(), 26);
-    DrawImageAndTextGlow(textGlow, imageGlow, true, again->Canvas(), r, 2, 4, blGlyphLeft, L"Glow", 0, list.get(),
-                         true, false, clNone, false, false, false, 1.0, false, clBlue, 9, 255, 0, true);
+    DrawImageAndTextGlow(textGlow, imageGlow, true, again->Canvas(), r, 2, 4, blGlyphLeft, L"Glow", 0,
+                         list.get(), true, false, clNone, false, false, false, 1.0, false, clBlue, 9, 255, 0,
+                         true);
     EXPECT_EQ(imageGlow->Width(), 34);
 
     // The left variant does not centre the lines.
     std::unique_ptr<TBitmap> t1, i1, t2, i2;
     auto centred = Sheet();
-    DrawImageAndTextGlow(t1, i1, false, centred->Canvas(), r, -1, 4, blGlyphLeft, L"ab\nlonger line", -1, nullptr,
-                         true, false, clNone, false, false, false, 1.0, true, clBlue, 3, 255, 0, false);
+    DrawImageAndTextGlow(t1, i1, false, centred->Canvas(), r, -1, 4, blGlyphLeft, L"ab\nlonger line", -1,
+                         nullptr, true, false, clNone, false, false, false, 1.0, true, clBlue, 3, 255, 0,
+                         false);
     auto left = Sheet();
-    DrawImageAndTextGlowLeft(t2, i2, false, left->Canvas(), r, -1, 4, blGlyphLeft, L"ab\nlonger line", -1, nullptr,
-                             true, false, clNone, false, false, false, 1.0, true, clBlue, 3, 255, 0, false);
+    DrawImageAndTextGlowLeft(t2, i2, false, left->Canvas(), r, -1, 4, blGlyphLeft, L"ab\nlonger line", -1,
+                             nullptr, true, false, clNone, false, false, false, 1.0, true, clBlue, 3, 255, 0,
+                             false);
     EXPECT_FALSE(SamePixels(centred.get(), left.get()));
     EXPECT_EQ(InkBox(centred.get()).Left, InkBox(left.get()).Left);
 }
@@ -395,7 +406,7 @@ TEST(ImageText, DrawImageListImageAlpha) {
     TColor half = PixelAt(sheet.get(), 2, 2);
     EXPECT_EQ(GetRValue(half), 255);
     EXPECT_NEAR(GetGValue(half), 127, 2);
-    EXPECT_EQ(PixelAt(sheet.get(), 5, 2), clWhite);  // its own alpha: clear
+    EXPECT_EQ(PixelAt(sheet.get(), 5, 2), clWhite); // its own alpha: clear
     EXPECT_EQ(PixelAt(sheet.get(), 1, 2), clWhite);
 
     // Without 32-bit colour the first (bottom-left) pixel's colour is the clear one.
@@ -410,7 +421,7 @@ TEST(ImageText, DrawImageListImageAlpha) {
     EXPECT_EQ(PixelAt(flatSheet.get(), 2, 2), clWhite);
     EXPECT_EQ(PixelAt(flatSheet.get(), 5, 5), clWhite);
 
-    DrawImageListImageAlpha(flatSheet->Canvas(), 2, 2, &flat, 3, 255);  // no such image
+    DrawImageListImageAlpha(flatSheet->Canvas(), 2, 2, &flat, 3, 255); // no such image
     DrawImageListImageAlpha(flatSheet->Canvas(), 2, 2, nullptr, 0, 255);
     EXPECT_EQ(PixelAt(flatSheet.get(), 2, 2), clWhite);
 }

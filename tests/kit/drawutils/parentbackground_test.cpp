@@ -9,7 +9,7 @@ namespace {
 // A kit status bar stand-in: the routine recognises the container by its class name.
 class TzkStatusBar : public TCustomControl {
     VCL_CLASS(TzkStatusBar, TCustomControl)
-public:
+  public:
     using TCustomControl::TCustomControl;
 };
 
@@ -20,7 +20,7 @@ std::unique_ptr<TBitmap> Capture(TControl* Control) {
     PaintParentBackground(Control, bmp->Canvas());
     return bmp;
 }
-}  // namespace
+} // namespace
 
 TEST(DrawFrame3D, SuccessiveCallsNest) {
     TBitmap bmp(10, 10);
@@ -30,11 +30,11 @@ TEST(DrawFrame3D, SuccessiveCallsNest) {
     DrawFrame3D(bmp.Canvas(), r, clRed, clBlue);
     DrawFrame3D(bmp.Canvas(), r, clLime, clNavy);
     EXPECT_EQ(r, TRect(2, 2, 8, 8));
-    EXPECT_EQ(PixelAt(&bmp, 0, 5), clRed);    // outer left
-    EXPECT_EQ(PixelAt(&bmp, 5, 0), clRed);    // outer top
-    EXPECT_EQ(PixelAt(&bmp, 9, 5), clBlue);   // outer right
-    EXPECT_EQ(PixelAt(&bmp, 5, 9), clBlue);   // outer bottom
-    EXPECT_EQ(PixelAt(&bmp, 0, 9), clBlue);   // the bottom line reaches the left edge
+    EXPECT_EQ(PixelAt(&bmp, 0, 5), clRed);  // outer left
+    EXPECT_EQ(PixelAt(&bmp, 5, 0), clRed);  // outer top
+    EXPECT_EQ(PixelAt(&bmp, 9, 5), clBlue); // outer right
+    EXPECT_EQ(PixelAt(&bmp, 5, 9), clBlue); // outer bottom
+    EXPECT_EQ(PixelAt(&bmp, 0, 9), clBlue); // the bottom line reaches the left edge
     EXPECT_EQ(PixelAt(&bmp, 1, 5), clLime);
     EXPECT_EQ(PixelAt(&bmp, 8, 5), clNavy);
     EXPECT_EQ(PixelAt(&bmp, 5, 5), clWhite);
@@ -66,9 +66,9 @@ TEST(PaintParentBackground, ShowsTheParentAndTheWindowlessSiblingsBeforeTheContr
     host.Show();
 
     auto bmp = Capture(control);
-    EXPECT_EQ(PixelAt(bmp.get(), 5, 5), clBlue);     // the earlier sibling, where it overlaps
-    EXPECT_EQ(PixelAt(bmp.get(), 50, 20), clGreen);  // the parent
-    EXPECT_EQ(PixelAt(bmp.get(), 90, 70), clGreen);  // not the later sibling
+    EXPECT_EQ(PixelAt(bmp.get(), 5, 5), clBlue);    // the earlier sibling, where it overlaps
+    EXPECT_EQ(PixelAt(bmp.get(), 50, 20), clGreen); // the parent
+    EXPECT_EQ(PixelAt(bmp.get(), 90, 70), clGreen); // not the later sibling
     EXPECT_FALSE(panel->ControlState().Contains(csPaintCopy));
     EXPECT_FALSE(before->ControlState().Contains(csPaintCopy));
 }
@@ -80,7 +80,7 @@ TEST(PaintParentBackground, ControlOnAKitStatusBarGetsAWiderPane) {
     bar->SetBounds(0, 70, 300, 30);
     bar->SetParent(host.Form());
     auto* control = new TCountingControl(host.Form());
-    control->SetBounds(50, 0, 40, 30);  // the bar's full height
+    control->SetBounds(50, 0, 40, 30); // the bar's full height
     control->SetParent(bar);
     host.Show();
 
@@ -128,7 +128,7 @@ TEST(PaintParentBackground, StyledParentIsPaintedByTheStyle) {
     TFakeStyleGuard style(L"Fake");
     PumpMessages();
     panel->PaintCount = 0;
-    style->ParentBackgroundCount = 0;  // the switch itself repainted the control
+    style->ParentBackgroundCount = 0; // the switch itself repainted the control
     Capture(control);
     EXPECT_EQ(style->ParentBackgroundCount, 1);
     EXPECT_EQ(panel->PaintCount, 0);

@@ -11,14 +11,14 @@ constexpr TRect Sel{4, 4, 24, 14};
 constexpr TColor Back = clWhite;
 
 // The colour the system style gives an element, drawn opaque on the background.
-template <class E>
-TColor SystemElementColor(E Element) {
+template <class E> TColor SystemElementColor(E Element) {
     auto bmp = Blank(20, 10, Back);
-    StyleServices()->DrawElement(bmp->Canvas()->Handle(), ThemedDetails(Element), {0, 0, 20, 10}, nullptr, 96);
+    StyleServices()->DrawElement(bmp->Canvas()->Handle(), ThemedDetails(Element), {0, 0, 20, 10}, nullptr,
+                                 96);
     return PixelAt(bmp.get(), 10, 5);
 }
 
-}  // namespace
+} // namespace
 
 TEST(DrawSelectionRect, DrawsNothingWithoutWidthOrHeight) {
     // A negative width times a negative height is positive: the sides themselves decide.
@@ -43,7 +43,8 @@ TEST(DrawSelectionRect, DrawsNothingWithoutWidthOrHeight) {
             bmp->Canvas()->Brush()->SetColor(clRed);
             FillAlphaRect(bmp->Canvas(), r, 255);
             EXPECT_EQ(zktest::BoxOf(bmp.get(), clWhite).Count, 400);
-            if (styled) EXPECT_EQ(style.value()->Calls.size(), 0u);
+            if (styled)
+                EXPECT_EQ(style.value()->Calls.size(), 0u);
         }
     }
 }
@@ -62,8 +63,8 @@ TEST(DrawSelectionRect, BlendsTheStyledCellKeepingItsCoverage) {
     EXPECT_FALSE(style->Calls.empty());
     TColor fill = TRecordingStyle::FillOf(ThemedDetails(tgCellSelected));
     EXPECT_COLOR_NEAR(PixelAt(bmp.get(), 14, 9), Blended(fill, Back, 100));
-    EXPECT_EQ(PixelAt(bmp.get(), 5, 5), Back);    // inside R, outside the element's cover
-    EXPECT_EQ(PixelAt(bmp.get(), 2, 2), Back);    // outside R
+    EXPECT_EQ(PixelAt(bmp.get(), 5, 5), Back); // inside R, outside the element's cover
+    EXPECT_EQ(PixelAt(bmp.get(), 2, 2), Back); // outside R
     EXPECT_EQ(PixelAt(bmp.get(), 24, 9), Back);
 }
 
@@ -110,7 +111,7 @@ TEST(DrawSelection, TranslucentOrSolidByLookAndFocus) {
     TColor cell = TRecordingStyle::FillOf(ThemedDetails(tgCellSelected));
     struct TCase {
         const char* Name;
-        int Look;  // 0 classic, 1 Windows XP themed, 2 styled
+        int Look; // 0 classic, 1 Windows XP themed, 2 styled
         bool Focused, ForceSolid;
         TColor Expected;
     };
@@ -129,7 +130,8 @@ TEST(DrawSelection, TranslucentOrSolidByLookAndFocus) {
         TThemesGuard themes(c.Look != 0);
         TWindowsVersionGuard version(c.Look == 1 ? 5 : 10, c.Look == 1 ? 1 : 0, c.Look == 1 ? 0 : 19045);
         std::optional<TRecordingStyleGuard> style;
-        if (c.Look == 2) style.emplace();
+        if (c.Look == 2)
+            style.emplace();
         auto bmp = Blank(30, 20, Back);
         DrawSelection(bmp->Canvas(), Sel, c.Focused, c.ForceSolid, nullptr);
         EXPECT_COLOR_NEAR(PixelAt(bmp.get(), 10, 8), c.Expected);
@@ -200,7 +202,8 @@ std::string DottedExpected(const TRect& R, int Rings, int PaintedParity) {
             for (int d = 0; d < Rings; ++d) {
                 bool inside =
                     x >= R.Left + d && x <= R.Right - 1 - d && y >= R.Top + d && y <= R.Bottom - 1 - d;
-                bool edge = x == R.Left + d || x == R.Right - 1 - d || y == R.Top + d || y == R.Bottom - 1 - d;
+                bool edge =
+                    x == R.Left + d || x == R.Right - 1 - d || y == R.Top + d || y == R.Bottom - 1 - d;
                 onRing = onRing || (inside && edge);
             }
             s += onRing && (x - R.Left + y - R.Top) % 2 == PaintedParity ? '#' : '.';
@@ -217,7 +220,7 @@ std::string DottedActual(const TRect& R, double Scale) {
     return Mask(bmp.get(), 0, 0, 19, 19, clRed);
 }
 
-}  // namespace
+} // namespace
 
 TEST(DrawFocusRectDotted, CornersPaintedWhenBothSidesAreEven) {
     // Inclusive 4 x 4 (both even): the corners and every second pixel from them.
@@ -245,7 +248,7 @@ TEST(DrawDottedLine, EveryOtherPixelFromTheFirstEndExcluded) {
     DrawDottedLine(bmp->Canvas(), 3, 2, 10, 2, clRed);
     DrawDottedLine(bmp->Canvas(), 12, 15, 4, 15, clRed);
     DrawDottedLine(bmp->Canvas(), 17, 3, 17, 9, clRed);
-    DrawDottedLine(bmp->Canvas(), 1, 1, 8, 8, clRed);  // neither: nothing
+    DrawDottedLine(bmp->Canvas(), 1, 1, 8, 8, clRed); // neither: nothing
     EXPECT_EQ(Mask(bmp.get(), 2, 2, 11, 2, clRed), ".#.#.#.#..\n");
     EXPECT_EQ(Mask(bmp.get(), 3, 15, 12, 15, clRed), "...#.#.#.#\n");
     EXPECT_EQ(Mask(bmp.get(), 17, 2, 17, 10, clRed), ".\n#\n.\n#\n.\n#\n.\n.\n.\n");
@@ -284,7 +287,7 @@ TEST(DrawSeparator, ShadowThenHighlightAtHalfAlpha) {
         EXPECT_COLOR_NEAR(PixelAt(bmp.get(), 6, 11), highlight);
         EXPECT_EQ(PixelAt(bmp.get(), 7, 5), back);
         EXPECT_EQ(PixelAt(bmp.get(), 5, 12), back);
-        EXPECT_EQ(PixelAt(bmp.get(), 5, 15), back);  // at the right edge instead
+        EXPECT_EQ(PixelAt(bmp.get(), 5, 15), back); // at the right edge instead
         EXPECT_COLOR_NEAR(PixelAt(bmp.get(), 13, 15), shadow);
         EXPECT_COLOR_NEAR(PixelAt(bmp.get(), 14, 19), highlight);
         EXPECT_COLOR_NEAR(PixelAt(bmp.get(), 18, 4), shadow);

@@ -14,17 +14,19 @@ std::unique_ptr<TBitmap> RandomBitmap(int w, int h, unsigned seed) {
     std::mt19937 rng(seed);
     for (int y = 0; y < h; ++y) {
         auto* p = static_cast<std::uint8_t*>(bmp->ScanLine(y));
-        for (int i = 0; i < w * 4; ++i) p[i] = static_cast<std::uint8_t>(rng());
+        for (int i = 0; i < w * 4; ++i)
+            p[i] = static_cast<std::uint8_t>(rng());
     }
     return bmp;
 }
 
 bool SamePixels(TBitmap* a, TBitmap* b) {
     for (int y = 0; y < a->Height(); ++y)
-        if (std::memcmp(a->ScanLine(y), b->ScanLine(y), a->Width() * 4) != 0) return false;
+        if (std::memcmp(a->ScanLine(y), b->ScanLine(y), a->Width() * 4) != 0)
+            return false;
     return true;
 }
-}  // namespace
+} // namespace
 
 TEST(StackBlur, MatchesTheStraightforwardBlurExactly) {
     struct Case {

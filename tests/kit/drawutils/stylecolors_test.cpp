@@ -11,10 +11,10 @@ TEST(ColorMath, DarkerAndLighter) {
         int Percent;
         TColor Darker, Lighter;
     } cases[] = {
-        {0x00336699, 0, 0x00336699, 0x00336699},   // 0 percent: unchanged
-        {0x00336699, 100, clBlack, clWhite},        // 100: black and white
-        {0x00336699, 250, clBlack, clWhite},        // above 100 acts as 100
-        {0x000080FF, 50, 0x0000407F, 0x0080C0FF},   // halves round away from zero
+        {0x00336699, 0, 0x00336699, 0x00336699},  // 0 percent: unchanged
+        {0x00336699, 100, clBlack, clWhite},      // 100: black and white
+        {0x00336699, 250, clBlack, clWhite},      // above 100 acts as 100
+        {0x000080FF, 50, 0x0000407F, 0x0080C0FF}, // halves round away from zero
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DarkerColor(c.Color, static_cast<std::uint8_t>(c.Percent)), c.Darker) << c.Percent;
@@ -30,7 +30,7 @@ TEST(ColorMath, SystemColoursAreResolvedFirst) {
 
 TEST(ColorMath, MixNearContrastAndPixel) {
     EXPECT_EQ(MixColors(clWhite, clBlack), 0x007F7F7F);
-    EXPECT_EQ(NearContrastColor(0x00FF0000), 0x00F70000);  // bright: 3 percent darker
+    EXPECT_EQ(NearContrastColor(0x00FF0000), 0x00F70000); // bright: 3 percent darker
     EXPECT_EQ(NearContrastColor(0x00202020), LighterColor(0x00202020, 3));
     EXPECT_EQ(ColorToPixel(clRed, 128), 0x80FF0000u);
     EXPECT_EQ(ColorToPixel(0x00563412, 255), 0xFF123456u);
@@ -84,12 +84,12 @@ TEST(StyleColors, ElementTextColoursAndTheirFallbacks) {
     style->SetTextColor(s->GetElementDetails(twCaptionInactive), 0x00000C0C);
     style->SetTextColor(s->GetElementDetails(tbCheckBoxUncheckedDisabled), 0x00000D0D);
     EXPECT_EQ(GetPushButtonTextColor(zksHot, nullptr), 0x00000A0A);
-    EXPECT_EQ(GetPushButtonTextColor(zksNormal, nullptr), clBtnFace);  // no colour: the fallback
+    EXPECT_EQ(GetPushButtonTextColor(zksNormal, nullptr), clBtnFace); // no colour: the fallback
     EXPECT_EQ(GetCheckBoxTextColor(zksNormal, nullptr), clBtnText);
     EXPECT_EQ(GetTabTextColor(zksFocused, nullptr), 0x00000B0B);
     EXPECT_EQ(GetButtonTabTextColor(zksPressed, nullptr), GetTabTextColor(zksFocused, nullptr));
     EXPECT_EQ(GetCaptionTextColor(zksDisabled, nullptr), 0x00000C0C);
-    EXPECT_EQ(GetHeaderTextColor(zksDisabled, nullptr), 0x00000D0D);  // the disabled check box's
+    EXPECT_EQ(GetHeaderTextColor(zksDisabled, nullptr), 0x00000D0D); // the disabled check box's
     EXPECT_EQ(GetToolButtonTextColor(zksFocused, nullptr), clBtnFace);
 }
 
@@ -125,7 +125,7 @@ TEST(StyleColors, WindowsNamedStyleUsesTheControlsOwnStyleName) {
     TFakeStyleGuard style(L"Windows10 Dark");
     TControl control(nullptr);
     EXPECT_TRUE(IsWindowsNamedStyle(nullptr));
-    EXPECT_FALSE(IsWindowsNamedStyle(&control));  // no StyleName of its own or inherited
+    EXPECT_FALSE(IsWindowsNamedStyle(&control)); // no StyleName of its own or inherited
     TFakeStyleGuard other(L"Carbon", false);
     control.SetStyleName(L"Carbon");
     EXPECT_TRUE(IsCustomStyle(&control));

@@ -65,9 +65,9 @@ TEST(SystemChecks, BiDiDrawTextFlags) {
 }
 
 TEST(SystemChecks, RectHelpers) {
-    TRect r{5, 5, 15, 9};  // 10 x 4
+    TRect r{5, 5, 15, 9}; // 10 x 4
     TRect result = CenterRectVert(r, {100, 20, 300, 31});
-    EXPECT_EQ(r, TRect(100, 23, 110, 27));  // (11 - 4) div 2 = 3
+    EXPECT_EQ(r, TRect(100, 23, 110, 27)); // (11 - 4) div 2 = 3
     EXPECT_EQ(result, r);
     TRect box{0, 0, 10, 10};
     EXPECT_TRUE(IsPointInRect(box, {10, 10}));
@@ -81,7 +81,7 @@ TEST(SystemChecks, MakeUniqueComponentName) {
     auto* a = new TComponent(&owner);
     a->SetName(L"Page1");
     auto* b = new TComponent(&owner);
-    b->SetName(L"page2");  // names compare without case
+    b->SetName(L"page2"); // names compare without case
     std::wstring name;
     MakeUniqueComponentName(L"Page%d", &owner, name);
     EXPECT_EQ(name, L"Page3");
@@ -93,12 +93,13 @@ namespace {
 // A buffer that starts at the start of a readable page after an unreadable one: a read before its
 // start faults.
 class TGuardedBuffer {
-public:
+  public:
     explicit TGuardedBuffer(std::size_t size) : FSize(size) {
         SYSTEM_INFO si;
         GetSystemInfo(&si);
         FPage = si.dwPageSize;
-        FBase = static_cast<std::uint8_t*>(VirtualAlloc(nullptr, 2 * FPage, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+        FBase = static_cast<std::uint8_t*>(
+            VirtualAlloc(nullptr, 2 * FPage, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
         DWORD old;
         VirtualProtect(FBase, FPage, PAGE_NOACCESS, &old);
     }
@@ -106,11 +107,11 @@ public:
     std::uint8_t* Data() { return FBase + FPage; }
     std::size_t Size() const { return FSize; }
 
-private:
+  private:
     std::size_t FSize, FPage;
     std::uint8_t* FBase;
 };
-}  // namespace
+} // namespace
 
 TEST(SystemChecks, CursorMaskScanStaysInsideTheFetchedBits) {
     // A 32 x 32 mask with two images (64 rows of 4 bytes), bottom-up: the last 128 bytes are the
@@ -119,7 +120,7 @@ TEST(SystemChecks, CursorMaskScanStaysInsideTheFetchedBits) {
         TGuardedBuffer bits(4 * 64);
         std::fill_n(bits.Data(), bits.Size(), 0x00);
         std::fill_n(bits.Data() + 128, 128, 0xFF);
-        bits.Data()[128 + (31 - 20) * 4] = 0x7F;  // row 20 from the top
+        bits.Data()[128 + (31 - 20) * 4] = 0x7F; // row 20 from the top
         EXPECT_EQ(MaskBottomMargin(bits.Data(), bits.Size(), 32, 64), 20);
     }
     // All transparent in the first image: the colour image is searched for a non-zero byte.

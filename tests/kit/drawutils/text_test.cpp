@@ -25,11 +25,14 @@ std::unique_ptr<TBitmap> Sheet(int W, int H) {
 
 bool SamePixels(TBitmap* A, TBitmap* B) {
     for (int y = 0; y < A->Height(); ++y)
-        if (std::memcmp(A->ScanLine(y), B->ScanLine(y), A->Width() * 4) != 0) return false;
+        if (std::memcmp(A->ScanLine(y), B->ScanLine(y), A->Width() * 4) != 0)
+            return false;
     return true;
 }
 
-bool IsInk(TColor C) { return GetRValue(C) < 160; }
+bool IsInk(TColor C) {
+    return GetRValue(C) < 160;
+}
 
 // The ink's columns in rows [Y0, Y1): first and last inked column, or {-1, -1}.
 std::pair<int, int> InkColumns(TBitmap* Bmp, int Y0, int Y1) {
@@ -37,7 +40,8 @@ std::pair<int, int> InkColumns(TBitmap* Bmp, int Y0, int Y1) {
     for (int y = Y0; y < Y1; ++y)
         for (int x = 0; x < Bmp->Width(); ++x)
             if (IsInk(PixelAt(Bmp, x, y))) {
-                if (first < 0 || x < first) first = x;
+                if (first < 0 || x < first)
+                    first = x;
                 last = std::max(last, x);
             }
     return {first, last};
@@ -49,14 +53,16 @@ std::vector<std::pair<int, int>> InkBands(TBitmap* Bmp) {
     bool inBand = false;
     for (int y = 0; y < Bmp->Height(); ++y) {
         bool ink = InkColumns(Bmp, y, y + 1).first >= 0;
-        if (ink && !inBand) bands.push_back({y, y + 1});
-        if (ink) bands.back().second = y + 1;
+        if (ink && !inBand)
+            bands.push_back({y, y + 1});
+        if (ink)
+            bands.back().second = y + 1;
         inBand = ink;
     }
     return bands;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Text, EllipsizeText) {
     auto bmp = Sheet(10, 10);
@@ -70,7 +76,7 @@ TEST(Text, EllipsizeText) {
         std::wstring Expected;
     } cases[] = {
         {word, twoAndDots, L"Fa..."},
-        {word, c->TextWidth(word), word},  // fits exactly
+        {word, c->TextWidth(word), word}, // fits exactly
         {word, c->TextWidth(L"...") - 1, L"..."},
         {L"", 0, L""},
     };
@@ -86,10 +92,18 @@ TEST(Text, StrToIntIfDigits) {
         const wchar_t* Text;
         int Expected;
     } cases[] = {
-        {L"12a", 0}, {L"", 0}, {L"007", 7}, {L"80", 80}, {L"-5", 0}, {L" 5", 0},
-        {L"2147483647", INT_MAX}, {L"2147483648", 0}, {L"99999999999999999999", 0},
+        {L"12a", 0},
+        {L"", 0},
+        {L"007", 7},
+        {L"80", 80},
+        {L"-5", 0},
+        {L" 5", 0},
+        {L"2147483647", INT_MAX},
+        {L"2147483648", 0},
+        {L"99999999999999999999", 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(StrToIntIfDigits(c.Text), c.Expected) << c.Text;
+    for (const Case& c : cases)
+        EXPECT_EQ(StrToIntIfDigits(c.Text), c.Expected) << c.Text;
 }
 
 // Each routine against DrawText with the flags it must pass, on a rectangle where every listed flag
@@ -102,28 +116,44 @@ TEST(Text, RoutinesPassTheirDrawTextFlags) {
         const char* Name;
         std::function<void(TCanvas*)> Draw;
         UINT Flags;
-        std::vector<UINT> Visible;  // flags whose absence or presence would change the picture
+        std::vector<UINT> Visible; // flags whose absence or presence would change the picture
     } cases[] = {
-        {"single", [&](TCanvas* c) { DrawSingleLineText(c, text, r, false, false); },
-         DT_NOCLIP | DT_SINGLELINE | DT_VCENTER, {DT_NOCLIP, DT_VCENTER, DT_NOPREFIX}},
-        {"single no prefix", [&](TCanvas* c) { DrawSingleLineText(c, text, r, false, true); },
-         DT_NOCLIP | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX, {DT_NOPREFIX}},
-        {"single rtl", [&](TCanvas* c) { DrawSingleLineText(c, text, r, true, false); },
-         DT_NOCLIP | DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_RTLREADING, {DT_RIGHT}},
-        {"wrapped", [&](TCanvas* c) { DrawWrappedText(c, text, r, taCenter, false); },
+        {"single",
+         [&](TCanvas* c) { DrawSingleLineText(c, text, r, false, false); },
+         DT_NOCLIP | DT_SINGLELINE | DT_VCENTER,
+         {DT_NOCLIP, DT_VCENTER, DT_NOPREFIX}},
+        {"single no prefix",
+         [&](TCanvas* c) { DrawSingleLineText(c, text, r, false, true); },
+         DT_NOCLIP | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX,
+         {DT_NOPREFIX}},
+        {"single rtl",
+         [&](TCanvas* c) { DrawSingleLineText(c, text, r, true, false); },
+         DT_NOCLIP | DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_RTLREADING,
+         {DT_RIGHT}},
+        {"wrapped",
+         [&](TCanvas* c) { DrawWrappedText(c, text, r, taCenter, false); },
          DT_NOPREFIX | DT_NOCLIP | DT_WORDBREAK | DT_VCENTER | DT_CENTER,
          {DT_NOPREFIX, DT_WORDBREAK, DT_CENTER}},
-        {"wrapped right", [&](TCanvas* c) { DrawWrappedText(c, text, r, taRightJustify, false); },
-         DT_NOPREFIX | DT_NOCLIP | DT_WORDBREAK | DT_VCENTER | DT_RIGHT, {DT_RIGHT}},
-        {"aligned", [&](TCanvas* c) { DrawAlignedText(c, text, r, taRightJustify, false, false); },
+        {"wrapped right",
+         [&](TCanvas* c) { DrawWrappedText(c, text, r, taRightJustify, false); },
+         DT_NOPREFIX | DT_NOCLIP | DT_WORDBREAK | DT_VCENTER | DT_RIGHT,
+         {DT_RIGHT}},
+        {"aligned",
+         [&](TCanvas* c) { DrawAlignedText(c, text, r, taRightJustify, false, false); },
          DT_NOPREFIX | DT_NOCLIP | DT_SINGLELINE | DT_VCENTER | DT_RIGHT,
          {DT_NOPREFIX, DT_NOCLIP, DT_VCENTER, DT_RIGHT, DT_END_ELLIPSIS}},
-        {"aligned ellipsis", [&](TCanvas* c) { DrawAlignedText(c, text, r, taLeftJustify, false, true); },
-         DT_NOPREFIX | DT_NOCLIP | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS, {DT_END_ELLIPSIS}},
-        {"aligned rtl centre", [&](TCanvas* c) { DrawAlignedText(c, text, r, taCenter, true, false); },
-         DT_NOPREFIX | DT_NOCLIP | DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_RTLREADING, {DT_CENTER}},
-        {"simple", [&](TCanvas* c) { DrawSimpleText(c, text, r, taCenter); },
-         DT_SINGLELINE | DT_VCENTER | DT_CENTER, {DT_NOCLIP, DT_VCENTER, DT_CENTER, DT_NOPREFIX}},
+        {"aligned ellipsis",
+         [&](TCanvas* c) { DrawAlignedText(c, text, r, taLeftJustify, false, true); },
+         DT_NOPREFIX | DT_NOCLIP | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS,
+         {DT_END_ELLIPSIS}},
+        {"aligned rtl centre",
+         [&](TCanvas* c) { DrawAlignedText(c, text, r, taCenter, true, false); },
+         DT_NOPREFIX | DT_NOCLIP | DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_RTLREADING,
+         {DT_CENTER}},
+        {"simple",
+         [&](TCanvas* c) { DrawSimpleText(c, text, r, taCenter); },
+         DT_SINGLELINE | DT_VCENTER | DT_CENTER,
+         {DT_NOCLIP, DT_VCENTER, DT_CENTER, DT_NOPREFIX}},
     };
     for (const Case& k : cases) {
         auto drawn = Sheet(130, 60);
@@ -156,8 +186,8 @@ TEST(Text, DrawTabbedTextUsesTheFirstTenNumericStops) {
         return bmp;
     };
     TStringList stops;
-    for (const wchar_t* s : {L"40", L"x", L"120", L"160", L"200", L"240", L"280", L"320", L"360", L"400", L"700",
-                             L"750"})
+    for (const wchar_t* s :
+         {L"40", L"x", L"120", L"160", L"200", L"240", L"280", L"320", L"360", L"400", L"700", L"750"})
         stops.Add(s);
     auto drawn = Sheet(800, 40);
     DrawTabbedText(text, &stops, drawn->Canvas(), r, 3);

@@ -394,22 +394,25 @@ TEST_F(TGPButtonFixture, DefaultAndCancelButtonsAnswerEnterAndEscape) {
     B->OnClick = [&](TObject*) { ++clicks; };
     Host.Show();
     PumpMessages();
-    EXPECT_FALSE(B->DialogKey(VK_RETURN, {})); // not the default button
+    EXPECT_EQ(B->Perform(CM_DIALOGKEY, VK_RETURN, 0), 0);  // not the default button
     B->SetDefault(true);
-    B->FocusChanged(nullptr);
+    B->FocusChanged(nullptr);  // the focus went to a control that is no GDI+ button
     EXPECT_TRUE(B->Active());
     EXPECT_EQ(B->GetCtrlState(), zksHot);
-    EXPECT_TRUE(B->DialogKey(VK_RETURN, {}));
+    EXPECT_EQ(B->Perform(CM_DIALOGKEY, VK_RETURN, 0), 1);
     EXPECT_FALSE(B->DialogKey(VK_RETURN, TShiftState{ssShift}));
     auto* other = new TzkGPButton(Host.Form());
     other->SetParent(Host.Form());
-    B->FocusChanged(other); // another GDI+ button took the focus
+    B->FocusChanged(other);  // another GDI+ button took the focus
     EXPECT_FALSE(B->Active());
-    EXPECT_FALSE(B->DialogKey(VK_RETURN, {}));
-    EXPECT_FALSE(B->DialogKey(VK_ESCAPE, {}));
+    EXPECT_EQ(B->Perform(CM_DIALOGKEY, VK_RETURN, 0), 0);
+    EXPECT_EQ(B->Perform(CM_DIALOGKEY, VK_ESCAPE, 0), 0);
     B->SetCancel(true);
-    EXPECT_TRUE(B->DialogKey(VK_ESCAPE, {}));
+    B->SetModalSetting(true);
+    B->SetModalResult(mrCancel);
+    EXPECT_EQ(B->Perform(CM_DIALOGKEY, VK_ESCAPE, 0), 1);
     EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(Host.Form()->ModalResult(), mrCancel);
     B->SetDisableClick(true);
     B->ButtonClick();
     EXPECT_EQ(clicks, 2);

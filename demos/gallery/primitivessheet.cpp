@@ -65,12 +65,28 @@ void TPrimitivesSheet::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     Canvas->Brush()->SetStyle(bsClear);
 
     TRowWriter row(Canvas, this, v(12), v(8));
+    // Under the system style each face shows twice: themed, then in the classic look.
+    const bool classicToo = !IsCustomStyle(this);
+    auto classic = [&](auto draw) {
+        TSystemStyleServices::SetThemesOverride(false);
+        struct TRestore {
+            ~TRestore() { TSystemStyleServices::SetThemesOverride(std::nullopt); }
+        } restore;
+        draw();
+    };
     auto faces = [&](const wchar_t* label, auto draw, int w = 70, int h = 26) {
         int x = row.Label(label);
-        for (TzksCtrlState state : AllStates) {
-            TRect r = Bounds(x, row.Y() + (v(28) - v(h)) / 2, v(w), v(h));
-            draw(r, state);
-            x += v(w) + v(8);
+        auto drawAll = [&] {
+            for (TzksCtrlState state : AllStates) {
+                TRect r = Bounds(x, row.Y() + (v(28) - v(h)) / 2, v(w), v(h));
+                draw(r, state);
+                x += v(w) + v(8);
+            }
+        };
+        drawAll();
+        if (classicToo) {
+            x += v(16);
+            classic(drawAll);
         }
         row.Next();
     };
@@ -93,11 +109,18 @@ void TPrimitivesSheet::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     });
     {
         int x = row.Label(L"Check boxes");
-        for (TCheckBoxState check : {cbUnchecked, cbChecked, cbGrayed})
-            for (TzksCtrlState st : {zksNormal, zksHot, zksPressed, zksDisabled}) {
-                DrawCheckBox(Canvas, Bounds(x, row.Y(), v(22), v(28)), st, check, s, this);
-                x += v(24);
-            }
+        auto boxes = [&] {
+            for (TCheckBoxState check : {cbUnchecked, cbChecked, cbGrayed})
+                for (TzksCtrlState st : {zksNormal, zksHot, zksPressed, zksDisabled}) {
+                    DrawCheckBox(Canvas, Bounds(x, row.Y(), v(22), v(28)), st, check, s, this);
+                    x += v(24);
+                }
+        };
+        boxes();
+        if (classicToo) {
+            x += v(16);
+            classic(boxes);
+        }
         row.Next();
     }
     {

@@ -71,11 +71,12 @@ std::unique_ptr<TBitmap> PaintToBitmap(TWinControl* Control) {
 }
 
 TColor PixelAt(TBitmap* Bitmap, int X, int Y) {
-    auto* p = static_cast<std::uint8_t*>(Bitmap->ScanLine(Y)) + 4 * X;
+    auto* p = static_cast<std::uint8_t*>(Bitmap->ScanLine(Y)) + (Bitmap->BitsPerPixel() / 8) * X;
     return RGBColor(p[2], p[1], p[0]);
 }
 
 std::uint8_t AlphaAt(TBitmap* Bitmap, int X, int Y) {
+    if (Bitmap->BitsPerPixel() != 32) return 255;  // no alpha channel
     return static_cast<std::uint8_t*>(Bitmap->ScanLine(Y))[4 * X + 3];
 }
 

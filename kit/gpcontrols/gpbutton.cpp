@@ -16,6 +16,12 @@ enum TCorner : unsigned { cTL = 1, cTR = 2, cBR = 4, cBL = 8, cAll = 15 };
 
 // A rectangle with the given corners rounded to diameter D; the lower arcs use D + 1 when the
 // rectangle is taller than D, as the kit's rounded rectangles do.
+void AddRect(GraphicsPath& Path, const RectF& R) {
+    // A frame wider than the button turns the rectangle inside out: nothing to fill.
+    if (R.Width > 0 && R.Height > 0)
+        Path.AddRectangle(R);
+}
+
 void AddCornerShape(GraphicsPath& Path, const RectF& R, REAL D, unsigned Corners) {
     if (R.Width <= 0 || R.Height <= 0)
         return;
@@ -169,6 +175,8 @@ void TzkGPButton::DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) {
 
 void TzkGPButton::PaintGPButton(TCanvas* Canvas, TzksCtrlState State, bool Separator, bool WithContent) {
     const int W = Width(), H = Height();
+    if (W <= 0 || H <= 0)
+        return;
     if (!FTransparentBackground && !Separator) {
         Canvas->Brush()->SetStyle(bsSolid);
         Canvas->Brush()->SetColor(GetStyleSystemColor(clBtnFace, this));
@@ -241,8 +249,8 @@ void TzkGPButton::PaintGPButton(TCanvas* Canvas, TzksCtrlState State, bool Separ
     bool framePathUsed = true; // false: the frame is drawn below as lines or capsules
     switch (shape) {
     case zkgpRect:
-        fillPath.AddRectangle(FR);
-        framePath.AddRectangle(KR);
+        AddRect(fillPath, FR);
+        AddRect(framePath, KR);
         break;
     case zkgpRoundedRect:
         AddCornerShape(fillPath, FR, std::max<REAL>(dF, 1), cAll);
@@ -288,16 +296,16 @@ void TzkGPButton::PaintGPButton(TCanvas* Canvas, TzksCtrlState State, bool Separ
         RectF f = FR;
         f.X = translucent ? fw / 2 : 0;
         f.Width = translucent ? W - fw : static_cast<REAL>(W);
-        fillPath.AddRectangle(f);
-        framePath.AddRectangle(RectF(0, KR.Y, static_cast<REAL>(W), KR.Height));
+        AddRect(fillPath, f);
+        AddRect(framePath, RectF(0, KR.Y, static_cast<REAL>(W), KR.Height));
         break;
     }
     case zkgpSegmentedMiddleVertical: {
         RectF f = FR;
         f.Y = translucent ? fw / 2 : 0;
         f.Height = translucent ? H - fw : static_cast<REAL>(H);
-        fillPath.AddRectangle(f);
-        framePath.AddRectangle(RectF(KR.X, 0, KR.Width, static_cast<REAL>(H)));
+        AddRect(fillPath, f);
+        AddRect(framePath, RectF(KR.X, 0, KR.Width, static_cast<REAL>(H)));
         break;
     }
     case zkgpTabTop: {
@@ -348,8 +356,10 @@ void TzkGPButton::PaintGPButton(TCanvas* Canvas, TzksCtrlState State, bool Separ
     }
     case zkgpEllipse:
     case zkgpRounded:
-        fillPath.AddEllipse(FR);
-        framePath.AddEllipse(KR);
+        if (FR.Width > 0 && FR.Height > 0)
+            fillPath.AddEllipse(FR);
+        if (KR.Width > 0 && KR.Height > 0)
+            framePath.AddEllipse(KR);
         break;
     case zkgpLeftRoundedLine:
     case zkgpTopRoundedLine:
@@ -359,7 +369,7 @@ void TzkGPButton::PaintGPButton(TCanvas* Canvas, TzksCtrlState State, bool Separ
         framePathUsed = false;
         break;
     default: // the plain line styles
-        fillPath.AddRectangle(CR);
+        AddRect(fillPath, CR);
         framePathUsed = false;
         break;
     }
@@ -678,9 +688,11 @@ void TzkGPButton::ReleaseGroupButtons() {
 }
 
 void TzkGPButton::ButtonClick() {
-    if (DisableClick()) return;
+    if (DisableClick())
+        return;
     if (FModalSetting)
-        if (TCustomForm* form = GetParentForm(this)) form->SetModalResult(FModalResult);
+        if (TCustomForm* form = GetParentForm(this))
+            form->SetModalResult(FModalResult);
     TzkCustomButtonControl::ButtonClick();
 }
 
@@ -775,9 +787,12 @@ void TzkGPButton::Dispatch(TMessage& Message) {
     }
     if (Message.Msg == CM_DIALOGKEY && CanFocused()) {
         TShiftState shift;
-        if (GetKeyState(VK_SHIFT) < 0) shift.Include(ssShift);
-        if (GetKeyState(VK_CONTROL) < 0) shift.Include(ssCtrl);
-        if (Message.LParam & (1 << 29)) shift.Include(ssAlt);
+        if (GetKeyState(VK_SHIFT) < 0)
+            shift.Include(ssShift);
+        if (GetKeyState(VK_CONTROL) < 0)
+            shift.Include(ssCtrl);
+        if (Message.LParam & (1 << 29))
+            shift.Include(ssAlt);
         if (DialogKey(static_cast<WORD>(Message.WParam), shift)) {
             Message.Result = 1;
             return;

@@ -163,6 +163,29 @@ TEST_F(TGPButtonFixture, EveryShapeFillsItsInsideAndFramesItsOutline) {
     }
 }
 
+TEST_F(TGPButtonFixture, TinyButtonsAndFramesWiderThanTheButtonDrawWithoutFault) {
+    TPopupMenu menu(Host.Form());
+    B->SetDropDownMenu(&menu);
+    B->SetSplitButton(true);
+    B->Badge()->SetText(L"9");
+    B->Badge()->SetVisible(true);
+    B->Options()->SetFrameWidth(30);
+    B->Options()->SetFrameHotColorAlpha(100);
+    for (int i = 0; i < GPButtonShapeStyleCount; ++i) {
+        const auto shape = static_cast<TzkGPButtonShapeStyle>(i);
+        B->Options()->SetShapeStyle(shape);
+        for (int size : {0, 1, 8}) {
+            B->SetBounds(0, 0, size, size);
+            auto bmp = Render(zksHot);
+            // The fill rect inside a translucent 30-pixel frame is inside out: no fill at all.
+            if (size == 8 && (shape == zkgpRect || shape == zkgpRoundedRect || shape == zkgpEllipse)) {
+                const TColor c = PixelAt(bmp.get(), 4, 4);
+                EXPECT_LT(Channel(c, 8), Channel(c, 0) + 20) << i << std::hex << " $" << c;
+            }
+        }
+    }
+}
+
 TEST_F(TGPButtonFixture, RoundedStaysSquareAtEveryResize) {
     B->Options()->SetShapeStyle(zkgpRounded);
     EXPECT_EQ(B->Width(), 40);
@@ -316,6 +339,61 @@ TEST_F(TGPButtonFixture, CaptionIsDrawnByBothRenderersInTheStateFontColour) {
     EXPECT_TRUE(called);
 }
 
+TEST_F(TGPButtonFixture, StateImagesFallBackAndImageMarginFixesTheImageColumn) {
+    TCustomImageList list(Host.Form(), 16, 16);
+    for (TColor c : {clGreen, clYellow, clAqua}) {
+        TBitmap bmp(16, 16);
+        bmp.SetPixelFormat(pf24bit);
+        bmp.Canvas()->Brush()->SetColor(c);
+        bmp.Canvas()->FillRect(TRect(0, 0, 16, 16));
+        list.AddMasked(&bmp, clFuchsia);
+    }
+    B->SetImages(&list);
+    B->SetImageIndex(0);
+    B->SetHotImageIndex(1);
+    struct TCase {
+        TzksCtrlState State;
+        TColor Expected;
+    } cases[] = {{zksNormal, clGreen}, {zksHot, clYellow}, {zksPressed, clYellow}, {zksFocused, clYellow}};
+    for (auto mode : {zkdtmGDI, zkdtmGDIPlus}) {
+        B->SetDrawTextMode(mode);
+        for (const auto& c : cases)
+            EXPECT_TRUE(NearColor(PixelAt(Render(c.State).get(), 50, 20), c.Expected))
+                << static_cast<int>(c.State) << " mode " << static_cast<int>(mode);
+    }
+    B->SetPressedImageIndex(2);
+    EXPECT_TRUE(NearColor(PixelAt(Render(zksPressed).get(), 50, 20), clAqua));
+    B->SetDrawTextMode(zkdtmGDI);
+    // A 40-pixel column: the image centred in it (margin 40/2 - 8 - 3 inside the content rect at 5).
+    B->SetImageMargin(40);
+    B->SetCaption(L"Text");
+    auto bmp = Render();
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 14, 20), clGreen));
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 29, 20), clGreen));
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 12, 20), clRed));
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 31, 20), clRed));
+}
+
+TEST_F(TGPButtonFixture, GlowShowsBehindTheCaptionInTheGlowStatesOnly) {
+    B->Options()->SetNormalColor(clWhite);
+    B->Options()->SetHotColor(clWhite);
+    B->SetCaption(L"MMMM");
+    B->GlowEffect()->SetStyleColors(false);
+    B->GlowEffect()->SetColor(clBlue);
+    B->GlowEffect()->SetEnabled(true);
+    auto countBluish = [](TBitmap* Bmp) {
+        int n = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const TColor c = PixelAt(Bmp, x, y);
+                n += Channel(c, 16) > Channel(c, 0) + 30;
+            }
+        return n;
+    };
+    EXPECT_GT(countBluish(Render(zksHot).get()), 30);
+    EXPECT_EQ(countBluish(Render(zksNormal).get()), 0);
+}
+
 TEST(GPDrawText, MeasuresLikeDrawTextAndAnEmptyTextIsNothing) {
     TBitmap bmp(200, 50);
     TCanvas* c = bmp.Canvas();
@@ -394,16 +472,16 @@ TEST_F(TGPButtonFixture, DefaultAndCancelButtonsAnswerEnterAndEscape) {
     B->OnClick = [&](TObject*) { ++clicks; };
     Host.Show();
     PumpMessages();
-    EXPECT_EQ(B->Perform(CM_DIALOGKEY, VK_RETURN, 0), 0);  // not the default button
+    EXPECT_EQ(B->Perform(CM_DIALOGKEY, VK_RETURN, 0), 0); // not the default button
     B->SetDefault(true);
-    B->FocusChanged(nullptr);  // the focus went to a control that is no GDI+ button
+    B->FocusChanged(nullptr); // the focus went to a control that is no GDI+ button
     EXPECT_TRUE(B->Active());
     EXPECT_EQ(B->GetCtrlState(), zksHot);
     EXPECT_EQ(B->Perform(CM_DIALOGKEY, VK_RETURN, 0), 1);
     EXPECT_FALSE(B->DialogKey(VK_RETURN, TShiftState{ssShift}));
     auto* other = new TzkGPButton(Host.Form());
     other->SetParent(Host.Form());
-    B->FocusChanged(other);  // another GDI+ button took the focus
+    B->FocusChanged(other); // another GDI+ button took the focus
     EXPECT_FALSE(B->Active());
     EXPECT_EQ(B->Perform(CM_DIALOGKEY, VK_RETURN, 0), 0);
     EXPECT_EQ(B->Perform(CM_DIALOGKEY, VK_ESCAPE, 0), 0);

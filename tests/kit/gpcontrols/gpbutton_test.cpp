@@ -467,6 +467,28 @@ TEST_F(TGPButtonFixture, HeldPressRipplesElevenFramesThenOnlyTheHoverLightStays)
     SendMouse(B, WM_LBUTTONUP, 50, 20);
 }
 
+TEST_F(TGPButtonFixture, OnScreenTheButtonFollowsTheMouseIntoHotAndPressed) {
+    B->SetAnimation(false);
+    Host.Show();
+    PumpMessages();
+    MoveCursor(B->ClientToScreen({50, 20})); // the leave poll must find the mouse over the button
+    PumpFor(300);
+    B->Perform(CM_MOUSELEAVE);
+    PumpMessages();
+    EXPECT_TRUE(NearColor(PixelAt(CaptureClient(B).get(), 50, 20), clRed));
+    B->Perform(CM_MOUSEENTER);
+    PumpMessages();
+    EXPECT_TRUE(NearColor(PixelAt(CaptureClient(B).get(), 50, 20), clLime));
+    SendMouse(B, WM_LBUTTONDOWN, 50, 20, MK_LBUTTON);
+    PumpMessages();
+    auto pressed = CaptureClient(B);
+    EXPECT_TRUE(NearColor(PixelAt(pressed.get(), 50, 20), clBlue));
+    EXPECT_TRUE(NearColor(PixelAt(pressed.get(), 0, 20), clFuchsia));
+    SendMouse(B, WM_LBUTTONUP, 50, 20);
+    PumpMessages();
+    EXPECT_TRUE(NearColor(PixelAt(CaptureClient(B).get(), 50, 20), clLime));
+}
+
 TEST_F(TGPButtonFixture, DefaultAndCancelButtonsAnswerEnterAndEscape) {
     int clicks = 0;
     B->OnClick = [&](TObject*) { ++clicks; };

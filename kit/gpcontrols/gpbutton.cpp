@@ -1,6 +1,7 @@
 #include "kit/gpcontrols/gpbutton.h"
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include "kit/drawutils/imagetext.h"
 #include "kit/gpcontrols/gptext.h"
@@ -773,7 +774,37 @@ bool TzkGPButton::DialogKey(WORD Key, TShiftState Shift) {
     return false;
 }
 
+// The class library sends no focus-change notice to a form's controls: the GDI+ buttons tell the
+// form's default buttons themselves when they gain or lose the focus.
+void TzkGPButton::NotifyDefaultButtons(TControl* Focused) {
+    TCustomForm* form = GetParentForm(this);
+    if (!form)
+        return;
+    std::function<void(TWinControl*)> walk = [&](TWinControl* Parent) {
+        for (int i = 0; i < Parent->ControlCount(); ++i) {
+            TControl* c = Parent->Controls(i);
+            if (auto* b = dynamic_cast<TzkGPButton*>(c); b && b->Default())
+                b->FocusChanged(Focused);
+            if (auto* w = dynamic_cast<TWinControl*>(c))
+                walk(w);
+        }
+    };
+    walk(form);
+}
+
 void TzkGPButton::Dispatch(TMessage& Message) {
+    if (Message.Msg == WM_SETFOCUS || Message.Msg == WM_KILLFOCUS) {
+        TzkCustomButtonControl::Dispatch(Message);
+        if (Message.Msg == WM_SETFOCUS) {
+            NotifyDefaultButtons(this);
+        } else {
+            // A GDI+ button that takes the focus reports itself.
+            TControl* next = FindControl(reinterpret_cast<HWND>(Message.WParam));
+            if (!dynamic_cast<TzkGPButton*>(next))
+                NotifyDefaultButtons(next);
+        }
+        return;
+    }
     if (Message.Msg == WM_TIMER && Message.WParam == FluentRippleTimerId) {
         if (FFluentLightPressedEffectAmount > 10) {
             FMouseLDown = false;

@@ -99,6 +99,7 @@ class TzkGPButton : public TzkCustomButtonControl {
     void FillSeparator(TCanvas* Canvas, TzksCtrlState State);
     int StateImageIndex(TzksCtrlState State) const;
     void StopRipple();
+    void NotifyDefaultButtons(TControl* Focused);
     void SetInt(int& Field, int Value) {
         if (Field == Value)
             return;

@@ -518,6 +518,30 @@ TEST_F(TGPButtonFixture, DefaultAndCancelButtonsAnswerEnterAndEscape) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(TGPButtonFixture, TheDefaultButtonShowsHotUnlessAnotherGPButtonHasTheFocus) {
+    B->SetDefault(true);
+    auto* other = new TzkGPButton(Host.Form());
+    other->SetBounds(150, 10, 100, 40);
+    other->SetParent(Host.Form());
+    Host.Show();
+    PumpMessages();
+    MoveCursor(Host.Form()->ClientToScreen({300, 150})); // away from the buttons
+    PumpFor(300);
+    B->Perform(CM_MOUSELEAVE);
+    other->SetFocus();
+    PumpMessages();
+    EXPECT_FALSE(B->Active());
+    EXPECT_EQ(B->GetCtrlState(), zksNormal);
+    B->SetFocus();
+    PumpMessages();
+    EXPECT_TRUE(B->Active());
+    SetFocus(Host.Form()->Handle()); // the focus leaves the GDI+ buttons
+    PumpMessages();
+    EXPECT_TRUE(B->Active());
+    EXPECT_EQ(B->GetCtrlState(), zksHot);
+    EXPECT_TRUE(NearColor(PixelAt(PaintToBitmap(B).get(), 50, 20), clLime));
+}
+
 TEST_F(TGPButtonFixture, GroupsReleaseOnlyOtherGPButtons) {
     auto* other = new TGPProbe(Host.Form());
     other->SetParent(Host.Form());

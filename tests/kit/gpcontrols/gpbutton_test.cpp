@@ -197,6 +197,9 @@ TEST_F(TGPButtonFixture, RoundedStaysSquareAtEveryResize) {
     EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 25, 25), clRed));
     EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 2, 2), clWhite));
     EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 25, 1), clBlack));
+    // An opaque button paints the style's face colour around its outline.
+    B->SetTransparentBackground(false);
+    EXPECT_TRUE(NearColor(PixelAt(Render().get(), 2, 2), ColorToRGB(GetStyleSystemColor(clBtnFace, B))));
 }
 
 TEST_F(TGPButtonFixture, WithoutAFrameTheFillCoversTheClientRect) {

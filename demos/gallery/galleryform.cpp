@@ -46,6 +46,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     list->SetParent(sheet);
     AddPage(L"Primitives", new TPrimitivesSheet(this));
     AddPage(L"GDI+ glyphs", new TGlyphSheet(this));
+    AddPage(L"GDI+ buttons", new TGPButtonsPage(this));
     EndLoading();
     ShowPage(L"Transparency");
 }

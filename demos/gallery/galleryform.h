@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "demos/gallery/elementsheet.h"
+#include "demos/gallery/gpbuttonspage.h"
 #include "demos/gallery/primitivessheet.h"
 #include "demos/gallery/showcase.h"
 

@@ -591,6 +591,14 @@ wchar_t AcceleratorOf(const std::wstring& Caption) {
 
 void TzkCustomButtonControl::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
+    case WM_KEYDOWN:
+        // A held Space sends auto-repeated key downs; only the first one presses the
+        // button, otherwise a held toggle button would go down and up again.
+        if (Message.WParam == VK_SPACE && (Message.LParam & (1 << 30))) {
+            Message.Result = 0;
+            return;
+        }
+        break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         if (FCanFocused && !ComponentState().Contains(csDesigning) && !Focused() && CanFocus())

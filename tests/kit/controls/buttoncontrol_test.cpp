@@ -144,6 +144,24 @@ TEST_F(TButtonFixture, ToggleModeAndDisableClick) {
     EXPECT_EQ(b->Clicks, 2);
 }
 
+TEST_F(TButtonFixture, AHeldSpaceTogglesOnceAndClicksOnce) {
+    TButtonProbe* toggle = Make(10);
+    toggle->SetToggleMode(true);
+    TButtonProbe* plain = Make(120);
+    Host.Show();
+    for (TButtonProbe* b : {toggle, plain}) {
+        b->SetFocus();
+        SendKey(b, VK_SPACE);
+        for (int i = 0; i < 3; ++i) // auto-repeat: previous-state bit set
+            SendMessageW(b->Handle(), WM_KEYDOWN, VK_SPACE, 0x40000001);
+        SendKey(b, VK_SPACE, false);
+    }
+    EXPECT_TRUE(toggle->Down());
+    EXPECT_EQ(toggle->Clicks, 1);
+    EXPECT_EQ(plain->Clicks, 1);
+    EXPECT_NE(plain->GetCtrlState(), zksPressed);
+}
+
 TEST_F(TButtonFixture, TheSplitAreaOpensTheDropDownTheRestClicks) {
     struct TCase {
         TzkArrowPosition Position;

@@ -4,26 +4,17 @@
 #include <chrono>
 #include <cstdio>
 #include "kit/gpcontrols/gpbutton.h"
+#include "bench/benchmark.h"
 #include "kit/kit.h"
 #include "tests/support/testsupport.h"
 
 using namespace zk;
+using namespace zkbench;
 using namespace zktest;
 
 namespace {
 
 using clock_type = std::chrono::steady_clock;
-
-void Report(const char* name, double value, const char* unit) {
-    std::printf("%s: %g %s\n", name, value, unit);
-}
-
-template <class F> double MicrosecondsPerRun(F&& run, int runs) {
-    auto start = clock_type::now();
-    for (int i = 0; i < runs; ++i)
-        run();
-    return std::chrono::duration<double, std::micro>(clock_type::now() - start).count() / runs;
-}
 
 // A GDI+ button that counts its draws and times the paints made while it cross-fades.
 class TCountingGPButton : public TzkGPButton {

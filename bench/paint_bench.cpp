@@ -2,31 +2,16 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include "bench/benchmark.h"
 #include "kit/kit.h"
 #include "tests/support/referenceblur.h"
 #include "tests/support/testsupport.h"
 
 using namespace zk;
+using namespace zkbench;
 using namespace zktest;
 
 namespace {
-
-void Report(const char* name, double value, const char* unit) {
-    std::printf("%s: %g %s\n", name, value, unit);
-}
-
-template <class F> double MillisecondsPerRun(F&& run, int minimumRuns, double minimumMs) {
-    using clock = std::chrono::steady_clock;
-    int runs = 0;
-    auto start = clock::now();
-    double elapsed = 0;
-    while (runs < minimumRuns || elapsed < minimumMs) {
-        run();
-        ++runs;
-        elapsed = std::chrono::duration<double, std::milli>(clock::now() - start).count();
-    }
-    return elapsed / runs;
-}
 
 std::unique_ptr<TBitmap> NoiseBitmap(int w, int h) {
     auto bmp = std::make_unique<TBitmap>();

@@ -4,24 +4,15 @@
 #include <uxtheme.h>
 #include <chrono>
 #include <cstdio>
+#include "bench/benchmark.h"
 #include "kit/kit.h"
 #include "tests/support/testsupport.h"
 
 using namespace zk;
+using namespace zkbench;
 using namespace zktest;
 
 namespace {
-
-void Report(const char* name, double value, const char* unit) {
-    std::printf("%s: %g %s\n", name, value, unit);
-}
-
-template <class F> double MicrosecondsPerRun(F&& run, int runs) {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i)
-        run();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
-}
 
 // A control that paints itself in the style's face colour with a styled button on it.
 class TStyledTile : public TzkCustomControl {

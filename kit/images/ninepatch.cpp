@@ -101,11 +101,12 @@ void DrawBitmapWithOptions(TBitmap* Bitmap, TzkBitmapOptions* Options, TCanvas* 
         else
             Canvas->CopyRect(dst, Bitmap->Canvas(), src);
     };
-    auto middle = [&](const TRect& src, const TRect& dst) {
+    // A centre or edge slice: stretched or tiled, blended where its pixels are not opaque.
+    auto slice = [&](const TRect& src, const TRect& dst, bool stretch, bool blend) {
         if (src.IsEmpty() || dst.IsEmpty())
             return;
-        const bool blend = is32 && Options->AlphaBlend();
-        if (Options->Stretch()) {
+        blend = blend && is32;
+        if (stretch) {
             if (blend)
                 AlphaBlendRect(Bitmap, Canvas, src, dst, Alpha);
             else
@@ -117,21 +118,11 @@ void DrawBitmapWithOptions(TBitmap* Bitmap, TzkBitmapOptions* Options, TCanvas* 
                 TileBitmapRect(Bitmap, Canvas, src, dst);
         }
     };
+    auto middle = [&](const TRect& src, const TRect& dst) {
+        slice(src, dst, Options->Stretch(), Options->AlphaBlend());
+    };
     auto edge = [&](const TRect& src, const TRect& dst) {
-        if (src.IsEmpty() || dst.IsEmpty())
-            return;
-        const bool blend = is32 && Options->AlphaBlendBorder();
-        if (Options->StretchBorder()) {
-            if (blend)
-                AlphaBlendRect(Bitmap, Canvas, src, dst, Alpha);
-            else
-                StretchBitmapRect(Bitmap, Canvas, src, dst);
-        } else {
-            if (blend)
-                AlphaTileBitmapRect(Bitmap, Canvas, src, Alpha, dst);
-            else
-                TileBitmapRect(Bitmap, Canvas, src, dst);
-        }
+        slice(src, dst, Options->StretchBorder(), Options->AlphaBlendBorder());
     };
 
     if (L == 0 && T == 0 && Rm == 0 && B == 0) {

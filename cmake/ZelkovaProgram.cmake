@@ -110,3 +110,29 @@ function(zk_add_styles target)
     OBJECT_DEPENDS "${depends}")
   target_sources(${target} PRIVATE ${dir}/${target}-styles.rc)
 endfunction()
+
+# zk_add_icon_font(<target>)
+#   Embeds the icon font (Font Awesome 4.7.0, SIL OFL 1.1) into a program as the RCDATA resource
+#   FONTAWESOME, which the kit's icon-font buttons draw from. On Debian the font comes from the
+#   package fonts-font-awesome (tools/setup installs it); elsewhere point ZK_FONTAWESOME_TTF at
+#   fontawesome-webfont.ttf of release 4.7.0.
+set(ZK_FONTAWESOME_TTF "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf"
+    CACHE FILEPATH "Font Awesome 4.7.0 TrueType file embedded into programs with icon-font buttons")
+
+function(zk_add_icon_font target)
+  if(NOT EXISTS "${ZK_FONTAWESOME_TTF}")
+    message(FATAL_ERROR "zk_add_icon_font(${target}): no icon font at '${ZK_FONTAWESOME_TTF}'. Install "
+                        "fonts-font-awesome (tools/setup does) or set ZK_FONTAWESOME_TTF to Font Awesome "
+                        "4.7.0's fontawesome-webfont.ttf.")
+  endif()
+  file(SIZE "${ZK_FONTAWESOME_TTF}" size)
+  if(NOT size EQUAL 165548)
+    message(WARNING "zk_add_icon_font(${target}): ${ZK_FONTAWESOME_TTF} has ${size} bytes; Font Awesome "
+                    "4.7.0's has 165548, and the glyph indices assume that release.")
+  endif()
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/zk-resources/${target})
+  file(WRITE ${dir}/${target}-iconfont.rc "FONTAWESOME RCDATA \"${ZK_FONTAWESOME_TTF}\"\n")
+  set_source_files_properties(${dir}/${target}-iconfont.rc TARGET_DIRECTORY ${target} PROPERTIES
+    OBJECT_DEPENDS "${ZK_FONTAWESOME_TTF}")
+  target_sources(${target} PRIVATE ${dir}/${target}-iconfont.rc)
+endfunction()

@@ -1,5 +1,5 @@
 // The kit's start-up and shut-down, in one explicit order. A program creates one TzkKit before
-// its first form (after the application object) and keeps it until its forms are gone.
+// its first form and keeps it until its forms are gone (the programs make it first thing in main).
 #pragma once
 
 namespace zk {

@@ -1,0 +1,3 @@
+zk_add_test_suite(gpfontawesome_tests
+  kit/gpcontrols/gpfontawesome_test.cpp)
+zk_add_icon_font(gpfontawesome_tests)

@@ -210,8 +210,9 @@ TEST(GPGlyphLayout, BoxCaptionAndInsetFollowTheLayout) {
         EXPECT_FLOAT_EQ(l.Glyph.Y, c.Glyph.Y) << c.Name;
         EXPECT_FLOAT_EQ(l.Glyph.Width, c.Glyph.Width) << c.Name;
         EXPECT_FLOAT_EQ(l.Glyph.Height, c.Glyph.Height) << c.Name;
-        if (c.Caption)
+        if (c.Caption) {
             EXPECT_EQ(l.Caption, c.CaptionRect) << c.Name;
+        }
     }
     // A button smaller than its margins has an empty box, never an inside-out one.
     const TzkGPGlyphLayout tiny =
@@ -514,8 +515,9 @@ TEST_F(TGlyphButtonFixture, TheCaptionStaysBesideTheGlyphInBothRenderers) {
             const auto [in, out] = BluePixels(bmp.get(), l.Box);
             EXPECT_GT(in, 20) << n;
             EXPECT_EQ(out, 0) << n;
-            if (c.TextMargin > 0)
+            if (c.TextMargin > 0) {
                 EXPECT_GE(text.Left, c.H + c.TextMargin - 1) << n;
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "demos/gallery/galleryform.h"
+#include "demos/gallery/glyphbuttonspage.h"
 
 namespace gallery {
 
@@ -47,6 +48,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Primitives", new TPrimitivesSheet(this));
     AddPage(L"GDI+ glyphs", new TGlyphSheet(this));
     AddPage(L"GDI+ buttons", new TGPButtonsPage(this));
+    AddPage(L"Glyph buttons", new TGlyphButtonsPage(this));
     EndLoading();
     ShowPage(L"Transparency");
 }

@@ -1,0 +1,2 @@
+zk_add_test_suite(gpglyphbutton_tests
+  kit/gpcontrols/gpglyphbutton_test.cpp)

@@ -1293,10 +1293,20 @@ void TWinControl::Dispatch(TMessage& Message) {
         Message.WParam = key;
         break;
     }
-    case WM_SETFOCUS:
+    case WM_SETFOCUS: {
         DefaultHandler(Message);
+        // Every control of the top-level parent hears which control has the focus now (default
+        // buttons follow it).
+        TWinControl* root = this;
+        while (root->Parent())
+            root = root->Parent();
+        if (root != this && !root->ComponentState().Contains(csDestroying)) {
+            TMessage changed{CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(this), 0};
+            root->Broadcast(changed);
+        }
         OnEnter(this);
         return;
+    }
     case WM_KILLFOCUS:
         DefaultHandler(Message);
         OnExit(this);

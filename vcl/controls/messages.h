@@ -22,6 +22,8 @@ constexpr UINT CM_ENABLEDCHANGED = CM_BASE + 3;
 constexpr UINT CM_COLORCHANGED = CM_BASE + 4;
 constexpr UINT CM_FONTCHANGED = CM_BASE + 5;
 constexpr UINT CM_CURSORCHANGED = CM_BASE + 6;
+// A windowed control took the focus (LParam: the TWinControl*); sent to every control of its form.
+constexpr UINT CM_FOCUSCHANGED = CM_BASE + 7;
 constexpr UINT CM_PARENTFONTCHANGED = CM_BASE + 8;
 constexpr UINT CM_PARENTCOLORCHANGED = CM_BASE + 9;
 constexpr UINT CM_HITTEST = CM_BASE + 10;

@@ -1,5 +1,6 @@
 #include "demos/gallery/galleryform.h"
 #include "demos/gallery/glyphbuttonspage.h"
+#include "demos/gallery/iconfontpage.h"
 
 namespace gallery {
 
@@ -49,6 +50,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"GDI+ glyphs", new TGlyphSheet(this));
     AddPage(L"GDI+ buttons", new TGPButtonsPage(this));
     AddPage(L"Glyph buttons", new TGlyphButtonsPage(this));
+    AddPage(L"Icon-font buttons", new TIconFontPage(this));
     EndLoading();
     ShowPage(L"Transparency");
 }

@@ -8,21 +8,7 @@ TzkCharGlyphBoxes CalcCharGlyphBoxes(const TRect& C, bool ShowCaption, TButtonLa
                                      int GlyphMargin) {
     TRect g = C, x = C;
     if (ShowCaption) {
-        const int s = std::min(C.Width(), C.Height());
-        switch (Layout) {
-        case blGlyphLeft:
-            g.Right = g.Left + s;
-            break;
-        case blGlyphRight:
-            g.Left = g.Right - s;
-            break;
-        case blGlyphTop:
-            g.Bottom = g.Top + s - s / 3;
-            break;
-        case blGlyphBottom:
-            g.Top = g.Bottom - s + s / 3;
-            break;
-        }
+        g = GlyphColumnOf(C, Layout);
         // A content box narrower than it is high still gets a glyph as high as the box.
         if (g.Width() < g.Height()) {
             if (Layout == blGlyphLeft)

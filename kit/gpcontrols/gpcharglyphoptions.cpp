@@ -6,9 +6,7 @@ bool TzkGPCharGlyphOptions::Assign(const TPersistent* Source) {
     const auto* src = dynamic_cast<const TzkGPCharGlyphOptions*>(Source);
     if (!src)
         return TPersistent::Assign(Source);
-    FColors = src->FColors;
-    FAlphas = src->FAlphas;
-    FStyleColors = src->FStyleColors;
+    AssignColors(*src);
     FIndex = src->FIndex;
     return true;
 }

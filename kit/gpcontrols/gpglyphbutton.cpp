@@ -11,9 +11,7 @@ bool TzkGPGlyphOptions::Assign(const TPersistent* Source) {
     auto* src = dynamic_cast<const TzkGPGlyphOptions*>(Source);
     if (!src)
         return TPersistent::Assign(Source);
-    FColors = src->FColors;
-    FAlphas = src->FAlphas;
-    FStyleColors = src->FStyleColors;
+    AssignColors(*src);
     FKind = src->FKind;
     FThickness = src->FThickness;
     return true;
@@ -23,23 +21,8 @@ TzkGPGlyphLayout CalcGPGlyphLayout(TRect R, int ControlWidth, int ControlHeight,
                                    bool ShowCaption, TButtonLayout Layout, int Size, bool InsetKind,
                                    bool MinMargins, int TextMargin) {
     TRect T = R;
-    if (ShowCaption) {
-        const int side = std::min(R.Width(), R.Height());
-        switch (Layout) {
-        case blGlyphLeft:
-            R.Right = R.Left + side;
-            break;
-        case blGlyphRight:
-            R.Left = R.Right - side;
-            break;
-        case blGlyphTop:
-            R.Bottom = R.Top + side - side / 3;
-            break;
-        case blGlyphBottom:
-            R.Top = R.Bottom - side + side / 3;
-            break;
-        }
-    }
+    if (ShowCaption)
+        R = GlyphColumnOf(R, Layout);
     const int k = std::min(R.Width(), R.Height()) / 6;
     R.Inflate(-(k + FrameWidth), -(k + FrameWidth));
     // A square of the shorter side, centred (nothing left of a box smaller than the margins).

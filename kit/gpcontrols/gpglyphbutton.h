@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include "kit/gpcontrols/glyphstatecolors.h"
 #include "kit/gpcontrols/gpbuttonbase.h"
 #include "kit/gputils/glyphs.h"
 
@@ -11,39 +12,15 @@ namespace zk {
 
 // The glyph of a glyph button. The per-state getters answer for FState, which the painter sets
 // before it asks; with StyleColors the colours come resolved through the active style.
-class TzkGPGlyphOptions : public TPersistent {
-    VCL_CLASS(TzkGPGlyphOptions, TPersistent)
+class TzkGPGlyphOptions : public TzkGlyphStateColors {
+    VCL_CLASS(TzkGPGlyphOptions, TzkGlyphStateColors)
   public:
-    explicit TzkGPGlyphOptions(TControl* AControl = nullptr) : FControl(AControl) {}
+    using TzkGlyphStateColors::TzkGlyphStateColors;
     // Copies kind, colours, alphas, StyleColors and Thickness; Size and ThicknessScaled stay.
     bool Assign(const TPersistent* Source) override;
-    void Changed() { OnChange(this); }
-
-    TzksCtrlState FState = zksNormal;
-    TNotifyEvent OnChange;
 
     TzkGPButtonGlyphKind Kind() const { return FKind; }
     void SetKind(TzkGPButtonGlyphKind Value) { SetValue(FKind, Value); }
-    TColor NormalColor() const { return FColors[0]; }
-    void SetNormalColor(TColor Value) { SetValue(FColors[0], Value); }
-    TColor HotColor() const { return FColors[1]; }
-    void SetHotColor(TColor Value) { SetValue(FColors[1], Value); }
-    TColor PressedColor() const { return FColors[2]; }
-    void SetPressedColor(TColor Value) { SetValue(FColors[2], Value); }
-    TColor FocusedColor() const { return FColors[3]; }
-    void SetFocusedColor(TColor Value) { SetValue(FColors[3], Value); }
-    TColor DisabledColor() const { return FColors[4]; }
-    void SetDisabledColor(TColor Value) { SetValue(FColors[4], Value); }
-    std::uint8_t NormalColorAlpha() const { return FAlphas[0]; }
-    void SetNormalColorAlpha(std::uint8_t Value) { SetValue(FAlphas[0], Value); }
-    std::uint8_t HotColorAlpha() const { return FAlphas[1]; }
-    void SetHotColorAlpha(std::uint8_t Value) { SetValue(FAlphas[1], Value); }
-    std::uint8_t PressedColorAlpha() const { return FAlphas[2]; }
-    void SetPressedColorAlpha(std::uint8_t Value) { SetValue(FAlphas[2], Value); }
-    std::uint8_t FocusedColorAlpha() const { return FAlphas[3]; }
-    void SetFocusedColorAlpha(std::uint8_t Value) { SetValue(FAlphas[3], Value); }
-    std::uint8_t DisabledColorAlpha() const { return FAlphas[4]; }
-    void SetDisabledColorAlpha(std::uint8_t Value) { SetValue(FAlphas[4], Value); }
     std::uint8_t Thickness() const { return FThickness; }
     void SetThickness(std::uint8_t Value) {
         if (Value > 0)
@@ -56,32 +33,12 @@ class TzkGPGlyphOptions : public TPersistent {
         if (Value >= 0)
             SetValue(FSize, Value);
     }
-    bool StyleColors() const { return FStyleColors; }
-    void SetStyleColors(bool Value) { SetValue(FStyleColors, Value); }
-
-    // The values of FState.
-    TColor GetColor() const {
-        return FStyleColors ? GetStyleSystemColor(FColors[Index()], FControl) : FColors[Index()];
-    }
-    std::uint8_t GetColorAlpha() const { return FAlphas[Index()]; }
 
   private:
-    template <class T> void SetValue(T& Field, T Value) {
-        if (Field == Value)
-            return;
-        Field = Value;
-        Changed();
-    }
-    int Index() const { return static_cast<int>(FState) <= 4 ? static_cast<int>(FState) : 0; }
-
-    TControl* FControl;
     TzkGPButtonGlyphKind FKind = zkgpbgkPriorArrow;
-    std::array<TColor, 5> FColors{clBtnText, clBtnText, clBtnText, clBtnText, clBtnText};
-    std::array<std::uint8_t, 5> FAlphas{200, 255, 255, 255, 100};
     std::uint8_t FThickness = 2;
     bool FThicknessScaled = false;
     int FSize = 0;
-    bool FStyleColors = true;
 };
 
 // Where a glyph button puts its glyph and its caption.

@@ -1,0 +1,2 @@
+zk_add_test_suite(panel_tests
+  kit/controls/panel_test.cpp)

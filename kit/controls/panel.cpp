@@ -386,15 +386,14 @@ void TzkPanel::SetStyleKind(TzkPanelStyleKind Value) {
         return;
     const TzkPanelStyleKind old = FStyleKind;
     FStyleKind = Value;
+    // The transparency follows the kind also while loading; only the capture waits for the paint.
+    const bool transparencyChanged = old == zkpsTransparent || Value == zkpsTransparent;
+    if (transparencyChanged)
+        SetTransparentBackground(Value == zkpsTransparent);
     if (Loading())
         return;
-    if (old == zkpsTransparent) {
-        SetTransparentBackground(false);
-        GetParentBG(); // frees the captured image
-    } else if (Value == zkpsTransparent) {
-        SetTransparentBackground(true);
-        GetParentBG();
-    }
+    if (transparencyChanged)
+        GetParentBG(); // captures, or frees the captured image
     // The kinds keep different margins for aligned children.
     Realign();
     RePaintControl();

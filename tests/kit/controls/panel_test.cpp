@@ -397,3 +397,28 @@ TEST_F(TzkPanelFixture, DraggingMovesTheFormButNotWhenMaximizedOrNotAsked) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TzkPanelFixture, TransparentKindShowsAContainerThatKeepsItsPaintBuffer) {
+    P->SetBounds(10, 10, 300, 200);
+    P->SetColor(clRed);
+    P->SetStorePaintBuffer(true);
+    // Made while the form loads, as forms built in code are.
+    Host->BeginLoading();
+    auto* child = new TzkPanel(Host.Form());
+    child->SetBounds(20, 20, 100, 80);
+    child->SetParent(P);
+    child->SetStyleKind(zkpsTransparent);
+    Host->EndLoading();
+    EXPECT_TRUE(child->TransparentBackground());
+    Host.Show();
+    EXPECT_EQ(PixelAt(CaptureClient(child).get(), 50, 40), clRed);
+    // Shown later, as a page of a notebook is.
+    P->SetVisible(false);
+    PumpMessages();
+    P->SetVisible(true);
+    EXPECT_EQ(PixelAt(CaptureClient(child).get(), 50, 40), clRed);
+}
+
+} // namespace

@@ -67,7 +67,7 @@ TzkLabel* TLabelsPage::AddLabel(const std::wstring& Caption, const TRect& R, boo
     l->SetParent(this);
     l->SetCaption(Caption);
     if (!AutoSize)
-        FBoxes.push_back(R);
+        FBoxed.push_back(l);
     return l;
 }
 
@@ -75,7 +75,8 @@ void TLabelsPage::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     Canvas->Brush()->SetColor(GetStyleSystemColor(clWindow, this));
     Canvas->FillRect({0, 0, Width(), Height()});
     Canvas->Brush()->SetColor(GetStyleSystemColor(clBtnShadow, this));
-    for (TRect r : FBoxes) {
+    for (TzkLabel* l : FBoxed) {
+        TRect r = l->BoundsRect();
         r.Inflate(1, 1);
         Canvas->FrameRect(r);
     }

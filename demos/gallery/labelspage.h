@@ -15,8 +15,8 @@ class TLabelsPage : public TzkCustomControl {
 
   private:
     TzkLabel* AddLabel(const std::wstring& Caption, const TRect& Bounds, bool AutoSize = false);
-    // The boxes the fixed-size labels are drawn in, so that their alignment shows.
-    std::vector<TRect> FBoxes;
+    // The fixed-size labels, framed so that their alignment shows.
+    std::vector<TzkLabel*> FBoxed;
 };
 
 } // namespace gallery

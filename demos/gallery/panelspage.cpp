@@ -83,6 +83,7 @@ TPanelsPage::TPanelsPage(TComponent* AOwner)
     glow->Font()->SetSize(12);
     glow->Font()->SetColor(clWhite);
     glow->SetParentFont(false);
+    glow->SetStyleElements({seClient, seBorder}); // white text over the stripes in every style
     glow->CaptionGlowEffect()->SetStyleColors(false);
     glow->CaptionGlowEffect()->SetColor(clBlack);
     glow->CaptionGlowEffect()->SetGlowSize(6);

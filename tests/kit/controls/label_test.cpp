@@ -1,4 +1,5 @@
 #include "kit/controls/label.h"
+#include "tests/support/fakestyle.h"
 #include "tests/support/testsupport.h"
 #include "vcl/stdctrls/edits.h"
 
@@ -229,6 +230,37 @@ TEST_F(TzkLabelFixture, DraggingTheLabelMovesTheForm) {
     SendMouse(L, WM_LBUTTONUP, -15, 15);
     EXPECT_EQ(Host->Left(), 80);
     EXPECT_EQ(Host->Top(), 110);
+}
+
+} // namespace
+
+namespace {
+
+int CountExactly(TBitmap* B, TColor C) {
+    int n = 0;
+    for (int y = 0; y < B->Height(); ++y)
+        for (int x = 0; x < B->Width(); ++x)
+            n += PixelAt(B, x, y) == C;
+    return n;
+}
+
+TEST(TzkLabelStyled, TextTakesTheStyleColourUnlessTheLabelKeepsItsOwn) {
+    THostForm host;
+    TFakeStyleGuard style(L"Labels");
+    style->SetTextColor(style.Style()->GetElementDetails(tbCheckBoxUncheckedNormal), clRed);
+    style->SetTextColor(style.Style()->GetElementDetails(tbCheckBoxUncheckedDisabled), clRed);
+    style->SystemColors[clNavy] = clBlue;
+    auto* l = new TzkLabel(host.Form());
+    l->SetParent(host.Form());
+    l->Font()->SetColor(clNavy);
+    l->SetCaption(L"HHHH IIII");
+    EXPECT_GT(CountExactly(Draw(l).get(), clRed), 0);
+    l->SetUseFontColorToStyleColor(true);
+    auto own = Draw(l);
+    EXPECT_EQ(CountExactly(own.get(), clRed), 0);
+    EXPECT_GT(CountExactly(own.get(), clBlue), 0); // its own colour, through the style
+    l->SetEnabled(false);
+    EXPECT_GT(CountExactly(Draw(l).get(), clRed), 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "kit/controls/panel.h"
 #include <vector>
+#include "tests/support/fakestyle.h"
 #include "tests/support/testsupport.h"
 
 using namespace zk;
@@ -419,6 +420,103 @@ TEST_F(TzkPanelFixture, TransparentKindShowsAContainerThatKeepsItsPaintBuffer) {
     PumpMessages();
     P->SetVisible(true);
     EXPECT_EQ(PixelAt(CaptureClient(child).get(), 50, 40), clRed);
+}
+
+} // namespace
+
+namespace {
+
+class TColorProbePanel : public TzkPanel {
+    VCL_CLASS(TColorProbePanel, TzkPanel)
+  public:
+    using TzkPanel::GetCaptionColor;
+    using TzkPanel::TzkPanel;
+};
+
+TEST(TzkPanelStyled, FaceBorderAndCaptionColoursFollowTheStyleElements) {
+    THostForm host;
+    TFakeStyleGuard style(L"Panels");
+    TCustomStyleServices* s = style.Style();
+    style->SystemColors[clBtnFace] = 0x00102030;
+    style->SystemColors[clBtnHighlight] = 0x00405060;
+    style->SystemColors[clBtnShadow] = 0x00708090;
+    style->FontColors[sfEditBoxTextNormal] = 0x00000E0E;
+    style->SetTextColor(s->GetElementDetails(tbCheckBoxUncheckedNormal), 0x00000F0F);
+    style->SetTextColor(s->GetElementDetails(tgFixedCellNormal), 0x00000A0A);
+    auto* p = new TColorProbePanel(host.Form());
+    p->SetBounds(0, 0, 60, 40);
+    p->SetParent(host.Form());
+    p->SetBorderStyle(zkpbsRaised);
+    p->Font()->SetColor(clMaroon);
+
+    auto styled = Draw(p);
+    EXPECT_EQ(PixelAt(styled.get(), 30, 20), 0x00102030);
+    EXPECT_EQ(PixelAt(styled.get(), 0, 20), 0x00405060);
+    EXPECT_EQ(PixelAt(styled.get(), 59, 20), 0x00708090);
+    EXPECT_EQ(p->GetCaptionColor(), 0x00000F0F);
+    p->SetStyleKind(zkpsHeader);
+    EXPECT_EQ(p->GetCaptionColor(), 0x00000A0A);
+    p->SetStyleKind(zkpsEdit);
+    EXPECT_EQ(p->GetCaptionColor(), 0x00000E0E);
+
+    // Without the client and font elements the panel keeps its own colours.
+    p->SetStyleKind(zkpsPanel);
+    p->SetStyleElements({seBorder});
+    auto own = Draw(p);
+    EXPECT_EQ(PixelAt(own.get(), 30, 20), ColorToRGB(clBtnFace));
+    EXPECT_EQ(PixelAt(own.get(), 0, 20), ColorToRGB(clBtnHighlight));
+    EXPECT_EQ(p->GetCaptionColor(), clMaroon);
+}
+
+TEST_F(TzkPanelFixture, AResizeUpdatesTheChildrenOnlyWhenTheWallpaperChangesWithTheSize) {
+    auto* images = new TzkImageCollection(Host.Form());
+    AddImage(images, 8, 8, clRed, false, idsTile); // 0: tiles, the same at any size
+    AddImage(images, 8, 8, clRed, false, idsTile); // 1: nine slices, stretched with the panel
+    TzkBitmapOptions* o = images->Images()->Items(1)->BitmapOptions();
+    o->SetLeftMargin(2);
+    o->SetTopMargin(2);
+    o->SetRightMargin(2);
+    o->SetBottomMargin(2);
+    ASSERT_TRUE(images->NeedFullUpdate(1));
+    P->SetBounds(10, 10, 200, 150);
+    P->SetWallpapers(images);
+    P->SetWallpaperIndex(0);
+    auto* child = new TCountingControl(Host.Form());
+    child->SetBounds(20, 20, 60, 40);
+    child->SetParent(P);
+    Host.Show();
+
+    child->ResetCounts();
+    P->SetBounds(10, 10, 220, 160);
+    PumpMessages();
+    EXPECT_EQ(child->CaptureCount, 0);
+    P->SetWallpaperIndex(1);
+    child->ResetCounts();
+    P->SetBounds(10, 10, 240, 170);
+    PumpMessages();
+    EXPECT_GE(child->CaptureCount, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TzkPanelFixture, PanelPaintEventGetsTheContentRectangleAfterTheBackground) {
+    TRect got;
+    TColor under = clNone;
+    P->OnPanelPaint = [&](TCanvas* Canvas, const TRect& R) {
+        got = R;
+        under = Canvas->Pixel(30, 20);
+        Canvas->Brush()->SetColor(clPurple);
+        Canvas->FillRect(TRect(25, 15, 35, 25));
+    };
+    auto plain = Draw(P);
+    EXPECT_EQ(got, TRect(0, 0, 60, 40));
+    EXPECT_EQ(under, Face);
+    EXPECT_EQ(PixelAt(plain.get(), 30, 20), clPurple);
+    P->SetBorderStyle(zkpbsTopLightLine);
+    Draw(P);
+    EXPECT_EQ(got, TRect(2, 2, 58, 38)); // any border keeps 2 pixels, whatever it draws
 }
 
 } // namespace

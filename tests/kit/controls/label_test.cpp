@@ -94,6 +94,15 @@ TEST_F(TzkLabelFixture, AutoSizeFollowsTheTextAndARightAlignedLabelKeepsItsRight
     EXPECT_GT(L->Height(), 5); // an empty text still measures one line
     EXPECT_EQ(L->Left() + L->Width(), right);
 
+    // Right-to-left alignment mirrors the anchor: a left-aligned label keeps its right edge.
+    L->SetAlignment(taLeftJustify);
+    L->SetBiDiMode(bdRightToLeft);
+    L->SetCaption(L"Right to left");
+    const int rtlRight = L->Left() + L->Width();
+    L->SetCaption(L"Right to left, and longer");
+    EXPECT_EQ(L->Left() + L->Width(), rtlRight);
+    L->SetBiDiMode(bdLeftToRight);
+
     // No auto size: nothing moves.
     L->SetAutoSize(false);
     L->SetBounds(10, 10, 50, 17);

@@ -47,6 +47,8 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     list->SetLines(std::move(lines));
     list->SetParent(sheet);
     AddPage(L"Primitives", new TPrimitivesSheet(this));
+    AddPage(L"Panels", new TPanelsPage(this));
+    AddPage(L"Labels", new TLabelsPage(this));
     AddPage(L"GDI+ glyphs", new TGlyphSheet(this));
     AddPage(L"GDI+ buttons", new TGPButtonsPage(this));
     AddPage(L"Glyph buttons", new TGlyphButtonsPage(this));

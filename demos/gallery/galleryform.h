@@ -5,6 +5,8 @@
 #include <vector>
 #include "demos/gallery/elementsheet.h"
 #include "demos/gallery/gpbuttonspage.h"
+#include "demos/gallery/labelspage.h"
+#include "demos/gallery/panelspage.h"
 #include "demos/gallery/primitivessheet.h"
 #include "demos/gallery/showcase.h"
 

@@ -405,3 +405,27 @@ TEST(Forms, ShowModalRunsUntilAResultAndDisablesTheOtherWindows) {
     EXPECT_FALSE(dialog->Visible());
     delete dialog;
 }
+
+namespace {
+
+TEST(Controls, DrawTextFlagsFollowTheReadingOrder) {
+    TControl c(nullptr);
+    struct {
+        TBiDiMode Mode;
+        UINT In, Out;
+    } cases[] = {
+        {bdLeftToRight, DT_LEFT, DT_LEFT},
+        {bdLeftToRight, DT_RIGHT, DT_RIGHT},
+        {bdRightToLeft, DT_LEFT, DT_RIGHT | DT_RTLREADING},
+        {bdRightToLeft, DT_RIGHT, DT_LEFT | DT_RTLREADING},
+        {bdRightToLeft, DT_CENTER | DT_WORDBREAK, DT_CENTER | DT_WORDBREAK | DT_RTLREADING},
+        {bdRightToLeftNoAlign, DT_LEFT, DT_LEFT | DT_RTLREADING},
+        {bdRightToLeftReadingOnly, DT_RIGHT, DT_RIGHT | DT_RTLREADING},
+    };
+    for (auto k : cases) {
+        c.SetBiDiMode(k.Mode);
+        EXPECT_EQ(c.DrawTextBiDiModeFlags(k.In), k.Out) << static_cast<int>(k.Mode) << " " << k.In;
+    }
+}
+
+} // namespace

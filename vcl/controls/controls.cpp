@@ -298,6 +298,8 @@ void TControl::WndProc(TMessage& Message) {
 void TControl::HandleMouseButton(TMessage& Message, TMouseButton Button, bool Down) {
     DefaultHandler(Message);
     TShiftState shift = KeysToShiftState(Message.WParam);
+    if (Message.Msg == WM_LBUTTONDBLCLK || Message.Msg == WM_RBUTTONDBLCLK || Message.Msg == WM_MBUTTONDBLCLK)
+        shift.Include(ssDouble);
     if (Down) {
         if (Button == mbLeft) {
             if (FControlStyle.Contains(csCaptureMouse))
@@ -464,6 +466,25 @@ std::wstring TControl::GetStyleName() const {
 bool TControl::IsCustomStyleActive() const {
     TCustomStyleServices* s = StyleServices(this);
     return s && s->Enabled() && !s->IsSystemStyle();
+}
+
+void TControl::SetBiDiMode(TBiDiMode Value) {
+    if (Value == FBiDiMode)
+        return;
+    FBiDiMode = Value;
+    Perform(CM_BIDIMODECHANGED);
+}
+
+UINT TControl::DrawTextBiDiModeFlags(UINT Flags) const {
+    if (UseRightToLeftAlignment()) {
+        if (Flags & DT_RIGHT)
+            Flags &= ~DT_RIGHT;
+        else if (!(Flags & DT_CENTER))
+            Flags |= DT_RIGHT;
+    }
+    if (UseRightToLeftReading())
+        Flags |= DT_RTLREADING;
+    return Flags;
 }
 
 void TControl::SetStyleElements(TStyleElements Value) {
@@ -887,6 +908,7 @@ void TWinControl::Realign() {
     IncludeState(csAligning);
     try {
         TRect r = ClientRect();
+        AdjustClientRect(r);
         AlignControls(nullptr, r);
     } catch (...) {
         ExcludeState(csAligning);

@@ -84,6 +84,10 @@ enum class TStyleElement { seFont, seClient, seBorder };
 using TStyleElements = TSet<TStyleElement>;
 using enum TStyleElement;
 
+// Reading order and alignment of a control's text.
+enum class TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+using enum TBiDiMode;
+
 using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
 using TKeyEvent = TEvent<TObject*, WORD&, TShiftState>;
@@ -215,6 +219,14 @@ class TControl : public TComponent {
     TStyleElements StyleElements() const { return FStyleElements; }
     void SetStyleElements(TStyleElements Value);
 
+    TBiDiMode BiDiMode() const { return FBiDiMode; }
+    void SetBiDiMode(TBiDiMode Value);
+    bool UseRightToLeftReading() const { return FBiDiMode != bdLeftToRight; }
+    bool UseRightToLeftAlignment() const { return FBiDiMode == bdRightToLeft; }
+    // DrawText flags for the control's reading order: left and right alignment swapped under
+    // right-to-left alignment (centring kept), DT_RTLREADING under right-to-left reading.
+    UINT DrawTextBiDiModeFlags(UINT Flags) const;
+
     bool MouseCapture() const;
     void SetMouseCapture(bool Value);
 
@@ -270,6 +282,7 @@ class TControl : public TComponent {
     int FCurrentPPI = 96;
     std::wstring FStyleName;
     TStyleElements FStyleElements{seFont, seClient, seBorder};
+    TBiDiMode FBiDiMode = bdLeftToRight;
     std::unique_ptr<TBasicActionLink> FActionLink;
     std::wstring FHint;
 
@@ -371,6 +384,8 @@ class TWinControl : public TControl {
     virtual void DestroyWnd();
     virtual void CreateHandle();
     virtual void AlignControls(TControl* AControl, TRect& Rect);
+    // The part of the client area that aligned children fill (the whole client area here).
+    virtual void AdjustClientRect(TRect& Rect) {}
     virtual void KeyDown(WORD& Key, TShiftState Shift);
     virtual void KeyUp(WORD& Key, TShiftState Shift);
     void Loaded() override;

@@ -37,6 +37,7 @@ constexpr UINT CM_SHOWINGCHANGED = CM_BASE + 25;
 constexpr UINT CM_CONTROLCHANGE = CM_BASE + 31;
 constexpr UINT CM_RECREATEWND = CM_BASE + 51;
 constexpr UINT CM_STYLECHANGED = CM_BASE + 69;
+constexpr UINT CM_BIDIMODECHANGED = CM_BASE + 59;
 constexpr UINT CM_PARENTBIDIMODECHANGED = CM_BASE + 60;
 constexpr UINT CM_DIALOGCHAR = CM_BASE + 70;
 // A key the focused control did not take (Enter, Escape, Tab, arrows), offered to its form and then

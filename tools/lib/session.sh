@@ -89,7 +89,9 @@ zk_start_wineserver() {
       break
     fi
     wait "$pid" 2>/dev/null || true
-    sleep 0.3
+    # Usually the server of the session that just ended, still shutting down: wait for it to go
+    # rather than hand our programs a server that is about to end them.
+    timeout 3 "$WINESERVER" -w >/dev/null 2>&1 </dev/null || true
   done
   if [ -n "$ZK_WINESERVER_PID" ]; then
     zk_say "wineserver (pid $ZK_WINESERVER_PID) for $WINEPREFIX"

@@ -1,4 +1,6 @@
 #include "demos/gallery/galleryform.h"
+#include "demos/gallery/buttonspage.h"
+#include "demos/gallery/checkboxespage.h"
 
 namespace gallery {
 
@@ -47,6 +49,8 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Primitives", new TPrimitivesSheet(this));
     AddPage(L"GDI+ glyphs", new TGlyphSheet(this));
     AddPage(L"GDI+ buttons", new TGPButtonsPage(this));
+    AddPage(L"Buttons", new TButtonsPage(this));
+    AddPage(L"Check boxes", new TCheckBoxesPage(this));
     EndLoading();
     ShowPage(L"Transparency");
 }

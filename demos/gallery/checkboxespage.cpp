@@ -10,7 +10,7 @@ struct THeading {
     const wchar_t* Text;
 };
 const THeading Headings[] = {{8, L"Check states: click to change (the third one passes through grayed)"},
-                             {104, L"The box left or right of the caption"},
+                             {80, L"The box left or right of the caption"},
                              {176, L"Glow, images and layouts"},
                              {280, L"Disabled"},
                              {352, L"Custom check images (hot images, and a faded disabled fallback)"}};
@@ -67,11 +67,10 @@ TCheckBoxesPage::TCheckBoxesPage(TComponent* AOwner)
     TzkCheckBox* grayed = AddCheckBox(L"Grayed (AllowGrayed)", 452, y);
     grayed->SetAllowGrayed(true);
     grayed->SetState(cbGrayed);
-    y = 64;
-    TzkCheckBox* wrapped = AddCheckBox(L"A longer caption that wraps onto a second line", 12, y, 220, 36);
+    TzkCheckBox* wrapped = AddCheckBox(L"A longer caption that wraps onto a second line", 672, y - 6, 240, 40);
     wrapped->SetWordWrap(true);
 
-    y = 126;
+    y = 102;
     AddCheckBox(L"Caption right of the box", 12, y, 220);
     TzkCheckBox* left = AddCheckBox(L"Caption left of the box", 252, y, 220);
     left->SetAlignment(taLeftJustify);

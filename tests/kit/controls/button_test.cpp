@@ -527,3 +527,29 @@ TEST_F(TzkButtonTest, ScalingUsesMulDiv) {
     EXPECT_EQ(B->Margin(), 6);
     EXPECT_EQ(B->Spacing(), 10);
 }
+
+TEST_F(TzkButtonTest, ColorSplitButtonPaintsItsOpenSplitAreaPressedBehindAFrameColouredLine) {
+    B->SetStyleKind(zkbsColorButton);
+    TzkButtonColorOptions* o = B->ColorOptions();
+    o->SetStyleColors(false);
+    o->SetHotColor(clLime);
+    o->SetPressedColor(clBlue);
+    o->SetFrameHotColor(clRed);
+    o->SetFramePressedColor(clRed);
+    TPopupMenu menu(nullptr);
+    B->SetDropDownMenu(&menu);
+    B->SetSplitButton(true);
+    B->SetMenuDroppedDown(true);
+    auto bmp = Render(zksHot);
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 20, 20), clLime));
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 97, 5), clBlue));
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 100 - 19, 20), clRed)); // the split line at the area's edge
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 100 - 19, 1), clRed));  // the pressed frame
+    // Right-to-left reading mirrors the split area.
+    B->SetRightToLeft(true);
+    bmp = Render(zksHot);
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 2, 5), clBlue));
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 80, 20), clLime));
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 18, 20), clRed));
+    B->SetMenuDroppedDown(false);
+}

@@ -840,7 +840,7 @@ void TzkButton::DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) {
             auto draw = centred ? DrawImageAndTextGlow : DrawImageAndTextGlowLeft;
             draw(FGlowBuffer, FGlowImageBuffer, recreate, Canvas, r, margin, spacing, layout, text, index,
                  images, enabled, false, clNone, false, RightToLeft(), false, scale, WordWrap(), glowColor,
-                 glowSize, glowAlpha, GlowEffect()->Offset(), GlowEffect()->Intensive());
+                 glowSize, glowAlpha, GlowEffect()->Offset(), GlowEffect()->Intensive(), ImageGlow());
         } else if (centred) {
             DrawImageAndText(Canvas, r, margin, spacing, layout, text, index, images, enabled, false, clNone,
                              false, RightToLeft(), false, scale, WordWrap());

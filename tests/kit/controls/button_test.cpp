@@ -553,3 +553,37 @@ TEST_F(TzkButtonTest, ColorSplitButtonPaintsItsOpenSplitAreaPressedBehindAFrameC
     EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 18, 20), clRed));
     B->SetMenuDroppedDown(false);
 }
+
+TEST_F(TzkButtonTest, GlowSurroundsTheImageOnlyWithImageGlow) {
+    // A 32-bit image with a clear corner: the glow follows the opaque pixels.
+    auto images = std::make_unique<TCustomImageList>(Host.Form(), 16, 16);
+    TBitmap icon;
+    icon.SetPixelFormat(pf32bit);
+    icon.SetSize(16, 16);
+    FillBitmapPixels(&icon, 0xFF008000);
+    static_cast<std::uint32_t*>(icon.ScanLine(0))[15] = 0;
+    images->Add(&icon);
+    B->SetStyleKind(zkbsTransparent);
+    B->SetImages(images.get());
+    B->SetImageIndex(0);
+    B->GlowEffect()->SetStyleColors(false);
+    B->GlowEffect()->SetColor(clBlue);
+    B->GlowEffect()->SetEnabled(true);
+    auto bluish = [this] {
+        auto bmp = Render(zksHot);
+        int n = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const TColor c = PixelAt(bmp.get(), x, y);
+                n += Channel(c, 16) > Channel(c, 0) + 30 ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_GT(bluish(), 30);
+    B->SetImageGlow(false);
+    EXPECT_EQ(bluish(), 0);
+    B->SetImageGlow(true);
+    EXPECT_GT(bluish(), 30);
+    B->GlowEffect()->SetStates(TzksCtrlStates{zksPressed});
+    EXPECT_EQ(bluish(), 0); // not a glow state
+}

@@ -587,3 +587,50 @@ TEST_F(TzkButtonTest, GlowSurroundsTheImageOnlyWithImageGlow) {
     B->GlowEffect()->SetStates(TzksCtrlStates{zksPressed});
     EXPECT_EQ(bluish(), 0); // not a glow state
 }
+
+namespace {
+// A gallery menu that only answers for its selected item.
+class TFakeGallery : public TzkGalleryMenuBase {
+    VCL_CLASS(TFakeGallery, TzkGalleryMenuBase)
+  public:
+    using TzkGalleryMenuBase::TzkGalleryMenuBase;
+    void PopupFromRect(const TRect&) override {}
+    void PopupFromRectExt(const TRect&, bool, bool) override {}
+    int ItemIndex() const override { return Selected; }
+    int ItemCount() const override { return 2; }
+    std::wstring ItemCaption(int Index) const override { return Index == 0 ? L"First" : L"Second"; }
+    int ItemImageIndex(int Index) const override { return Index; }
+    TCustomImageList* Images() const override { return List; }
+    int Selected = -1;
+    TCustomImageList* List = nullptr;
+};
+} // namespace
+
+TEST_F(TzkButtonTest, GalleryMenuLendsItsSelectedItemsCaptionAndImage) {
+    auto own = SolidImages(Host.Form(), {clGreen});
+    auto gallery = SolidImages(Host.Form(), {clYellow, clAqua});
+    TFakeGallery menu(Host.Form());
+    menu.List = gallery.get();
+    B->SetImages(own.get());
+    B->SetImageIndex(0);
+    B->SetCaption(L"Own");
+    B->SetGalleryMenu(&menu);
+    B->SetShowMenuArrow(false);
+    B->SetCaptionCenterAlignment(true);
+    auto imageColour = [this] {
+        auto bmp = Render();
+        for (int x = 3; x < 97; ++x)
+            if (PixelAt(bmp.get(), x, 20) == ColorToRGB(clGreen) ||
+                PixelAt(bmp.get(), x, 20) == ColorToRGB(clAqua) ||
+                PixelAt(bmp.get(), x, 20) == ColorToRGB(clYellow))
+                return PixelAt(bmp.get(), x, 20);
+        return TColor(clNone);
+    };
+    B->SetUseGalleryMenuImage(true);
+    B->SetUseGalleryMenuCaption(true);
+    EXPECT_EQ(imageColour(), ColorToRGB(clGreen)); // no item selected: its own
+    menu.Selected = 1;
+    EXPECT_EQ(imageColour(), ColorToRGB(clAqua));
+    B->SetUseGalleryMenuImage(false);
+    EXPECT_EQ(imageColour(), ColorToRGB(clGreen));
+}

@@ -1,4 +1,6 @@
 #include "demos/gallery/galleryform.h"
+#include "demos/gallery/buttonspage.h"
+#include "demos/gallery/checkboxespage.h"
 #include "demos/gallery/glyphbuttonspage.h"
 #include "demos/gallery/iconfontpage.h"
 
@@ -49,6 +51,8 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Primitives", new TPrimitivesSheet(this));
     AddPage(L"Panels", new TPanelsPage(this));
     AddPage(L"Labels", new TLabelsPage(this));
+    AddPage(L"Buttons", new TButtonsPage(this));
+    AddPage(L"Check boxes", new TCheckBoxesPage(this));
     AddPage(L"GDI+ glyphs", new TGlyphSheet(this));
     AddPage(L"GDI+ buttons", new TGPButtonsPage(this));
     AddPage(L"Glyph buttons", new TGlyphButtonsPage(this));

@@ -815,9 +815,22 @@ void TzkButton::DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) {
     if (GlowEffect()->Enabled())
         r.Inflate(-(GlowEffect()->GlowSize() / 2), -(GlowEffect()->GlowSize() / 2));
 
-    std::wstring text = ShowCaption() ? Caption() : std::wstring();
+    std::wstring text = Caption();
     TCustomImageList* images = Images();
-    const int index = StateImageIndex(state);
+    int index = StateImageIndex(state);
+    if (TzkGalleryMenuBase* gallery = GalleryMenu()) {
+        const int item = gallery->ItemIndex();
+        if (item >= 0 && item < gallery->ItemCount()) {
+            if (FUseGalleryMenuCaption)
+                text = gallery->ItemCaption(item);
+            if (FUseGalleryMenuImage && gallery->Images()) {
+                images = gallery->Images();
+                index = gallery->ItemImageIndex(item);
+            }
+        }
+    }
+    if (!ShowCaption())
+        text.clear();
     if (StyleKind() == zkbsTab && state != zksPressed && state != zksFocused &&
         !StyleServices(this)->Enabled())
         r.Top += 2;
@@ -840,7 +853,7 @@ void TzkButton::DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) {
             auto draw = centred ? DrawImageAndTextGlow : DrawImageAndTextGlowLeft;
             draw(FGlowBuffer, FGlowImageBuffer, recreate, Canvas, r, margin, spacing, layout, text, index,
                  images, enabled, false, clNone, false, RightToLeft(), false, scale, WordWrap(), glowColor,
-                 glowSize, glowAlpha, GlowEffect()->Offset(), GlowEffect()->Intensive());
+                 glowSize, glowAlpha, GlowEffect()->Offset(), GlowEffect()->Intensive(), ImageGlow());
         } else if (centred) {
             DrawImageAndText(Canvas, r, margin, spacing, layout, text, index, images, enabled, false, clNone,
                              false, RightToLeft(), false, scale, WordWrap());

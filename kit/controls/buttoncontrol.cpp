@@ -342,6 +342,7 @@ void TzkCustomButtonControl::SetImageIndex(int Value) {
 void TzkCustomButtonControl::SetImageGlow(bool Value) {
     if (Value != FImageGlow) {
         FImageGlow = Value;
+        FUpdateGlowBuffer = true; // the image's glow cache was not kept up while it was not drawn
         RePaintControl();
     }
 }

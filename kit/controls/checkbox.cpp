@@ -205,7 +205,7 @@ void TzkCheckBox::DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) {
         auto draw = centred ? DrawImageAndTextGlow : DrawImageAndTextGlowLeft;
         draw(FGlowBuffer, FGlowImageBuffer, recreate, Canvas, R, margin, Spacing(), layout, text, index,
              images, !disabled, false, clNone, focus, rtl, false, scale, WordWrap(), glowColor, glowSize,
-             glowAlpha, GlowEffect()->Offset(), GlowEffect()->Intensive());
+             glowAlpha, GlowEffect()->Offset(), GlowEffect()->Intensive(), ImageGlow());
     } else if (centred) {
         DrawImageAndText(Canvas, R, margin, Spacing(), layout, text, index, images, !disabled, false, clNone,
                          focus, rtl, false, scale, WordWrap());

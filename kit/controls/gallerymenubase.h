@@ -3,7 +3,9 @@
 #pragma once
 #include <functional>
 #include <vector>
+#include <string>
 #include "kit/drawutils/kitbase.h"
+#include "vcl/imglist/imglist.h"
 
 namespace zk {
 
@@ -14,6 +16,13 @@ class TzkGalleryMenuBase : public TComponent {
     // Opens below the rectangle (screen coordinates), or above it / to its right.
     virtual void PopupFromRect(const TRect& R) = 0;
     virtual void PopupFromRectExt(const TRect& R, bool AFromTop, bool AFromRight) = 0;
+
+    // The selected item, which buttons can show as their own caption and image (none here).
+    virtual int ItemIndex() const { return -1; }
+    virtual int ItemCount() const { return 0; }
+    virtual std::wstring ItemCaption(int Index) const { return {}; }
+    virtual int ItemImageIndex(int Index) const { return -1; }
+    virtual TCustomImageList* Images() const { return nullptr; }
 
     float ScaleFactor = 1.0f;
     TControl* OwnerControl = nullptr;

@@ -107,6 +107,7 @@ struct TCaptionStyle {
     std::uint8_t GlowAlpha = 0;
     int GlowOffset = 0;
     bool Intensive = false;
+    bool ImageGlow = true; // the glow surrounds the image too
 };
 
 // The image as the list wants it drawn: a shared system list directly, disabled images greyed.
@@ -200,7 +201,7 @@ void DrawCaption(TCanvas* Canvas, const TRect& R, int Margin, int Spacing, TButt
     }
 
     if (hasImage) {
-        if (Style.Glow != TGlowMode::None) {
+        if (Style.Glow != TGlowMode::None && Style.ImageGlow) {
             std::unique_ptr<TBitmap> temporary;
             std::unique_ptr<TBitmap>& glow = Style.Glow == TGlowMode::Cached ? *Style.ImageCache : temporary;
             if (Style.Glow == TGlowMode::Cached && Style.Recreate)
@@ -298,11 +299,12 @@ void DrawImageAndTextGlow(std::unique_ptr<TBitmap>& TextGlowCache, std::unique_p
                           TCustomImageList* ImageList, bool ImageEnabled, bool ShowColorMarker,
                           TColor MarkerColor, bool ShowFocus, bool RightToLeft, bool NoPrefix, double Scale,
                           bool WordWrap, TColor GlowColor, int GlowSize, std::uint8_t GlowAlpha,
-                          int GlowOffset, bool Intensive) {
+                          int GlowOffset, bool Intensive, bool ImageGlow) {
+    TCaptionStyle style = GlowStyle(TGlowMode::Cached, &TextGlowCache, &ImageGlowCache, Recreate, GlowColor,
+                                    GlowSize, GlowAlpha, GlowOffset, Intensive);
+    style.ImageGlow = ImageGlow;
     DrawCaption(Canvas, R, Margin, Spacing, Layout, Text, ImageIndex, ImageList, ImageEnabled,
-                ShowColorMarker, MarkerColor, ShowFocus, RightToLeft, NoPrefix, Scale, WordWrap,
-                GlowStyle(TGlowMode::Cached, &TextGlowCache, &ImageGlowCache, Recreate, GlowColor, GlowSize,
-                          GlowAlpha, GlowOffset, Intensive));
+                ShowColorMarker, MarkerColor, ShowFocus, RightToLeft, NoPrefix, Scale, WordWrap, style);
 }
 
 void DrawImageAndTextGlowLeft(std::unique_ptr<TBitmap>& TextGlowCache,
@@ -311,10 +313,12 @@ void DrawImageAndTextGlowLeft(std::unique_ptr<TBitmap>& TextGlowCache,
                               std::wstring_view Text, int ImageIndex, TCustomImageList* ImageList,
                               bool ImageEnabled, bool ShowColorMarker, TColor MarkerColor, bool ShowFocus,
                               bool RightToLeft, bool NoPrefix, double Scale, bool WordWrap, TColor GlowColor,
-                              int GlowSize, std::uint8_t GlowAlpha, int GlowOffset, bool Intensive) {
+                              int GlowSize, std::uint8_t GlowAlpha, int GlowOffset, bool Intensive,
+                              bool ImageGlow) {
     TCaptionStyle style = GlowStyle(TGlowMode::Cached, &TextGlowCache, &ImageGlowCache, Recreate, GlowColor,
                                     GlowSize, GlowAlpha, GlowOffset, Intensive);
     style.CentreText = false;
+    style.ImageGlow = ImageGlow;
     DrawCaption(Canvas, R, Margin, Spacing, Layout, Text, ImageIndex, ImageList, ImageEnabled,
                 ShowColorMarker, MarkerColor, ShowFocus, RightToLeft, NoPrefix, Scale, WordWrap, style);
 }

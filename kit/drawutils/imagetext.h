@@ -36,15 +36,15 @@ void DrawCaptionImageAndText(TCanvas* Canvas, const TRect& R, int Margin, int Sp
                              int ImageIndex, TCustomImageList* ImageList, bool ImageEnabled, bool RightToLeft,
                              bool NoPrefix);
 
-// DrawImageAndText with a glow behind the text and the image, kept in the two caches (rebuilt when
-// they are empty or Recreate is set).
+// DrawImageAndText with a glow behind the text and the image (the text only without ImageGlow), kept
+// in the two caches (rebuilt when they are empty or Recreate is set).
 void DrawImageAndTextGlow(std::unique_ptr<TBitmap>& TextGlowCache, std::unique_ptr<TBitmap>& ImageGlowCache,
                           bool Recreate, TCanvas* Canvas, const TRect& R, int Margin, int Spacing,
                           TButtonLayout Layout, std::wstring_view Text, int ImageIndex,
                           TCustomImageList* ImageList, bool ImageEnabled, bool ShowColorMarker,
                           TColor MarkerColor, bool ShowFocus, bool RightToLeft, bool NoPrefix, double Scale,
                           bool WordWrap, TColor GlowColor, int GlowSize, std::uint8_t GlowAlpha,
-                          int GlowOffset, bool Intensive);
+                          int GlowOffset, bool Intensive, bool ImageGlow = true);
 // The same with the text left-aligned in its box.
 void DrawImageAndTextGlowLeft(std::unique_ptr<TBitmap>& TextGlowCache,
                               std::unique_ptr<TBitmap>& ImageGlowCache, bool Recreate, TCanvas* Canvas,
@@ -52,7 +52,8 @@ void DrawImageAndTextGlowLeft(std::unique_ptr<TBitmap>& TextGlowCache,
                               std::wstring_view Text, int ImageIndex, TCustomImageList* ImageList,
                               bool ImageEnabled, bool ShowColorMarker, TColor MarkerColor, bool ShowFocus,
                               bool RightToLeft, bool NoPrefix, double Scale, bool WordWrap, TColor GlowColor,
-                              int GlowSize, std::uint8_t GlowAlpha, int GlowOffset, bool Intensive);
+                              int GlowSize, std::uint8_t GlowAlpha, int GlowOffset, bool Intensive,
+                              bool ImageGlow = true);
 // The glow built for this call only.
 void DrawImageAndTextGlowNoCache(TCanvas* Canvas, const TRect& R, int Margin, int Spacing,
                                  TButtonLayout Layout, std::wstring_view Text, int ImageIndex,

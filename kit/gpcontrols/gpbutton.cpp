@@ -63,7 +63,7 @@ void TzkGPButton::PaintContent(TCanvas* Canvas, std::optional<Graphics>& G, TRec
         auto draw = centred ? DrawImageAndTextGlow : DrawImageAndTextGlowLeft;
         draw(FGlowBuffer, FGlowImageBuffer, recreate, Canvas, R, margin, spacing, Layout, caption, index,
              images, enabled, false, clNone, false, RightToLeft(), false, scale, WordWrap(), glowColor,
-             glowSize, glowAlpha, GlowEffect()->Offset(), GlowEffect()->Intensive());
+             glowSize, glowAlpha, GlowEffect()->Offset(), GlowEffect()->Intensive(), ImageGlow());
         return;
     }
     if (centred)

@@ -54,12 +54,12 @@ zk_session_tmp() {
   fi
 }
 
-# A private X server on a free display; exports DISPLAY.
+# A private X server on a free display (ZK_XVFB_SCREEN, default 1280x1024); exports DISPLAY.
 zk_start_xvfb() {
   zk_session_tmp
   local fdfile="$ZK_SESSION_TMP/display"
   : >"$fdfile"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${ZK_XVFB_SCREEN:-1280x1024}x24" -nolisten tcp -noreset \
     3>"$fdfile" >"$ZK_LOG_DIR/xvfb.log" 2>&1 </dev/null &
   ZK_XVFB_PID=$!
   local i

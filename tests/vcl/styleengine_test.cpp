@@ -159,3 +159,18 @@ TEST(StyleEngine, TextInTheElementsColour) {
     EXPECT_TRUE(found);
     EXPECT_EQ(PixelAt(bmp.get(), 1, 1), Sentinel); // transparent background
 }
+
+// A mixed box shows a bar across its middle in the glyph colour, also where the box is filled.
+TEST(StyleEngine, MixedCheckBoxShowsABarAcrossTheMiddle) {
+    for (const wchar_t* name : {L"Sky", L"Tablet Dark"}) {
+        SCOPED_TRACE(std::string(name, name + wcslen(name)));
+        TCustomStyleServices* style = TStyleManager::Style(name);
+        auto bmp = Canvas(26, 26);
+        ASSERT_TRUE(style->DrawElement(bmp->Canvas()->Handle(), D(tbCheckBoxMixedNormal), {0, 0, 26, 26},
+                                       nullptr, 192));
+        const TColor middle = PixelAt(bmp.get(), 13, 13);
+        EXPECT_NE(middle, PixelAt(bmp.get(), 13, 7)) << "the bar stops short of the upper half";
+        EXPECT_EQ(middle, PixelAt(bmp.get(), 8, 13)) << "the bar runs across";
+        EXPECT_EQ(PixelAt(bmp.get(), 13, 7), PixelAt(bmp.get(), 13, 19));
+    }
+}

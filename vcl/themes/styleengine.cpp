@@ -368,9 +368,13 @@ bool TStyleEngineServices::DrawElement(HDC DC, const TThemedElementDetails& Deta
         int s = Details.State;
         TRect inner = R;
         inner.Inflate(-std::max(2, R.Width() / 5), -std::max(2, R.Height() / 5));
-        if (s >= CBS_MIXEDNORMAL)
+        if (s >= CBS_MIXEDNORMAL) {
+            // A bar across the middle: it reads as "mixed" on a filled box as well as on an empty one.
+            const int bar = std::max(2, R.Height() / 6);
+            inner.Top = R.Top + (R.Height() - bar) / 2;
+            inner.Bottom = inner.Top + bar;
             FillSolid(DC, inner, glyph(text));
-        else if (s >= CBS_CHECKEDNORMAL)
+        } else if (s >= CBS_CHECKEDNORMAL)
             DrawCheckMark(DC, R, glyph(text), DPI);
         break;
     }

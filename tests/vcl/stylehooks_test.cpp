@@ -18,7 +18,6 @@ class TProbeHook : public TStyleHook {
     VCL_CLASS(TProbeHook, TStyleHook)
   public:
     using TStyleHook::TStyleHook;
-    static inline int Created = 0;
 
   protected:
     void WndProc(TMessage& Message) override {

@@ -43,8 +43,9 @@ TEST(DrawSelectionRect, DrawsNothingWithoutWidthOrHeight) {
             bmp->Canvas()->Brush()->SetColor(clRed);
             FillAlphaRect(bmp->Canvas(), r, 255);
             EXPECT_EQ(zktest::BoxOf(bmp.get(), clWhite).Count, 400);
-            if (styled)
+            if (styled) {
                 EXPECT_EQ(style.value()->Calls.size(), 0u);
+            }
         }
     }
 }

@@ -180,20 +180,6 @@ void TzkCustomStyledButton::ButtonClick() {
     TzkCustomButtonControl::ButtonClick();
 }
 
-void TzkCustomStyledButton::ReleaseGroupButtonsOf(bool (*SameFamily)(TControl*)) {
-    TWinControl* parent = Parent();
-    if (!parent)
-        return;
-    for (int i = 0; i < parent->ControlCount(); ++i) {
-        TControl* c = parent->Controls(i);
-        if (c == this || !SameFamily(c))
-            continue;
-        auto* other = static_cast<TzkCustomButtonControl*>(c);
-        if (other->GroupIndex() == GroupIndex() && other->Down())
-            other->SetDown(false);
-    }
-}
-
 void TzkCustomStyledButton::ChangeScale(int M, int D, bool isDpiChange) {
     TzkCustomButtonControl::ChangeScale(M, D, isDpiChange);
     if (M == D || D == 0)
@@ -276,7 +262,7 @@ void TzkCustomStyledButton::SetShowCaption(bool Value) {
 
 void TzkCustomStyledButton::SetImageMargin(int Value) {
     if (Value >= 0)
-        SetInt(FImageMargin, Value);
+        SetAndRepaint(FImageMargin, Value);
 }
 
 void TzkCustomStyledButton::SetCustomImages(TzkCustomImageCollection* Value) {
@@ -741,7 +727,7 @@ void TzkButton::SetTitle(const std::wstring& Value) {
 }
 
 void TzkButton::ReleaseGroupButtons() {
-    ReleaseGroupButtonsOf([](TControl* C) { return dynamic_cast<TzkButton*>(C) != nullptr; });
+    ReleaseGroupSiblings<TzkButton>();
 }
 
 void TzkButton::ChangeScale(int M, int D, bool isDpiChange) {
@@ -870,7 +856,7 @@ void TzkButton::DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) {
 TzkThemedCustomButton::TzkThemedCustomButton(TComponent* AOwner) : TzkCustomStyledButton(AOwner) {}
 
 void TzkThemedCustomButton::ReleaseGroupButtons() {
-    ReleaseGroupButtonsOf([](TControl* C) { return dynamic_cast<TzkThemedCustomButton*>(C) != nullptr; });
+    ReleaseGroupSiblings<TzkThemedCustomButton>();
 }
 
 void TzkThemedCustomButton::DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) {

@@ -181,21 +181,21 @@ class TzkCustomStyledButton : public TzkCustomButtonControl {
     int ImageMargin() const { return FImageMargin; }
     void SetImageMargin(int Value);
     bool ScaleMarginAndSpacing() const { return FScaleMarginAndSpacing; }
-    void SetScaleMarginAndSpacing(bool Value) { SetBool(FScaleMarginAndSpacing, Value); }
+    void SetScaleMarginAndSpacing(bool Value) { SetAndRepaint(FScaleMarginAndSpacing, Value); }
     TzkCustomImageCollection* CustomImages() const { return FCustomImages; }
     void SetCustomImages(TzkCustomImageCollection* Value);
     int CustomImageNormalIndex() const { return FCustomImageNormalIndex; }
-    void SetCustomImageNormalIndex(int Value) { SetInt(FCustomImageNormalIndex, Value); }
+    void SetCustomImageNormalIndex(int Value) { SetAndRepaint(FCustomImageNormalIndex, Value); }
     int CustomImageHotIndex() const { return FCustomImageHotIndex; }
-    void SetCustomImageHotIndex(int Value) { SetInt(FCustomImageHotIndex, Value); }
+    void SetCustomImageHotIndex(int Value) { SetAndRepaint(FCustomImageHotIndex, Value); }
     int CustomImagePressedIndex() const { return FCustomImagePressedIndex; }
-    void SetCustomImagePressedIndex(int Value) { SetInt(FCustomImagePressedIndex, Value); }
+    void SetCustomImagePressedIndex(int Value) { SetAndRepaint(FCustomImagePressedIndex, Value); }
     int CustomImageFocusedIndex() const { return FCustomImageFocusedIndex; }
-    void SetCustomImageFocusedIndex(int Value) { SetInt(FCustomImageFocusedIndex, Value); }
+    void SetCustomImageFocusedIndex(int Value) { SetAndRepaint(FCustomImageFocusedIndex, Value); }
     int CustomImageDisabledIndex() const { return FCustomImageDisabledIndex; }
-    void SetCustomImageDisabledIndex(int Value) { SetInt(FCustomImageDisabledIndex, Value); }
+    void SetCustomImageDisabledIndex(int Value) { SetAndRepaint(FCustomImageDisabledIndex, Value); }
     bool UseFontColorToStyleColor() const { return FUseFontColorToStyleColor; }
-    void SetUseFontColorToStyleColor(bool Value) { SetBool(FUseFontColorToStyleColor, Value); }
+    void SetUseFontColorToStyleColor(bool Value) { SetAndRepaint(FUseFontColorToStyleColor, Value); }
     TColor DisabledFontColor() const { return FDisabledFontColor; }
     void SetDisabledFontColor(TColor Value);
     bool Default() const { return FDefault; }
@@ -214,8 +214,6 @@ class TzkCustomStyledButton : public TzkCustomButtonControl {
 
   protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
-    // Buttons of the same family in the same parent and group that are down go up.
-    void ReleaseGroupButtonsOf(bool (*SameFamily)(TControl*));
 
     // The face with everything but the content (title through DrawTitle); false for the spin and
     // drop-down kinds, which draw their element only. State may change (the combo kind shows
@@ -231,18 +229,6 @@ class TzkCustomStyledButton : public TzkCustomButtonControl {
     void ContentMarginAndSpacing(TCustomImageList* AImages, int& AMargin, int& ASpacing) const;
     bool HasCustomContentMargins(const TzkButtonFacePaint& Face) const;
     bool FaceShowsFocus();
-    void SetInt(int& Field, int Value) {
-        if (Field == Value)
-            return;
-        Field = Value;
-        RePaintControl();
-    }
-    void SetBool(bool& Field, bool Value) {
-        if (Field == Value)
-            return;
-        Field = Value;
-        RePaintControl();
-    }
 
   private:
     // The face of Kind in State into R, and its text colour.
@@ -290,15 +276,15 @@ class TzkButton : public TzkCustomStyledButton {
     TFont* TitleFont() const { return FTitleFont.get(); }
     void SetTitleFont(const TFont* Value) { FTitleFont->Assign(Value); }
     int HotImageIndex() const { return FHotImageIndex; }
-    void SetHotImageIndex(int Value) { SetInt(FHotImageIndex, Value); }
+    void SetHotImageIndex(int Value) { SetAndRepaint(FHotImageIndex, Value); }
     int PressedImageIndex() const { return FPressedImageIndex; }
-    void SetPressedImageIndex(int Value) { SetInt(FPressedImageIndex, Value); }
+    void SetPressedImageIndex(int Value) { SetAndRepaint(FPressedImageIndex, Value); }
     int FocusedImageIndex() const { return FFocusedImageIndex; }
-    void SetFocusedImageIndex(int Value) { SetInt(FFocusedImageIndex, Value); }
+    void SetFocusedImageIndex(int Value) { SetAndRepaint(FFocusedImageIndex, Value); }
     bool UseGalleryMenuImage() const { return FUseGalleryMenuImage; }
-    void SetUseGalleryMenuImage(bool Value) { SetBool(FUseGalleryMenuImage, Value); }
+    void SetUseGalleryMenuImage(bool Value) { SetAndRepaint(FUseGalleryMenuImage, Value); }
     bool UseGalleryMenuCaption() const { return FUseGalleryMenuCaption; }
-    void SetUseGalleryMenuCaption(bool Value) { SetBool(FUseGalleryMenuCaption, Value); }
+    void SetUseGalleryMenuCaption(bool Value) { SetAndRepaint(FUseGalleryMenuCaption, Value); }
 
     // The image index shown in a state (state images fall back to ImageIndex).
     int StateImageIndex(TzksCtrlState State) const;

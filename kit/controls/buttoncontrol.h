@@ -125,6 +125,15 @@ class TzkCustomButtonControl : public TzkCustomActiveControl {
     bool RepeatTimerRunning() const { return FRepeatTimer != nullptr; }
 
   protected:
+    // Raises the other buttons of class T on the same parent that share this button's group.
+    template <class T> void ReleaseGroupSiblings() {
+        if (!Parent())
+            return;
+        for (int i = 0; i < Parent()->ControlCount(); ++i)
+            if (auto* other = dynamic_cast<T*>(Parent()->Controls(i));
+                other && other != this && other->GroupIndex() == GroupIndex() && other->Down())
+                other->SetDown(false);
+    }
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void KeyDown(WORD& Key, TShiftState Shift) override;

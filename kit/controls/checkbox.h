@@ -29,41 +29,41 @@ class TzkCheckBox : public TzkCustomButtonControl {
     bool Checked() const { return FState == cbChecked; }
     void SetChecked(bool Value) { SetState(Value ? cbChecked : cbUnchecked); }
     bool AllowGrayed() const { return FAllowGrayed; }
-    void SetAllowGrayed(bool Value) { SetBool(FAllowGrayed, Value); }
+    void SetAllowGrayed(bool Value) { SetAndRepaint(FAllowGrayed, Value); }
     // taRightJustify: the caption right of the box; taLeftJustify: left of it (mirrored for
     // right-to-left reading). Other values are ignored.
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value);
     bool UseFontColorToStyleColor() const { return FUseFontColorToStyleColor; }
-    void SetUseFontColorToStyleColor(bool Value) { SetBool(FUseFontColorToStyleColor, Value); }
+    void SetUseFontColorToStyleColor(bool Value) { SetAndRepaint(FUseFontColorToStyleColor, Value); }
     TzkCustomImageCollection* CustomImages() const { return FCustomImages; }
     void SetCustomImages(TzkCustomImageCollection* Value);
 
     // Custom check marks: [check state][control state], control states normal, hot, pressed, disabled.
     int CustomCheckedImageIndex() const { return FIndex[1][0]; }
-    void SetCustomCheckedImageIndex(int Value) { SetInt(FIndex[1][0], Value); }
+    void SetCustomCheckedImageIndex(int Value) { SetAndRepaint(FIndex[1][0], Value); }
     int CustomCheckedImageHotIndex() const { return FIndex[1][1]; }
-    void SetCustomCheckedImageHotIndex(int Value) { SetInt(FIndex[1][1], Value); }
+    void SetCustomCheckedImageHotIndex(int Value) { SetAndRepaint(FIndex[1][1], Value); }
     int CustomCheckedImagePressedIndex() const { return FIndex[1][2]; }
-    void SetCustomCheckedImagePressedIndex(int Value) { SetInt(FIndex[1][2], Value); }
+    void SetCustomCheckedImagePressedIndex(int Value) { SetAndRepaint(FIndex[1][2], Value); }
     int CustomCheckedImageDisabledIndex() const { return FIndex[1][3]; }
-    void SetCustomCheckedImageDisabledIndex(int Value) { SetInt(FIndex[1][3], Value); }
+    void SetCustomCheckedImageDisabledIndex(int Value) { SetAndRepaint(FIndex[1][3], Value); }
     int CustomUnCheckedImageIndex() const { return FIndex[0][0]; }
-    void SetCustomUnCheckedImageIndex(int Value) { SetInt(FIndex[0][0], Value); }
+    void SetCustomUnCheckedImageIndex(int Value) { SetAndRepaint(FIndex[0][0], Value); }
     int CustomUnCheckedImageHotIndex() const { return FIndex[0][1]; }
-    void SetCustomUnCheckedImageHotIndex(int Value) { SetInt(FIndex[0][1], Value); }
+    void SetCustomUnCheckedImageHotIndex(int Value) { SetAndRepaint(FIndex[0][1], Value); }
     int CustomUnCheckedImagePressedIndex() const { return FIndex[0][2]; }
-    void SetCustomUnCheckedImagePressedIndex(int Value) { SetInt(FIndex[0][2], Value); }
+    void SetCustomUnCheckedImagePressedIndex(int Value) { SetAndRepaint(FIndex[0][2], Value); }
     int CustomUnCheckedImageDisabledIndex() const { return FIndex[0][3]; }
-    void SetCustomUnCheckedImageDisabledIndex(int Value) { SetInt(FIndex[0][3], Value); }
+    void SetCustomUnCheckedImageDisabledIndex(int Value) { SetAndRepaint(FIndex[0][3], Value); }
     int CustomGrayedImageIndex() const { return FIndex[2][0]; }
-    void SetCustomGrayedImageIndex(int Value) { SetInt(FIndex[2][0], Value); }
+    void SetCustomGrayedImageIndex(int Value) { SetAndRepaint(FIndex[2][0], Value); }
     int CustomGrayedImageHotIndex() const { return FIndex[2][1]; }
-    void SetCustomGrayedImageHotIndex(int Value) { SetInt(FIndex[2][1], Value); }
+    void SetCustomGrayedImageHotIndex(int Value) { SetAndRepaint(FIndex[2][1], Value); }
     int CustomGrayedImagePressedIndex() const { return FIndex[2][2]; }
-    void SetCustomGrayedImagePressedIndex(int Value) { SetInt(FIndex[2][2], Value); }
+    void SetCustomGrayedImagePressedIndex(int Value) { SetAndRepaint(FIndex[2][2], Value); }
     int CustomGrayedImageDisabledIndex() const { return FIndex[2][3]; }
-    void SetCustomGrayedImageDisabledIndex(int Value) { SetInt(FIndex[2][3], Value); }
+    void SetCustomGrayedImageDisabledIndex(int Value) { SetAndRepaint(FIndex[2][3], Value); }
 
     // The custom image drawn for a check state in a control state, and its alpha (-1: none).
     int CustomImageIndexFor(TCheckBoxState Check, TzksCtrlState Ctrl, std::uint8_t& Alpha) const;
@@ -74,19 +74,6 @@ class TzkCheckBox : public TzkCustomButtonControl {
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
   private:
-    void SetInt(int& Field, int Value) {
-        if (Field == Value)
-            return;
-        Field = Value;
-        RePaintControl();
-    }
-    void SetBool(bool& Field, bool Value) {
-        if (Field == Value)
-            return;
-        Field = Value;
-        RePaintControl();
-    }
-
     TCheckBoxState FState = cbUnchecked;
     bool FAllowGrayed = false;
     TAlignment FAlignment = taRightJustify;

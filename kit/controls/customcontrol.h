@@ -77,6 +77,13 @@ class TzkCustomControl : public TCustomControl {
     void CreateWnd() override;
     void UpdateStyleElements() override { RePaintControl(); }
     bool IsFluentOpaqueActive() const;
+    // The setter of a property that only changes the look: stores a new value and repaints.
+    template <class T> void SetAndRepaint(T& Field, T Value) {
+        if (Field == Value)
+            return;
+        Field = Value;
+        RePaintControl();
+    }
 
     bool FHitTestTransparent = false;
     bool FStopEraseBackground = false;

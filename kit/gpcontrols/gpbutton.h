@@ -16,20 +16,20 @@ class TzkGPButton : public TzkGPCustomButton {
     void ChangeScale(int M, int D, bool isDpiChange) override;
 
     int HotImageIndex() const { return FHotImageIndex; }
-    void SetHotImageIndex(int Value) { SetInt(FHotImageIndex, Value); }
+    void SetHotImageIndex(int Value) { SetAndRepaint(FHotImageIndex, Value); }
     int PressedImageIndex() const { return FPressedImageIndex; }
-    void SetPressedImageIndex(int Value) { SetInt(FPressedImageIndex, Value); }
+    void SetPressedImageIndex(int Value) { SetAndRepaint(FPressedImageIndex, Value); }
     int FocusedImageIndex() const { return FFocusedImageIndex; }
-    void SetFocusedImageIndex(int Value) { SetInt(FFocusedImageIndex, Value); }
+    void SetFocusedImageIndex(int Value) { SetAndRepaint(FFocusedImageIndex, Value); }
     int ImageMargin() const { return FImageMargin; }
     void SetImageMargin(int Value) {
         if (Value >= 0)
-            SetInt(FImageMargin, Value);
+            SetAndRepaint(FImageMargin, Value);
     }
     bool UseGalleryMenuCaption() const { return FUseGalleryMenuCaption; }
-    void SetUseGalleryMenuCaption(bool Value) { SetBool(FUseGalleryMenuCaption, Value); }
+    void SetUseGalleryMenuCaption(bool Value) { SetAndRepaint(FUseGalleryMenuCaption, Value); }
     bool UseGalleryMenuImage() const { return FUseGalleryMenuImage; }
-    void SetUseGalleryMenuImage(bool Value) { SetBool(FUseGalleryMenuImage, Value); }
+    void SetUseGalleryMenuImage(bool Value) { SetAndRepaint(FUseGalleryMenuImage, Value); }
     bool ScaleMarginAndSpacing() const { return FScaleMarginAndSpacing; }
     void SetScaleMarginAndSpacing(bool Value) { FScaleMarginAndSpacing = Value; }
 

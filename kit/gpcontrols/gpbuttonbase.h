@@ -50,11 +50,11 @@ class TzkGPCustomButton : public TzkCustomButtonControl {
     int WidthWithoutCaption() const { return FWidthWithoutCaption; }
     void SetWidthWithoutCaption(int Value) { FWidthWithoutCaption = Value; }
     bool FluentLightEffect() const { return FFluentLightEffect; }
-    void SetFluentLightEffect(bool Value) { SetBool(FFluentLightEffect, Value); }
+    void SetFluentLightEffect(bool Value) { SetAndRepaint(FFluentLightEffect, Value); }
     bool ScaleFrameWidth() const { return FScaleFrameWidth; }
     void SetScaleFrameWidth(bool Value) { FScaleFrameWidth = Value; }
     bool Default() const { return FDefault; }
-    void SetDefault(bool Value) { SetBool(FDefault, Value); }
+    void SetDefault(bool Value) { SetAndRepaint(FDefault, Value); }
     bool Cancel() const { return FCancel; }
     void SetCancel(bool Value) { FCancel = Value; }
     TModalResult ModalResult() const { return FModalResult; }
@@ -80,27 +80,6 @@ class TzkGPCustomButton : public TzkCustomButtonControl {
     // Scales what every GDI+ button scales: the frame width (with ScaleFrameWidth), the shape and
     // arrow sizes, the arrow thickness (when the options ask), the badge font and the caption widths.
     void ScaleBody(int M, int D);
-    // Sets up every other button of class T among the parent's controls in this button's group.
-    template <class T> void ReleaseGroupSiblings() {
-        if (!Parent())
-            return;
-        for (int i = 0; i < Parent()->ControlCount(); ++i)
-            if (auto* other = dynamic_cast<T*>(Parent()->Controls(i));
-                other && other != this && other->GroupIndex() == GroupIndex() && other->Down())
-                other->SetDown(false);
-    }
-    void SetInt(int& Field, int Value) {
-        if (Field == Value)
-            return;
-        Field = Value;
-        RePaintControl();
-    }
-    void SetBool(bool& Field, bool Value) {
-        if (Field == Value)
-            return;
-        Field = Value;
-        RePaintControl();
-    }
 
   private:
     void PaintGPButton(TCanvas* Canvas, TzksCtrlState State, bool Separator, bool WithContent);

@@ -73,13 +73,6 @@ TzkGPCharGlyphOptions* TzkGPThemedCharGlyphButton::GlyphOptions() {
     return FGlyphOptions.get();
 }
 
-void TzkGPThemedCharGlyphButton::SetTextMargin(int Value) {
-    if (FTextMargin == Value)
-        return;
-    FTextMargin = Value;
-    RePaintControl();
-}
-
 void TzkGPThemedCharGlyphButton::ChangeScale(int M, int D, bool isDpiChange) {
     // Written straight into the fields: scaling repaints once at the end, not per value.
     TzkGPCharGlyphOptions* options = GlyphOptions();

@@ -29,7 +29,7 @@ class TzkGPThemedCharGlyphButton : public TzkThemedCustomButton {
     // Margin of the caption: -1 centres it in its box; 0 and above also leave a square glyph column
     // as wide as the button is high.
     int TextMargin() const { return FTextMargin; }
-    void SetTextMargin(int Value);
+    void SetTextMargin(int Value) { SetAndRepaint(FTextMargin, Value); }
 
     void ChangeScale(int M, int D, bool isDpiChange) override;
 

@@ -72,7 +72,7 @@ class TzkGPGlyphButton : public TzkGPCustomButton {
         RePaintControl();
     }
     int TextMargin() const { return FTextMargin; }
-    void SetTextMargin(int Value) { SetInt(FTextMargin, Value); }
+    void SetTextMargin(int Value) { SetAndRepaint(FTextMargin, Value); }
     TColor ColorValue() const { return FColorValue; }
     void SetColorValue(TColor Value);
 

@@ -266,13 +266,8 @@ void TzkCustomStyledButton::SetImageMargin(int Value) {
 }
 
 void TzkCustomStyledButton::SetCustomImages(TzkCustomImageCollection* Value) {
-    if (Value == FCustomImages)
+    if (!ReplaceReference(FCustomImages, Value))
         return;
-    if (FCustomImages)
-        FCustomImages->RemoveFreeNotification(this);
-    FCustomImages = Value;
-    if (Value)
-        Value->FreeNotification(this);
     RePaintControl();
 }
 

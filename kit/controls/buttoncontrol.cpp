@@ -480,13 +480,8 @@ void TzkCustomButtonControl::SetSpacing(int Value) {
     }
 }
 void TzkCustomButtonControl::SetDropDownMenu(TPopupMenu* Value) {
-    if (Value == FDropDownMenu)
+    if (!ReplaceReference(FDropDownMenu, Value))
         return;
-    if (FDropDownMenu)
-        FDropDownMenu->RemoveFreeNotification(this);
-    FDropDownMenu = Value;
-    if (Value)
-        Value->FreeNotification(this);
     RePaintControl();
 }
 void TzkCustomButtonControl::SetGalleryMenu(TzkGalleryMenuBase* Value) {

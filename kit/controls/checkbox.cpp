@@ -73,13 +73,8 @@ void TzkCheckBox::SetAlignment(TAlignment Value) {
 }
 
 void TzkCheckBox::SetCustomImages(TzkCustomImageCollection* Value) {
-    if (Value == FCustomImages)
+    if (!ReplaceReference(FCustomImages, Value))
         return;
-    if (FCustomImages)
-        FCustomImages->RemoveFreeNotification(this);
-    FCustomImages = Value;
-    if (Value)
-        Value->FreeNotification(this);
     RePaintControl();
 }
 

@@ -97,13 +97,7 @@ void TzkLabel::SetGlowEffect(const TzkGlowEffect* Value) {
 }
 
 void TzkLabel::SetFocusControl(TWinControl* Value) {
-    if (Value == FFocusControl)
-        return;
-    if (FFocusControl)
-        FFocusControl->RemoveFreeNotification(this);
-    FFocusControl = Value;
-    if (Value)
-        Value->FreeNotification(this);
+    ReplaceReference(FFocusControl, Value);
 }
 
 void TzkLabel::Notification(TComponent* AComponent, TOperation Operation) {

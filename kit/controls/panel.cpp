@@ -434,13 +434,8 @@ void TzkPanel::ImagesChanged() {
 }
 
 void TzkPanel::SetCollection(TzkCustomImageCollection*& Field, TzkCustomImageCollection* Value) {
-    if (Value == Field)
+    if (!ReplaceReference(Field, Value))
         return;
-    if (Field)
-        Field->RemoveFreeNotification(this);
-    Field = Value;
-    if (Value)
-        Value->FreeNotification(this);
     ImagesChanged();
 }
 

@@ -101,6 +101,18 @@ class TComponent : public TPersistent {
     // the reverse.
     void FreeNotification(TComponent* AComponent);
     void RemoveFreeNotification(TComponent* AComponent);
+    // Points Field, a reference to a component this one does not own, at Value and moves the free
+    // notification along; false when Field already pointed there.
+    template <class T> bool ReplaceReference(T*& Field, T* Value) {
+        if (Field == Value)
+            return false;
+        if (Field)
+            RemoveFreeNotification(Field);
+        Field = Value;
+        if (Value)
+            FreeNotification(Value);
+        return true;
+    }
 
     // Loading: a form's unit builds its components between BeginLoading and EndLoading, so setters
     // see csLoading exactly as while a form resource is streamed; EndLoading calls Loaded on each.

@@ -5,27 +5,6 @@ namespace zk {
 
 namespace {
 
-// Keeps the clip region of a DC and puts it back at the end of the scope. The region itself is
-// saved rather than the whole DC state: the painters select the canvas's own objects, which a
-// RestoreDC would swap behind the canvas's back.
-class TClipRestore {
-  public:
-    explicit TClipRestore(HDC DC) : FDC(DC), FSaved(CreateRectRgn(0, 0, 0, 0)) {
-        FHad = GetClipRgn(DC, FSaved) == 1;
-    }
-    ~TClipRestore() {
-        SelectClipRgn(FDC, FHad ? FSaved : nullptr);
-        DeleteObject(FSaved);
-    }
-    TClipRestore(const TClipRestore&) = delete;
-    TClipRestore& operator=(const TClipRestore&) = delete;
-
-  private:
-    HDC FDC;
-    HRGN FSaved;
-    bool FHad = false;
-};
-
 bool IsActiveLook(TzksCtrlState State) {
     return State == zksHot || State == zksPressed || State == zksFocused;
 }
@@ -418,7 +397,7 @@ void TzkCustomStyledButton::DrawPressedSplitArea(TCanvas* Canvas, TzksCtrlState 
                        : RightToLeft()               ? TRect(0, 0, S, H)
                                                      : TRect(W - S, 0, W, H);
     HDC dc = Canvas->Handle();
-    TClipRestore clip(dc);
+    TClipRegionGuard clip(dc);
     TRect target = area;
     if (themed && FStyleKind != zkbsColorButton) {
         // The whole face pressed, seen through the split area only: its edges stay the face's.
@@ -593,7 +572,7 @@ bool TzkCustomStyledButton::DrawFace(TCanvas* Canvas, TzksCtrlState& State, TzkB
         State = zksHot;
     {
         HDC dc = Canvas->Handle();
-        TClipRestore clip(dc);
+        TClipRegionGuard clip(dc);
         // While the split drop-down is open the split area is painted pressed afterwards.
         if (themed && FMenuDroppedDown && FStyleKind != zkbsTransparent && FStyleKind != zkbsColorButton &&
             FStyleKind != zkbsLink) {

@@ -67,19 +67,6 @@ std::pair<int, int> LineSpan(int Extent, int Size) {
     return {(Extent - Size) / 2, (Extent - Size) / 2 + Size};
 }
 
-// Clip region of the canvas saved on construction and restored on destruction.
-class TClipGuard {
-  public:
-    explicit TClipGuard(HDC DC) : FDC(DC), FSaved(SaveDC(DC)) {}
-    ~TClipGuard() { RestoreDC(FDC, FSaved); }
-    TClipGuard(const TClipGuard&) = delete;
-    TClipGuard& operator=(const TClipGuard&) = delete;
-
-  private:
-    HDC FDC;
-    int FSaved;
-};
-
 } // namespace
 
 TzkGPCustomButton::TzkGPCustomButton(TComponent* AOwner, bool AShowCaption)
@@ -140,7 +127,7 @@ void TzkGPCustomButton::DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) {
     }
     HDC dc = Canvas->Handle();
     auto clipped = [&](const TRect& R, auto&& Paint) {
-        TClipGuard guard(dc);
+        TClipRegionGuard guard(dc);
         IntersectClipRect(dc, R.Left, R.Top, R.Right, R.Bottom);
         Paint();
     };

@@ -74,6 +74,26 @@ class TSaveDCGuard {
     int FSaved;
 };
 
+// Keeps a DC's clip region and puts it back at the end of the scope. Only the region is saved:
+// RestoreDC would also swap the selected pen, brush and font behind a canvas's back.
+class TClipRegionGuard {
+  public:
+    explicit TClipRegionGuard(HDC DC) : FDC(DC), FSaved(CreateRectRgn(0, 0, 0, 0)) {
+        FHad = GetClipRgn(DC, FSaved) == 1;
+    }
+    ~TClipRegionGuard() {
+        SelectClipRgn(FDC, FHad ? FSaved : nullptr);
+        DeleteObject(FSaved);
+    }
+    TClipRegionGuard(const TClipRegionGuard&) = delete;
+    TClipRegionGuard& operator=(const TClipRegionGuard&) = delete;
+
+  private:
+    HDC FDC;
+    HRGN FSaved;
+    bool FHad = false;
+};
+
 // A window's DC from GetDC, released with ReleaseDC.
 class TWindowDC {
   public:

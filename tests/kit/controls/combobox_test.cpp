@@ -1,4 +1,5 @@
 #include "kit/controls/combobox.h"
+#include "kit/controls/comboboxstylehook.h"
 #include "tests/kit/controls/statestyle.h"
 #include "tests/support/testsupport.h"
 
@@ -355,6 +356,100 @@ TEST_F(TzkComboBoxTest, FluentOpaqueModeMakesALayeredWindowOnWindows10Only) {
     EXPECT_TRUE(GetWindowLongW(C->Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
     C->SetFluentUIOpaque(false);
     EXPECT_FALSE(GetWindowLongW(C->Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
+}
+
+TEST_F(TzkComboBoxTest, StyleHookPaintsTheClosedListBoxFromTheStyle) {
+    TStateStyleGuard style;
+    style.Style->StyleColors[scEdit] = clNavy;
+    style.Style->StyleColors[scEditDisabled] = clMaroon;
+    style.Style->FontColors[sfEditBoxTextNormal] = clYellow;
+    C->SetStyle(csOwnerDrawFixed);
+    C->SetItemIndex(1);
+    PumpMessages();
+    const int w = C->Width(), h = C->Height();
+    const int bw = GetSystemMetricsForDpi(SM_CXVSCROLL, 96);
+    auto normal = PaintToBitmap(C);
+    ASSERT_NE(dynamic_cast<TzkComboBoxStyleHook*>(TStyleEngine::HookOf(C)), nullptr);
+    EXPECT_EQ(PixelAt(normal.get(), 0, 0), ColorToRGB(StateFill[1])) << "border, normal";
+    EXPECT_EQ(PixelAt(normal.get(), 2, h / 2), ColorToRGB(clNavy)) << "inside, edit colour";
+    EXPECT_EQ(PixelAt(normal.get(), w - 2 - bw / 2, 3), ColorToRGB(StateFill[1])) << "button, normal";
+    int yellow = 0;
+    for (int y = 3; y < h - 3; ++y)
+        for (int x = 3; x < w - bw - 3; ++x)
+            yellow += PixelAt(normal.get(), x, y) == ColorToRGB(clYellow);
+    EXPECT_GT(yellow, 0) << "the selected item in the style's edit text colour";
+    // The mouse in: hot frame and button.
+    MouseMoveTo(C, 5, 5);
+    auto hot = PaintToBitmap(C);
+    EXPECT_EQ(PixelAt(hot.get(), 0, 0), ColorToRGB(StateFill[2]));
+    EXPECT_EQ(PixelAt(hot.get(), w - 2 - bw / 2, 3), ColorToRGB(StateFill[2]));
+    SendMessageW(C->Handle(), WM_MOUSELEAVE, 0, 0);
+    C->SetEnabled(false);
+    auto disabled = PaintToBitmap(C);
+    EXPECT_EQ(PixelAt(disabled.get(), 0, 0), ColorToRGB(StateFill[4]));
+    EXPECT_EQ(PixelAt(disabled.get(), 2, h / 2), ColorToRGB(clMaroon));
+    C->SetEnabled(true);
+
+    // The edit part and the list ask for their colours: the style's.
+    {
+        TBitmap dcHolder;
+        dcHolder.SetSize(1, 1);
+        HDC dc = dcHolder.Canvas()->Handle();
+        LRESULT brush = SendMessageW(C->Handle(), WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), 0);
+        EXPECT_NE(brush, 0);
+        EXPECT_EQ(GetTextColor(dc), ColorToRGB(clYellow));
+        EXPECT_EQ(GetBkColor(dc), ColorToRGB(clNavy));
+    }
+
+    // The push-button look paints itself: its face element covers the inside.
+    C->SetStyle(csDropDownList);
+    ASSERT_TRUE(C->IsPushButtonLook());
+    auto push = PaintToBitmap(C);
+    EXPECT_EQ(PixelAt(push.get(), 2, h / 2), ColorToRGB(StateFill[1]));
+
+    // Without seBorder the hook leaves the control alone.
+    C->SetStyle(csOwnerDrawFixed);
+    C->SetStyleElements(TStyleElements{seFont, seClient});
+    PumpMessages();
+    auto unhooked = PaintToBitmap(C);
+    EXPECT_NE(PixelAt(unhooked.get(), 2, h / 2), ColorToRGB(clNavy));
+}
+
+TEST_F(TzkComboBoxTest, StyleHookPaintsFrameAndButtonAroundTheEditPart) {
+    TStateStyleGuard style;
+    style.Style->StyleColors[scEdit] = clNavy;
+    C->SetStyle(csDropDown);
+    C->SetItemIndex(2);
+    PumpMessages();
+    const int w = C->Width();
+    const int bw = GetSystemMetricsForDpi(SM_CXVSCROLL, 96);
+    MouseMoveTo(C, w - 5, 5);
+    auto b = PaintToBitmap(C);
+    EXPECT_EQ(PixelAt(b.get(), 0, 0), ColorToRGB(StateFill[2]));
+    EXPECT_EQ(PixelAt(b.get(), w - 2 - bw / 2, 3), ColorToRGB(StateFill[2]));
+    EXPECT_EQ(C->Text(), L"Two");
+}
+
+TEST_F(TzkComboBoxTest, SystemLookHasNoHookAndTheControlDrawsItsItem) {
+    C->SetStyle(csOwnerDrawFixed);
+    C->SetItemIndex(1);
+    PumpMessages();
+    auto b = PaintToBitmap(C);
+    EXPECT_EQ(TStyleEngine::HookOf(C), nullptr);
+    const int bw = GetSystemMetricsForDpi(SM_CXVSCROLL, 96);
+    int black = 0;
+    for (int y = 3; y < C->Height() - 3; ++y)
+        for (int x = 3; x < C->Width() - bw - 3; ++x)
+            black += PixelAt(b.get(), x, y) == ColorToRGB(clBlack);
+    EXPECT_GT(black, 0) << "the item's text, drawn through the owner-draw path";
+    // The push-button look in the system style: text and the themed button.
+    C->SetStyle(csDropDownList);
+    ASSERT_TRUE(C->IsPushButtonLook());
+    auto push = PaintToBitmap(C);
+    EXPECT_GT(InkIn(push.get(), TRect(C->Width() - bw - 2, 3, C->Width() - 3, C->Height() - 3),
+                    PixelAt(push.get(), C->Width() / 2, 3))
+                  .Pixels,
+              0);
 }
 
 } // namespace

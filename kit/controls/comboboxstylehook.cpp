@@ -16,20 +16,19 @@ bool InHookPaint = false;
 
 TzkComboBoxStyleHook::TzkComboBoxStyleHook(TWinControl* AControl) : TMouseTrackControlStyleHook(AControl) {}
 
-TzkComboBoxStyleHook::~TzkComboBoxStyleHook() {
-    if (FBrush)
-        DeleteObject(FBrush);
-}
+TzkComboBoxStyleHook::~TzkComboBoxStyleHook() = default;
 
 TCustomComboBox* TzkComboBoxStyleHook::ComboBox() const {
     return dynamic_cast<TCustomComboBox*>(Control());
 }
 
 bool TzkComboBoxStyleHook::LeftToControl() const {
-    if (!Control()->StyleElements().Contains(seBorder))
-        return true;
+    return !Control()->StyleElements().Contains(seBorder) || !ComboBox();
+}
+
+bool TzkComboBoxStyleHook::PaintLeftToControl() const {
     auto* kit = dynamic_cast<TzkCustomComboBox*>(Control());
-    return !ComboBox() || (kit && kit->IsPushButtonLook());
+    return kit && kit->IsPushButtonLook();
 }
 
 TzksCtrlState TzkComboBoxStyleHook::FaceState() const {
@@ -172,14 +171,12 @@ LRESULT TzkComboBoxStyleHook::EditColors(HDC DC) {
                                               : combo->Color();
     back = ColorToRGB(style->GetSystemColor(back));
     if (!FBrush || back != FBrushColor) {
-        if (FBrush)
-            DeleteObject(FBrush);
-        FBrush = CreateSolidBrush(back);
+        FBrush.Reset(CreateSolidBrush(back));
         FBrushColor = back;
     }
     SetTextColor(DC, ColorToRGB(style->GetSystemColor(text)));
     SetBkColor(DC, back);
-    return reinterpret_cast<LRESULT>(FBrush);
+    return reinterpret_cast<LRESULT>(FBrush.Get());
 }
 
 void TzkComboBoxStyleHook::WndProc(TMessage& Message) {
@@ -187,11 +184,15 @@ void TzkComboBoxStyleHook::WndProc(TMessage& Message) {
         return;
     switch (Message.Msg) {
     case WM_PAINT:
+        if (PaintLeftToControl())
+            return;
         PaintMessage(Message);
         Message.Result = 0;
         Handled = true;
         return;
     case WM_ERASEBKGND:
+        if (PaintLeftToControl())
+            return;
         // A kit list box paints its whole face here (the erase of a paint of its own is skipped).
         if (Message.WParam && !InHookPaint && dynamic_cast<TzkCustomComboBox*>(Control()) &&
             !HasEditPart(ComboBox()))
@@ -209,7 +210,7 @@ void TzkComboBoxStyleHook::WndProc(TMessage& Message) {
 }
 
 void TzkComboBoxStyleHook::AfterMessage(TMessage& Message) {
-    if (LeftToControl())
+    if (LeftToControl() || PaintLeftToControl())
         return;
     switch (Message.Msg) {
     case WM_SETFOCUS:

@@ -3,6 +3,7 @@
 // style's edit colours. A combo box in the push-button look paints itself and is left alone.
 #pragma once
 #include "kit/controls/combobox.h"
+#include "vcl/graphics/gdiguards.h"
 
 namespace zk {
 
@@ -20,12 +21,14 @@ class TzkComboBoxStyleHook : public TMouseTrackControlStyleHook {
 
   private:
     TCustomComboBox* ComboBox() const;
+    // The control keeps all its messages (no seBorder), or only its painting (the push-button look).
     bool LeftToControl() const;
+    bool PaintLeftToControl() const;
     void PaintMessage(TMessage& Message);
     LRESULT EditColors(HDC DC);
     TzksCtrlState FaceState() const;
 
-    HBRUSH FBrush = nullptr;
+    TGdiHandle<HBRUSH> FBrush;
     TColor FBrushColor = clNone;
 };
 

@@ -401,11 +401,19 @@ TEST_F(TzkComboBoxTest, StyleHookPaintsTheClosedListBoxFromTheStyle) {
         EXPECT_EQ(GetBkColor(dc), ColorToRGB(clNavy));
     }
 
-    // The push-button look paints itself: its face element covers the inside.
+    // The push-button look paints itself: its face element covers the inside. Its list still gets
+    // the style's colours.
     C->SetStyle(csDropDownList);
     ASSERT_TRUE(C->IsPushButtonLook());
     auto push = PaintToBitmap(C);
     EXPECT_EQ(PixelAt(push.get(), 2, h / 2), ColorToRGB(StateFill[1]));
+    {
+        TBitmap dcHolder;
+        dcHolder.SetSize(1, 1);
+        HDC dc = dcHolder.Canvas()->Handle();
+        SendMessageW(C->Handle(), WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), 0);
+        EXPECT_EQ(GetTextColor(dc), ColorToRGB(clYellow));
+    }
 
     // Without seBorder the hook leaves the control alone.
     C->SetStyle(csOwnerDrawFixed);

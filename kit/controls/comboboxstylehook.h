@@ -1,6 +1,6 @@
 // TzkComboBoxStyleHook: the kit's combo boxes under a custom style. The frame, the drop-down button
 // and the selected item of a list style come from the style; the edit part and the list get the
-// style's edit colours. A combo box in the push-button look paints itself and is left alone.
+// style's edit colours. A combo box in the push-button look paints itself; its list keeps the colours.
 #pragma once
 #include "kit/controls/combobox.h"
 #include "vcl/graphics/gdiguards.h"

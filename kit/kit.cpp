@@ -1,6 +1,7 @@
 #include "kit/kit.h"
 #include <windows.h>
 #include <gdiplus.h>
+#include "kit/controls/comboboxstylehook.h"
 #include "kit/drawutils/systemchecks.h"
 #include "kit/gpcontrols/gpfontawesome.h"
 
@@ -18,11 +19,13 @@ void InitializeKit() {
     if (Gdiplus::GdiplusStartup(&KitGdiplusToken, &input, nullptr) != Gdiplus::Ok)
         KitGdiplusToken = 0;
     InitDrawUtils();
+    RegisterComboBoxStyleHooks();
     InitGPFontControls();
 }
 
 void FinalizeKit() {
     DoneGPFontControls();
+    UnRegisterComboBoxStyleHooks();
     DoneDrawUtils();
     if (KitGdiplusToken)
         Gdiplus::GdiplusShutdown(KitGdiplusToken);

@@ -67,6 +67,8 @@ class TzkCustomControl : public TCustomControl {
     bool UpdateParentBuffer() const { return FUpdateParentBuffer; }
     void SetUpdateParentBuffer(bool Value) { FUpdateParentBuffer = Value; }
     bool GettingControlBG() const { return FGetControlBG; }
+    // Set by a child that is not a kit control while it captures this control's image.
+    void SetGettingControlBG(bool Value) { FGetControlBG = Value; }
     bool FullUpdating() const { return FFullUpdating; }
 
     // The captured parent background, the size of the control.

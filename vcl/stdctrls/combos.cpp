@@ -50,7 +50,7 @@ void TCustomComboBox::SetDropDownCount(int Value) {
 }
 
 int TCustomComboBox::ItemHeight() const {
-    if (FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable)
+    if (OwnerDrawsItems())
         return FItemHeight;
     if (HWND w = WindowHandle())
         return static_cast<int>(SendMessageW(w, CB_GETITEMHEIGHT, 0, 0));
@@ -144,7 +144,7 @@ void TCustomComboBox::CreateWnd() {
         throw;
     }
     HWND w = WindowHandle();
-    if (FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable) {
+    if (OwnerDrawsItems()) {
         // The measure requests of the creation may not reach the control: set the heights here.
         SendMessageW(w, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), FItemHeight);
         SendMessageW(w, CB_SETITEMHEIGHT, 0, FItemHeight);

@@ -64,6 +64,11 @@ class TCustomComboBox : public TWinControl {
     virtual void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State);
     virtual void MeasureItem(int Index, int& Height);
     bool HasEdit() const { return FStyle == csDropDown || FStyle == csSimple; }
+    // True when the window draws its items through the owner (then the stored ItemHeight is the
+    // items' height); a descendant that always creates an owner-drawn window answers true.
+    virtual bool OwnerDrawsItems() const {
+        return FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable;
+    }
     HWND WindowHandle() const {
         return HandleAllocated() ? const_cast<TCustomComboBox*>(this)->Handle() : nullptr;
     }

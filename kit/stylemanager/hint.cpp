@@ -287,10 +287,15 @@ void TzkHintWindow::Paint() {
     if (themed)
         textColor = ss->GetSystemColor(textColor);
 
-    PrepareFont(c->Font(), false);
-    dc = c->Handle();
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(textColor)));
+    // The canvas applies its font's colour and its brush's mode whenever it selects a new font.
+    c->Brush()->SetStyle(bsClear);
+    auto useFont = [&](bool Bold) {
+        PrepareFont(c->Font(), Bold);
+        c->Font()->SetColor(textColor);
+        dc = c->Handle();
+        SetBkMode(dc, TRANSPARENT);
+    };
+    useFont(false);
     UINT reading = UseRightToLeftReading() ? DT_RTLREADING : 0;
     const std::wstring& text = Caption();
     if (!FExtended) {
@@ -303,25 +308,21 @@ void TzkHintWindow::Paint() {
         TMeasures m = Measure(true);
         int top = r.Top;
         if (!FTitle.empty()) {
-            PrepareFont(c->Font(), true);
-            dc = c->Handle();
+            useFont(true);
             TRect t(r.Left + 5, r.Top + 3, r.Left + 5 + m.Title.cx, r.Top + 3 + m.Title.cy);
             DrawTextW(dc, FTitle.c_str(), static_cast<int>(FTitle.size()), t.AsRECT(),
                       DT_LEFT | DT_NOPREFIX | DT_NOCLIP | reading);
             top = r.Top + m.Title.cy + 7;
-            PrepareFont(c->Font(), false);
-            dc = c->Handle();
+            useFont(false);
         }
         int textX = r.Left + 5;
         if (m.HasImage) {
             FImages->Draw(c, r.Left + 5, top + (r.Bottom - top) / 2 - m.Image.cy / 2, FImageIndex);
             textX = r.Left + m.Image.cx + 10;
-            dc = c->Handle();
+            useFont(false);
         }
         int textY = top + (r.Bottom - top) / 2 - m.Text.cy / 2 - (FTitle.empty() ? 0 : 2);
         TRect t(textX, textY, textX + m.Text.cx, textY + m.Text.cy);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(textColor)));
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), t.AsRECT(),
                   DT_LEFT | DT_NOPREFIX | DT_NOCLIP | reading);
     }

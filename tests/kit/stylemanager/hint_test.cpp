@@ -152,8 +152,12 @@ TEST_F(THintFixture, TitledHintPlacesTitleImageAndText) {
 
         auto bmp = PaintToBitmap(Window());
         TColor textColor = StyleServices(nullptr)->IsSystemStyle() ? ColorToRGB(clInfoText) : clWhite;
-        // Title at (5, 3) in bold; the content below it, centred in what is left.
-        EXPECT_GT(CountNear(bmp.get(), TRect(5, 3, 5 + title.cx, 3 + title.cy), textColor), 10);
+        // Title at (5, 3) in bold, transparent over the background; the content below it, centred in
+        // what is left.
+        TRect titleRect(5, 3, 5 + title.cx, 3 + title.cy);
+        TColor back = PixelAt(bmp.get(), w - 3, 3 + title.cy / 2);
+        EXPECT_GT(CountNear(bmp.get(), titleRect, textColor), 10);
+        EXPECT_GT(CountNear(bmp.get(), titleRect, back, 12), title.cx * title.cy / 3);
         int top = title.cy + 7;
         int imageY = top + (h - top) / 2 - 8;
         EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 5 + 8, imageY + 8), clRed));

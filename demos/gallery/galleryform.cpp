@@ -3,6 +3,7 @@
 #include "demos/gallery/checkboxespage.h"
 #include "demos/gallery/glyphbuttonspage.h"
 #include "demos/gallery/iconfontpage.h"
+#include "demos/gallery/hintspage.h"
 
 namespace gallery {
 
@@ -57,6 +58,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"GDI+ buttons", new TGPButtonsPage(this));
     AddPage(L"Glyph buttons", new TGlyphButtonsPage(this));
     AddPage(L"Icon-font buttons", new TIconFontPage(this));
+    AddPage(L"Hints", new THintsPage(this));
     EndLoading();
     ShowPage(L"Transparency");
 }

@@ -444,6 +444,53 @@ TEST_F(TAppHintFixture, ControlWithoutShowHintShowsNone) {
     EXPECT_EQ(ShownHintWindow(), nullptr);
 }
 
+// Answers CM_HINTSHOW: refuses the hint, or rewrites its text.
+class THintShowPanel : public TCountingPanel {
+    VCL_CLASS(THintShowPanel, TCountingPanel)
+  public:
+    using TCountingPanel::TCountingPanel;
+    bool Refuse = false;
+    void Dispatch(TMessage& Message) override {
+        if (Message.Msg == CM_HINTSHOW) {
+            auto* info = reinterpret_cast<THintInfo*>(Message.LParam);
+            EXPECT_EQ(info->HintControl, this);
+            info->HintStr = L"Rewritten";
+            Message.Result = Refuse ? 1 : 0;
+            return;
+        }
+        TCountingPanel::Dispatch(Message);
+    }
+};
+
+TEST_F(TAppHintFixture, ParentShowHintAndHintShowDecideWhatShows) {
+    // The form shows hints: a child that follows its parent shows its own.
+    Main->SetShowHint(true);
+    Hover(Quiet);
+    PumpFor(200);
+    ASSERT_NE(ShownHintWindow(), nullptr);
+    EXPECT_EQ(ShownHintWindow()->Caption(), L"Not shown");
+    // CM_HINTSHOW may change the text or refuse the hint.
+    for (bool refuse : {false, true}) {
+        auto* p = new THintShowPanel(Main);
+        p->SetBounds(10, 100, 120, 80);
+        p->SetHint(L"Original");
+        p->Refuse = refuse;
+        p->SetParent(Main);
+        PumpMessages();
+        Hover(p);
+        PumpFor(200);
+        THintWindow* w = ShownHintWindow();
+        if (refuse) {
+            EXPECT_EQ(w, nullptr);
+        } else {
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->Caption(), L"Rewritten");
+        }
+        Hover(Quiet);
+        delete p;
+    }
+}
+
 TEST_F(TAppHintFixture, ActiveForApplicationMakesControlHintsStyled) {
     auto* hint = new TzkHint(Main);
     EXPECT_EQ(std::wstring(HintWindowClass.ClassName), L"THintWindow");

@@ -4,6 +4,7 @@
 #include "demos/gallery/comboboxespage.h"
 #include "demos/gallery/glyphbuttonspage.h"
 #include "demos/gallery/iconfontpage.h"
+#include "demos/gallery/hintspage.h"
 
 namespace gallery {
 
@@ -59,6 +60,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Glyph buttons", new TGlyphButtonsPage(this));
     AddPage(L"Icon-font buttons", new TIconFontPage(this));
     AddPage(L"Combo boxes", new TComboBoxesPage(this));
+    AddPage(L"Hints", new THintsPage(this));
     EndLoading();
     ShowPage(L"Transparency");
 }

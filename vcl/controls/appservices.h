@@ -18,6 +18,11 @@ void SetMouseControl(TControl* Control);
 class TWinControl;
 struct TMessage;
 
+// The application's hint handling sees the mouse and key messages of every control, and a
+// WM_MOUSELEAVE with a nil control when the mouse has left the last one.
+using THintMessageHandler = void (*)(TControl* Control, TMessage& Message);
+void SetHintMessageHandler(THintMessageHandler Handler);
+
 // Gives an attached style hook the first turn at a control's message; true when the hook handled
 // it. The style engine installs it.
 using TStyleHookDispatch = bool (*)(TWinControl* Control, TMessage& Message);

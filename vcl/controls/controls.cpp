@@ -11,6 +11,7 @@ namespace vcl {
 namespace {
 
 TControl* g_MouseControl = nullptr;
+THintMessageHandler g_HintMessageHandler = nullptr;
 TControl* g_CaptureControl = nullptr;
 // The control whose window is being created: its first messages arrive before the window
 // property that maps the handle to the control exists.
@@ -101,6 +102,14 @@ void SetMouseControl(TControl* Control) {
         old->Perform(CM_MOUSELEAVE);
     if (Control && g_MouseControl == Control)
         Control->Perform(CM_MOUSEENTER);
+    if (!Control && g_HintMessageHandler) {
+        TMessage leave{WM_MOUSELEAVE, 0, 0, 0};
+        g_HintMessageHandler(nullptr, leave);
+    }
+}
+
+void SetHintMessageHandler(THintMessageHandler Handler) {
+    g_HintMessageHandler = Handler;
 }
 
 // ---------------------------------------------------------------- TMargins
@@ -283,6 +292,9 @@ LRESULT TControl::Perform(UINT Msg, WPARAM WParam, LPARAM LParam) {
 }
 
 void TControl::WndProc(TMessage& Message) {
+    if (g_HintMessageHandler && ((Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST) ||
+                                 Message.Msg == WM_KEYDOWN || Message.Msg == WM_SYSKEYDOWN))
+        g_HintMessageHandler(this, Message);
     switch (Message.Msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -513,6 +525,17 @@ void TControl::Click() {
         FActionLink->Execute();
     else
         OnClick(this);
+}
+
+bool TControl::ShowHint() const {
+    if (FParentShowHint && FParent)
+        return FParent->ShowHint();
+    return FShowHint;
+}
+
+void TControl::SetShowHint(bool Value) {
+    FShowHint = Value;
+    FParentShowHint = false;
 }
 
 void TControl::SetAction(TBasicAction* Value) {

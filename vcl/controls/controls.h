@@ -238,6 +238,12 @@ class TControl : public TComponent {
     TBasicActionLink* ActionLink() const { return FActionLink.get(); }
     const std::wstring& Hint() const { return FHint; }
     void SetHint(const std::wstring& Value) { FHint = Value; }
+    // The application shows the control's hint; while ParentShowHint the parent's setting applies.
+    bool ShowHint() const;
+    // Also clears ParentShowHint.
+    void SetShowHint(bool Value);
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool Value) { FParentShowHint = Value; }
 
     TNotifyEvent OnClick;
     TNotifyEvent OnResize;
@@ -285,6 +291,8 @@ class TControl : public TComponent {
     TBiDiMode FBiDiMode = bdLeftToRight;
     std::unique_ptr<TBasicActionLink> FActionLink;
     std::wstring FHint;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
 
     friend class TWinControl;
 };

@@ -35,6 +35,9 @@ constexpr UINT CM_MOUSEENTER = CM_BASE + 19;
 constexpr UINT CM_MOUSELEAVE = CM_BASE + 20;
 constexpr UINT CM_SHOWINGCHANGED = CM_BASE + 25;
 constexpr UINT CM_CONTROLCHANGE = CM_BASE + 31;
+// The application is about to show the control's hint (LParam: the THintInfo*, which the control may
+// change); a non-zero result keeps the hint from showing.
+constexpr UINT CM_HINTSHOW = CM_BASE + 48;
 constexpr UINT CM_RECREATEWND = CM_BASE + 51;
 constexpr UINT CM_STYLECHANGED = CM_BASE + 69;
 constexpr UINT CM_BIDIMODECHANGED = CM_BASE + 59;

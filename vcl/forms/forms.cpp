@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <exception>
 #include "vcl/controls/appservices.h"
+#include "vcl/controls/timer.h"
+#include "vcl/forms/hintwindow.h"
 #include "vcl/core/sysutils.h"
 #include "vcl/themes/stylehooks.h"
 
@@ -331,6 +333,14 @@ TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {
     HDC dc = GetDC(nullptr);
     FPixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
     ReleaseDC(nullptr, dc);
+    FHintFont.SetPixelsPerInch(FPixelsPerInch);
+    NONCLIENTMETRICSW metrics{sizeof(metrics)};
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
+        FHintFont.SetName(metrics.lfStatusFont.lfFaceName);
+        if (metrics.lfStatusFont.lfHeight != 0)
+            FHintFont.SetHeight(metrics.lfStatusFont.lfHeight);
+    }
+    FHintFont.SetColor(clInfoText);
 }
 
 namespace {
@@ -404,7 +414,76 @@ void ApplicationExceptionHandler(TObject* Sender) {
     if (Application)
         Application->HandleException(Sender);
 }
+
+void ApplicationHintMessage(TControl* Control, TMessage& Message) {
+    if (!Application)
+        return;
+    switch (Message.Msg) {
+    case WM_MOUSEMOVE:
+        if (Control)
+            Application->HintMouseMessage(Control, Message);
+        break;
+    case WM_MOUSELEAVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_MOUSEWHEEL:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        Application->CancelHint();
+        break;
+    default:
+        break;
+    }
+}
+
+// Rows of the cursor shape below its hot spot: a hint placed that much lower is not covered by it.
+int CursorHeightBelowHotSpot() {
+    int result = GetSystemMetrics(SM_CYCURSOR);
+    ICONINFO info{};
+    if (HCURSOR cursor = GetCursor(); cursor && GetIconInfo(cursor, &info)) {
+        BITMAP bm{};
+        if (info.hbmMask && GetObjectW(info.hbmMask, sizeof(bm), &bm))
+            result = (info.hbmColor ? bm.bmHeight : bm.bmHeight / 2) - static_cast<int>(info.yHotspot);
+        if (info.hbmMask)
+            DeleteObject(info.hbmMask);
+        if (info.hbmColor)
+            DeleteObject(info.hbmColor);
+    }
+    return result;
+}
+
+// The control whose hint shows for Control: the nearest one up the parents that shows hints.
+TControl* HintControlOf(TControl* Control) {
+    TControl* c = Control;
+    while (c && !c->ShowHint())
+        c = c->Parent();
+    return c;
+}
+
+// The first non-empty hint up the parents.
+std::wstring HintOf(TControl* Control) {
+    for (TControl* c = Control; c; c = c->Parent())
+        if (!c->Hint().empty())
+            return c->Hint();
+    return {};
+}
+
+TRect ScreenRectOf(TControl* Control) {
+    TPoint o = Control->ClientToScreen({0, 0});
+    TRect r = Control->ClientRect();
+    r.Offset(o.X, o.Y);
+    return r;
+}
 } // namespace
+
+std::wstring GetShortHint(const std::wstring& Hint) {
+    std::size_t bar = Hint.find(L'|');
+    return bar == std::wstring::npos ? Hint : Hint.substr(0, bar);
+}
 
 TApplication::TApplication() : TComponent(nullptr) {
     Application = this;
@@ -414,6 +493,7 @@ TApplication::TApplication() : TComponent(nullptr) {
     InitCommonControlsEx(&icc);
     Screen = new TScreen(nullptr);
     SetApplicationExceptionHandler(&ApplicationExceptionHandler);
+    SetHintMessageHandler(&ApplicationHintMessage);
     // The styles the program carries become available at start-up; forms get their caption and
     // frame in the style.
     TStyleManager::RegisterResourceStyles();
@@ -423,6 +503,7 @@ TApplication::TApplication() : TComponent(nullptr) {
 
 TApplication::~TApplication() {
     Destroying();
+    SetHintMessageHandler(nullptr);
     // Forms (owned components) go before the screen and GDI+.
     while (ComponentCount() > 0) {
         TComponent* c = Components(ComponentCount() - 1);
@@ -440,8 +521,118 @@ TApplication::~TApplication() {
 
 void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
     TComponent::Notification(AComponent, Operation);
-    if (Operation == opRemove && AComponent == FMainForm)
+    if (Operation != opRemove)
+        return;
+    if (AComponent == FMainForm)
         FMainForm = nullptr;
+    if (AComponent == FHintControl) {
+        FHintControl = nullptr;
+        if (FHintTimer)
+            FHintTimer->SetEnabled(false);
+    }
+    if (AComponent == FHintWindow)
+        FHintWindow = nullptr;
+    if (AComponent == FHintTimer)
+        FHintTimer = nullptr;
+}
+
+void TApplication::SetShowHint(bool Value) {
+    if (Value == FShowHint)
+        return;
+    FShowHint = Value;
+    if (!Value)
+        CancelHint();
+}
+
+void TApplication::StartHintTimer(int Interval, bool Show) {
+    if (!FHintTimer) {
+        FHintTimer = new TTimer(this);
+        FHintTimer->SetEnabled(false);
+        FHintTimer->SetOnTimer(TNotifyEvent::Bind(this, &TApplication::HintTimerExpired));
+    }
+    FHintTimer->SetEnabled(false);
+    FHintTimerShows = Show;
+    FHintTimer->SetInterval(static_cast<unsigned>(std::max(Interval, 1)));
+    FHintTimer->SetEnabled(true);
+}
+
+void TApplication::HintTimerExpired(TObject*) {
+    if (FHintTimer)
+        FHintTimer->SetEnabled(false);
+    if (FHintTimerShows) {
+        POINT p{};
+        GetCursorPos(&p);
+        ActivateHint({p.x, p.y});
+    } else {
+        HideHint();
+    }
+}
+
+void TApplication::HintMouseMessage(TControl* Control, TMessage& Message) {
+    TControl* hintControl = FShowHint ? HintControlOf(Control) : nullptr;
+    if (!hintControl) {
+        CancelHint();
+        return;
+    }
+    TPoint p = Control->ClientToScreen({Message.XPos(), Message.YPos()});
+    if (hintControl == FHintControl && FHintCursorRect.Contains(p))
+        return;
+    int pause = FHintActive ? FHintShortPause : FHintPause;
+    ReplaceReference(FHintControl, hintControl);
+    FHintCursorRect = ScreenRectOf(hintControl);
+    StartHintTimer(pause, true);
+}
+
+void TApplication::ActivateHint(TPoint CursorPos) {
+    if (FHintTimer)
+        FHintTimer->SetEnabled(false);
+    if (!FHintControl || !FShowHint)
+        return;
+    THintInfo info;
+    info.HintControl = FHintControl;
+    info.HintWindowClass = HintWindowClass;
+    info.HintPos = {CursorPos.X, CursorPos.Y + CursorHeightBelowHotSpot()};
+    info.HintMaxWidth = Screen ? Screen->Width() : GetSystemMetrics(SM_CXSCREEN);
+    info.CursorRect = FHintControl->ClientRect();
+    info.CursorPos = FHintControl->ScreenToClient(CursorPos);
+    info.HideTimeout = FHintHidePause;
+    info.HintStr = GetShortHint(HintOf(FHintControl));
+    bool canShow = FHintControl->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) == 0;
+    if (!canShow || info.HintStr.empty() || !info.HintWindowClass.Create || !FHintControl) {
+        HideHint();
+        return;
+    }
+    if (FHintWindow && FHintWindow->ClassName() != info.HintWindowClass.ClassName) {
+        THintWindow* old = FHintWindow;
+        FHintWindow = nullptr;
+        delete old;
+    }
+    if (!FHintWindow)
+        FHintWindow = info.HintWindowClass.Create(this);
+    FHintWindow->SetColor(info.HintColor);
+    TRect r = FHintWindow->CalcHintRect(info.HintMaxWidth, info.HintStr, info.HintData);
+    r.Offset(info.HintPos.X, info.HintPos.Y);
+    FHintWindow->ActivateHintData(r, info.HintStr, info.HintData);
+    FHintActive = true;
+    FHintCursorRect = info.CursorRect;
+    TPoint o = FHintControl->ClientToScreen({0, 0});
+    FHintCursorRect.Offset(o.X, o.Y);
+    if (info.HideTimeout > 0)
+        StartHintTimer(info.HideTimeout, false);
+}
+
+void TApplication::HideHint() {
+    if (FHintWindow && FHintWindow->HandleAllocated())
+        FHintWindow->ReleaseHandle();
+    FHintActive = false;
+}
+
+void TApplication::CancelHint() {
+    if (FHintTimer)
+        FHintTimer->SetEnabled(false);
+    HideHint();
+    if (FHintControl)
+        ReplaceReference(FHintControl, static_cast<TControl*>(nullptr));
 }
 
 void TApplication::Run() {

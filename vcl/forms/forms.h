@@ -10,6 +10,8 @@ namespace vcl {
 
 class TCustomForm;
 class TTitleBarPanel;
+class THintWindow;
+class TTimer;
 
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 using enum TCloseAction;
@@ -155,11 +157,14 @@ class TScreen : public TComponent {
     TCustomForm* ActiveForm() const { return FActiveForm; }
     int FormCount() const { return static_cast<int>(FForms.size()); }
     TCustomForm* Forms(int Index) const { return FForms.at(Index); }
+    // The system's tooltip font (at PixelsPerInch) in the tooltip text colour.
+    TFont* HintFont() { return &FHintFont; }
 
   private:
     friend class TCustomForm;
     static TMonitor Describe(HMONITOR Handle, int Index);
     int FPixelsPerInch = 96;
+    TFont FHintFont;
     TCustomForm* FActiveForm = nullptr;
     std::vector<TCustomForm*> FForms;
 };
@@ -197,6 +202,27 @@ class TApplication : public TComponent {
     const std::wstring& Title() const { return FTitle; }
     void SetTitle(const std::wstring& Value) { FTitle = Value; }
 
+    // Control hints: shown when the mouse rests HintPause ms over a control with ShowHint and a
+    // hint (HintShortPause while a hint is already up), hidden after HintHidePause ms, a click, a
+    // key or when the mouse leaves the control.
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool Value);
+    int HintPause() const { return FHintPause; }
+    void SetHintPause(int Value) { FHintPause = Value; }
+    int HintShortPause() const { return FHintShortPause; }
+    void SetHintShortPause(int Value) { FHintShortPause = Value; }
+    int HintHidePause() const { return FHintHidePause; }
+    void SetHintHidePause(int Value) { FHintHidePause = Value; }
+    // Shows the hint of the control the mouse rests on now, for the cursor at CursorPos.
+    void ActivateHint(TPoint CursorPos);
+    // Hides the hint window; the control keeps its turn until the mouse leaves it.
+    void HideHint();
+    // Hides the hint and forgets its control.
+    void CancelHint();
+    // The mouse moved over Control: a new hint control (or leaving the last one's rectangle) starts
+    // the hint pause.
+    void HintMouseMessage(TControl* Control, TMessage& Message);
+
     TExceptionEvent OnException;
     TIdleEvent OnIdle;
 
@@ -207,11 +233,23 @@ class TApplication : public TComponent {
     bool ProcessMessage();
     bool IsDialogMessage(MSG& Msg);
     void Idle();
+    void StartHintTimer(int Interval, bool Show);
+    void HintTimerExpired(TObject* Sender);
 
     ULONG_PTR FGdiplusToken = 0;
     TCustomForm* FMainForm = nullptr;
     bool FTerminated = false;
     std::wstring FTitle;
+    bool FShowHint = true;
+    int FHintPause = 500;
+    int FHintShortPause = 50;
+    int FHintHidePause = 2500;
+    TControl* FHintControl = nullptr;
+    THintWindow* FHintWindow = nullptr;
+    TTimer* FHintTimer = nullptr;
+    bool FHintTimerShows = true;
+    bool FHintActive = false;
+    TRect FHintCursorRect;
 };
 
 extern TApplication* Application;

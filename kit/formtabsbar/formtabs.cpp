@@ -67,6 +67,13 @@ int TzkFormTabsBarTabs::IndexOf(const TCustomForm* AForm) const {
     return -1;
 }
 
+int TzkFormTabsBarTabs::IndexOfComponent(const TComponent* AComponent) const {
+    for (int i = 0; i < Count(); ++i)
+        if (static_cast<const TComponent*>(GetItem(i)->Form()) == AComponent)
+            return i;
+    return -1;
+}
+
 TzkFormTabsBarTab* TzkFormTabsBarTabs::GetTab(const TCustomForm* AForm) const {
     const int i = IndexOf(AForm);
     return i >= 0 ? GetItem(i) : nullptr;
@@ -77,8 +84,12 @@ TzkFormTabsBarTab* TzkFormTabsBarTabs::AddForm(TForm* AForm) {
         return tab;
     auto tab = static_cast<TzkFormTabsBarTab*>(Add());
     tab->SetForm(AForm);
-    if (FBar)
+    if (FBar) {
+        // A form freed before it ever had a window still takes its tab with it.
+        if (AForm)
+            AForm->FreeNotification(FBar);
         FBar->Invalidate();
+    }
     return tab;
 }
 

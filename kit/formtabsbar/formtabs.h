@@ -61,6 +61,8 @@ class TzkFormTabsBarTabs : public TCollection {
     // Index of the first tab of AForm, -1 when none.
     int IndexOf(const TCustomForm* AForm) const;
     TzkFormTabsBarTab* GetTab(const TCustomForm* AForm) const;
+    // The same by component identity (safe while the form is being freed).
+    int IndexOfComponent(const TComponent* AComponent) const;
     // The tab of AForm; a new one at the end when it has none.
     TzkFormTabsBarTab* AddForm(TForm* AForm);
     void DeleteForm(const TCustomForm* AForm);

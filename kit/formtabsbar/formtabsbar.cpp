@@ -74,6 +74,28 @@ void TzkCustomFormTabsBar::Notification(TComponent* AComponent, TOperation Opera
     if (AComponent == FUpDownPanel)
         FUpDownPanel = nullptr;
     FFormDragger.Forget(AComponent);
+    const int index = FTabs ? FTabs->IndexOfComponent(AComponent) : -1;
+    if (index >= 0) {
+        ForgetTab(index);
+        FTabs->Delete(index);
+        Invalidate();
+    }
+}
+
+void TzkCustomFormTabsBar::ForgetTab(int Index) {
+    HideTabHint();
+    if (FMouseCaptureTab == FTabs->GetItem(Index))
+        FMouseCaptureTab = nullptr;
+    if (FMouseDragTabIndex >= 0) {
+        FMouseDragTabIndex = -1;
+        FMouseDownX = -1;
+        FDragScrolling = false;
+        if (HandleAllocated())
+            KillTimer(Handle(), TabDragScrollTimerId);
+    }
+    FTabHotIndex = -1;
+    if (FFocusedTabIndex >= Index)
+        FFocusedTabIndex = std::max(-1, FFocusedTabIndex - 1);
 }
 
 bool TzkCustomFormTabsBar::Busy() const {
@@ -131,18 +153,7 @@ void TzkCustomFormTabsBar::RemoveManagedForm(TCustomForm* AForm) {
     if (index < 0)
         return;
     TWinControl* parent = AForm->FormStyle() == fsMDIChild ? nullptr : AForm->Parent();
-    HideTabHint();
-    if (FMouseCaptureTab == FTabs->GetItem(index))
-        FMouseCaptureTab = nullptr;
-    if (FMouseDragTabIndex >= 0) {
-        FMouseDragTabIndex = -1;
-        FMouseDownX = -1;
-        if (HandleAllocated())
-            KillTimer(Handle(), TabDragScrollTimerId);
-    }
-    FTabHotIndex = -1;
-    if (FFocusedTabIndex >= index)
-        FFocusedTabIndex = std::max(-1, FFocusedTabIndex - 1);
+    ForgetTab(index);
     FTabs->DeleteForm(AForm);
     if (Busy())
         return;

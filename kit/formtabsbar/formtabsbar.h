@@ -125,6 +125,8 @@ class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager 
 
   private:
     bool Busy() const;
+    // Drops every reference to the tab at Index before it goes.
+    void ForgetTab(int Index);
     bool IsFormMinimized(TCustomForm* AForm) const;
     void TabsMenuItemClick(TObject* Sender);
     void ShowTabsMenu();

@@ -1,6 +1,7 @@
 #include "demos/gallery/galleryform.h"
 #include "demos/gallery/buttonspage.h"
 #include "demos/gallery/checkboxespage.h"
+#include "demos/gallery/formtabspage.h"
 #include "demos/gallery/glyphbuttonspage.h"
 #include "demos/gallery/iconfontpage.h"
 
@@ -57,6 +58,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"GDI+ buttons", new TGPButtonsPage(this));
     AddPage(L"Glyph buttons", new TGlyphButtonsPage(this));
     AddPage(L"Icon-font buttons", new TIconFontPage(this));
+    AddPage(L"Form tabs", new TFormTabsPage(this));
     EndLoading();
     ShowPage(L"Transparency");
 }

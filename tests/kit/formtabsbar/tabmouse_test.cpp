@@ -114,3 +114,31 @@ TEST_F(TTabMouse, ATruncatedCaptionShowsInFullInAHint) {
 
 } // namespace
 } // namespace zktest
+
+namespace zktest {
+namespace {
+
+using TTabKeys = TTabMouse;
+
+TEST_F(TTabKeys, ArrowsMoveTheFocusedTabAndEnterShowsItsForm) {
+    EXPECT_EQ(SendMessageW(Bar->Handle(), WM_GETDLGCODE, 0, 0), DLGC_WANTARROWS);
+    EXPECT_EQ(Bar->FocusedTabIndex(), 2);
+    SendKey(Bar, VK_LEFT);
+    EXPECT_EQ(Bar->FocusedTabIndex(), 1);
+    SendKey(Bar, VK_HOME);
+    EXPECT_EQ(Bar->FocusedTabIndex(), 0);
+    SendKey(Bar, VK_LEFT);
+    EXPECT_EQ(Bar->FocusedTabIndex(), 0);
+    // Enter on a focused tab that is not selected shows its form; the selection follows.
+    SendKey(Bar, VK_RETURN, false);
+    EXPECT_EQ(SelectedForm(), A);
+    SendKey(Bar, VK_END);
+    EXPECT_EQ(Bar->FocusedTabIndex(), 2);
+    SendKey(Bar, VK_RIGHT);
+    EXPECT_EQ(Bar->FocusedTabIndex(), 2);
+    SendKey(Bar, VK_SPACE, false);
+    EXPECT_EQ(SelectedForm(), C);
+}
+
+} // namespace
+} // namespace zktest

@@ -1,5 +1,6 @@
 // The bar's paint: background and bottom line, selected and normal tabs, separators, close
 // buttons and captions, in the classic look (exact colours) and in the themed system look.
+#include <algorithm>
 #include "tests/kit/formtabsbar/tabsfixture.h"
 
 namespace zktest {
@@ -88,6 +89,34 @@ TEST_F(TTabPaint, ThemedLookMarksTheSelectedTabWithTheTabElement) {
         changed += PixelAt(bmp.get(), x, 3) != PixelAt(plain.get(), x, 3);
     EXPECT_GT(changed, 20);
     EXPECT_EQ(PixelAt(bmp.get(), 60, 3), PixelAt(plain.get(), 60, 3));
+}
+
+TEST_F(TTabPaint, TheTabsMenuButtonEndsTheTabsAreaAndShowsThreeBars) {
+    TThemesGuard classic(false);
+    Bar->SetShowTabsMenuButton(true);
+    const TRect button = Bar->GetTabsMenuButtonRect();
+    const int m = std::min(24, 2 * GetSystemMetricsForDpi(SM_CYVSCROLL, 96));
+    EXPECT_EQ(button, TRect(640 - m - 1, 0, 639, 29));
+    EXPECT_EQ(Bar->GetTabsRect(), TRect(2, 0, 640 - m - 1, 29));
+    auto bmp = PaintToBitmap(Bar);
+    const TColor face = ColorToRGB(clBtnFace), text = ColorToRGB(clBtnText);
+    const int cx = (button.Left + button.Right) / 2, cy = (button.Top + button.Bottom) / 2;
+    for (int dy : {-4, 0, 4})
+        EXPECT_EQ(PixelAt(bmp.get(), cx, button.Top + cy + dy), text) << dy;
+    EXPECT_EQ(PixelAt(bmp.get(), cx, button.Top + cy + 2), face);
+    // Hot, the classic look frames it as a push button.
+    const TColor edgeBefore = PixelAt(bmp.get(), button.Left, cy);
+    Bar->Tabs()->AddForm(NewDocument(L"One", false, false));
+    const TPoint p = Bar->ClientToScreen({cx, cy});
+    SetCursorPos(p.X, p.Y);
+    MouseMoveTo(Bar, cx, cy);
+    bmp = PaintToBitmap(Bar);
+    EXPECT_NE(PixelAt(bmp.get(), button.Left, cy), edgeBefore);
+    EXPECT_EQ(PixelAt(bmp.get(), cx, button.Top + cy), text);
+    // Switched off, the menu goes and the tabs take the whole width.
+    Bar->SetShowTabsMenuButton(false);
+    EXPECT_EQ(Bar->TabsMenu(), nullptr);
+    EXPECT_EQ(Bar->GetTabsRect().Right, 640);
 }
 
 } // namespace

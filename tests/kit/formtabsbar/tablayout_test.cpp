@@ -1,4 +1,5 @@
 // Tab widths within the bar's limits, the tabs' places, and scrolling when they do not fit.
+#include <algorithm>
 #include "tests/kit/formtabsbar/tabsfixture.h"
 
 namespace zktest {
@@ -111,6 +112,33 @@ TEST_F(TTabLayout, TabsLineUpAndScrollWhenTheyDoNotFit) {
     }
     EXPECT_EQ(Bar->FirstDrawIndex(), 0);
     EXPECT_EQ(Bar->UpDown(), nullptr);
+}
+
+TEST_F(TTabLayout, ATabDraggedPastTheLeftEdgeScrollsAndTravelsWithIt) {
+    Bar->SetTabWidth(120);
+    std::vector<TForm*> forms;
+    for (int i = 0; i < 6; ++i)
+        forms.push_back(NewDocument(std::to_wstring(i), true));
+    Bar->CalcTabRects();
+    ASSERT_NE(Bar->UpDown(), nullptr);
+    ASSERT_EQ(Bar->FirstDrawIndex(), 2);
+    auto move = [&](int X) {
+        const TPoint p = Bar->ClientToScreen({X, 15});
+        SetCursorPos(std::max(0, p.X), p.Y);
+        MouseMoveTo(Bar, X, 15);
+    };
+    move(60);
+    SendMouse(Bar, WM_LBUTTONDOWN, 60, 15, MK_LBUTTON);
+    move(50);
+    move(20);
+    PumpFor(500);
+    EXPECT_EQ(Bar->FirstDrawIndex(), 0);
+    EXPECT_EQ(TabForms(), (std::vector<TForm*>{forms[2], forms[0], forms[1], forms[3], forms[4], forms[5]}));
+    SendMouse(Bar, WM_LBUTTONUP, 20, 15);
+    // Released, the scrolling stops.
+    Bar->MakeTabVisible(5);
+    PumpFor(300);
+    EXPECT_EQ(Bar->FirstDrawIndex(), 2);
 }
 
 } // namespace

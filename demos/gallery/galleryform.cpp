@@ -2,6 +2,7 @@
 #include "demos/gallery/buttonspage.h"
 #include "demos/gallery/checkboxespage.h"
 #include "demos/gallery/comboboxespage.h"
+#include "demos/gallery/formtabspage.h"
 #include "demos/gallery/glyphbuttonspage.h"
 #include "demos/gallery/iconfontpage.h"
 #include "demos/gallery/hintspage.h"
@@ -61,6 +62,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Icon-font buttons", new TIconFontPage(this));
     AddPage(L"Combo boxes", new TComboBoxesPage(this));
     AddPage(L"Hints", new THintsPage(this));
+    AddPage(L"Form tabs", new TFormTabsPage(this));
     EndLoading();
     ShowPage(L"Transparency");
 }

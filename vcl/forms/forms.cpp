@@ -3,6 +3,7 @@
 #include <gdiplus.h>
 #include <algorithm>
 #include <exception>
+#include <utility>
 #include "vcl/controls/appservices.h"
 #include "vcl/controls/timer.h"
 #include "vcl/forms/hintwindow.h"
@@ -41,6 +42,8 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner), FCanvas(std:
 
 TCustomForm::~TCustomForm() {
     Destroying();
+    // The base destructor destroys the window where this class no longer sees its WM_DESTROY.
+    RemoveFromVisualManager();
     if (FCreated)
         OnDestroy(this);
     if (Screen) {
@@ -103,11 +106,93 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
 }
 
 void TCustomForm::CreateWnd() {
+    IFormVisualManager* manager = FindVisualManager();
+    if (manager && !manager->AcceptManagedForm(this))
+        manager = nullptr;
     TWinControl::CreateWnd();
     if (FPosition == poDefault && !Parent()) {
         RECT r{};
         GetWindowRect(Handle(), &r);
         UpdateBoundsFields(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
+    if (FIcon) {
+        SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FIcon));
+        SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FIcon));
+    }
+    if (manager) {
+        FActiveVisualManager = manager;
+        manager->AddManagedForm(this);
+    }
+}
+
+IFormVisualManager* TCustomForm::FindVisualManager() {
+    TCustomForm* mainForm = Application ? Application->MainForm() : nullptr;
+    if (mainForm == this)
+        return nullptr;
+    IFormVisualManager* manager = FVisualManager;
+    if (!manager) {
+        if (FFormStyle == fsMDIChild || (Application && Owner() == Application))
+            manager = mainForm ? mainForm->FVisualManager : nullptr;
+        else if (auto ownerForm = dynamic_cast<TCustomForm*>(Owner()))
+            manager = ownerForm->FVisualManager;
+    }
+    // A manager that sits on this form never manages it.
+    if (auto control = dynamic_cast<TControl*>(manager); control && GetParentForm(control, false) == this)
+        return nullptr;
+    return manager;
+}
+
+void TCustomForm::RemoveFromVisualManager() {
+    if (IFormVisualManager* manager = std::exchange(FActiveVisualManager, nullptr))
+        manager->RemoveManagedForm(this);
+}
+
+void TCustomForm::SetVisualManager(IFormVisualManager* Value) {
+    if (Value == FVisualManager)
+        return;
+    RemoveFromVisualManager();
+    FVisualManager = Value;
+    if (Value && HandleAllocated() && FindVisualManager() == Value && Value->AcceptManagedForm(this)) {
+        FActiveVisualManager = Value;
+        Value->AddManagedForm(this);
+    }
+}
+
+void TCustomForm::VisualManagerDestroyed(IFormVisualManager* Manager) {
+    if (FVisualManager == Manager)
+        FVisualManager = nullptr;
+    if (FActiveVisualManager == Manager)
+        FActiveVisualManager = nullptr;
+}
+
+void TCustomForm::SetIcon(HICON Value) {
+    FIcon = Value;
+    if (HandleAllocated()) {
+        SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Value));
+        SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Value));
+    }
+}
+
+void TCustomForm::WndProc(TMessage& Message) {
+    if (Message.Msg == WM_DESTROY && !ControlState().Contains(csRecreating))
+        RemoveFromVisualManager();
+    TWinControl::WndProc(Message);
+    IFormVisualManager* manager = FActiveVisualManager;
+    if (!manager)
+        return;
+    switch (Message.Msg) {
+    case WM_SIZE:
+        if (Message.WParam == SIZE_MINIMIZED)
+            manager->ManagedFormMessage(this, Message);
+        break;
+    case WM_SHOWWINDOW:
+    case WM_SETFOCUS:
+    case WM_MOUSEACTIVATE:
+    case WM_WINDOWPOSCHANGED:
+    case WM_NCACTIVATE:
+    case CM_TEXTCHANGED:
+        manager->ManagedFormMessage(this, Message);
+        break;
     }
 }
 
@@ -131,7 +216,14 @@ bool TCustomForm::Showing() const {
 
 void TCustomForm::Show() {
     SetVisible(true);
-    if (HandleAllocated())
+    if (!HandleAllocated())
+        return;
+    // A window hidden behind the form's back (a minimised form a manager hid) comes back too.
+    if (!IsWindowVisible(Handle()))
+        ShowWindow(Handle(), Parent() ? SW_SHOWNA : SW_SHOW);
+    if (Parent())
+        Parent()->SetChildOrder(this, Parent()->ControlCount() - 1);
+    else
         SetForegroundWindow(Handle());
 }
 

@@ -19,9 +19,25 @@ enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWind
 using enum TFormBorderStyle;
 enum class TPosition { poDesigned, poDefault, poScreenCenter, poMainFormCenter };
 using enum TPosition;
+// Only the kind is kept: the multiple-document frame and client windows are not built here.
+enum class TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+using enum TFormStyle;
 
 using TCloseEvent = TEvent<TObject*, TCloseAction&>;
 using TCloseQueryEvent = TEvent<TObject*, bool&>;
+
+// A component that keeps track of the program's forms (a tabs bar, a window list). The form asks
+// its manager while its window is created, reports the window's creation and destruction, and
+// forwards the messages that change what the manager shows: WM_SIZE (minimised only),
+// WM_SHOWWINDOW, WM_SETFOCUS, WM_MOUSEACTIVATE, WM_WINDOWPOSCHANGED, WM_NCACTIVATE, CM_TEXTCHANGED.
+class IFormVisualManager {
+  public:
+    virtual ~IFormVisualManager() = default;
+    virtual bool AcceptManagedForm(TCustomForm* AForm) = 0;
+    virtual void AddManagedForm(TCustomForm* AForm) = 0;
+    virtual void RemoveManagedForm(TCustomForm* AForm) = 0;
+    virtual void ManagedFormMessage(TCustomForm* AForm, TMessage& Message) = 0;
+};
 
 // The settings of a form's custom title bar (a client-area control drawn where the caption is).
 class TTitleBar : public TPersistent {
@@ -83,6 +99,20 @@ class TCustomForm : public TWinControl {
     TCanvas* Canvas() { return FCanvas.get(); }
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* Value);
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle Value) { FFormStyle = Value; }
+    // The form's own icon (not owned; nil: the program's icon). Sent to the window as its icon.
+    HICON Icon() const { return FIcon; }
+    void SetIcon(HICON Value);
+
+    // The manager the form asks first. Assigning one reports the form to it at once when the
+    // window exists (and removes it from the manager it had).
+    IFormVisualManager* VisualManager() const { return FVisualManager; }
+    void SetVisualManager(IFormVisualManager* Value);
+    // The manager that took the form (nil when none did).
+    IFormVisualManager* ActiveVisualManager() const { return FActiveVisualManager; }
+    // A manager going away: the form forgets it without calling it again.
+    void VisualManagerDestroyed(IFormVisualManager* Manager);
 
     void ChangeScale(int M, int D, bool isDpiChange) override;
     void PaintWindow(HDC DC) override;
@@ -102,9 +132,13 @@ class TCustomForm : public TWinControl {
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     virtual void Paint();
+    void WndProc(TMessage& Message) override;
 
   private:
     void SetWindowVisible(bool Value);
+    // The manager the form framework picks for this form (not yet asked whether it accepts).
+    IFormVisualManager* FindVisualManager();
+    void RemoveFromVisualManager();
 
     bool FActive = false;
     bool FCreated = false;
@@ -117,6 +151,10 @@ class TCustomForm : public TWinControl {
     TTitleBar FCustomTitleBar;
     std::unique_ptr<TCanvas> FCanvas;
     TWinControl* FActiveControl = nullptr;
+    TFormStyle FFormStyle = fsNormal;
+    HICON FIcon = nullptr;
+    IFormVisualManager* FVisualManager = nullptr;
+    IFormVisualManager* FActiveVisualManager = nullptr;
 };
 
 class TForm : public TCustomForm {

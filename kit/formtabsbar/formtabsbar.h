@@ -1,0 +1,192 @@
+// TzkFormTabsBar: one tab per form of the program, kept in step with the forms by acting as their
+// visual manager. The bar activates, shows, restores and closes forms in answer to clicks, keys
+// and its list of tabs; it lays its tabs out within width limits, scrolls them when they do not
+// fit, and lets them be dragged into another order.
+//
+// formtabsbar.cpp: form tracking, activation, keyboard and the list of tabs.
+// formtabsbarview.cpp: geometry, layout and scrolling, painting, mouse and the caption hint.
+#pragma once
+#include <memory>
+#include "kit/controls/customcontrol.h"
+#include "kit/controls/panel.h"
+#include "kit/formtabsbar/formtabs.h"
+#include "vcl/menus/menus.h"
+#include "vcl/stdctrls/comctrls.h"
+
+namespace zk {
+
+// Window timers of the bar.
+constexpr UINT_PTR TabHintHideTimerId = 96;
+constexpr UINT_PTR TabHintShowTimerId = 97;
+constexpr UINT_PTR TabMouseLeaveTimerId = 98;
+constexpr UINT_PTR TabDragScrollTimerId = 99;
+
+class TzkTabHint;
+
+class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager {
+    VCL_CLASS(TzkCustomFormTabsBar, TzkCustomControl)
+  public:
+    explicit TzkCustomFormTabsBar(TComponent* AOwner);
+    ~TzkCustomFormTabsBar() override;
+
+    // The form framework's calls.
+    bool AcceptManagedForm(TCustomForm* AForm) override;
+    void AddManagedForm(TCustomForm* AForm) override;
+    void RemoveManagedForm(TCustomForm* AForm) override;
+    void ManagedFormMessage(TCustomForm* AForm, TMessage& Message) override;
+
+    TzkFormTabsBarTabs* Tabs() const { return FTabs.get(); }
+    bool IsEmpty() const { return FTabs->Count() == 0; }
+    // Fills AMenuItem with one radio item per tab; levels deeper than AMaxMenuItemCount - 2 tabs
+    // go into a "..." submenu (0: as many as fit below the bar on its monitor).
+    void CreateTabsMenuItems(TMenuItem* AMenuItem, TWinControl* AControl, int AMaxMenuItemCount);
+
+    void ActivateFormTab(TCustomForm* AForm);
+    void ShowTabForm(TzkFormTabsBarTab* Tab);
+    void RestoreTabForm(TzkFormTabsBarTab* Tab);
+    void HideFormTab(TCustomForm* AForm);
+    void ShowTopFormOnParent(TWinControl* AParent, bool OnlyVisible);
+    int GetActiveTabIndex() const;
+    // The caption a tab shows: the form's, passed through OnGetTabCaption.
+    std::wstring GetTabCaption(TForm* AForm);
+
+    // Geometry and layout.
+    int GetTabWidth(TzkFormTabsBarTab* Tab);
+    TRect GetTabsRect();
+    TRect GetTabsMenuButtonRect();
+    TRect GetCloseButtonRect(const TRect& TabRect);
+    TRect GetIconRect(TzkFormTabsBarTab* Tab, const TRect& TabRect);
+    void CalcTabRects();
+    // Scrolls so that the tab at Index (-1: the selected one) shows in full.
+    void MakeTabVisible(int Index);
+    int TabIndexAtPos(TPoint P);
+    int FirstDrawIndex() const { return FFirstDrawIndex; }
+    int LastDrawIndex() const { return FLastDrawIndex; }
+    int LastContainsIndex() const { return FLastContainsIndex; }
+    int FocusedTabIndex() const { return FFocusedTabIndex; }
+    int TabHotIndex() const { return FTabHotIndex; }
+    // The scroll control while the tabs do not fit (nil otherwise).
+    TUpDown* UpDown() const { return FUpDown; }
+    bool TabHintShowing() const;
+
+    // Properties.
+    TzkFormTabsBarAcceptMode AcceptFormMode() const { return FAcceptFormMode; }
+    void SetAcceptFormMode(TzkFormTabsBarAcceptMode Value) { FAcceptFormMode = Value; }
+    bool HideMinimizedForm() const { return FHideMinimizedForm; }
+    void SetHideMinimizedForm(bool Value) { FHideMinimizedForm = Value; }
+    bool HideInactiveFormOnParent() const { return FHideInactiveFormOnParent; }
+    void SetHideInactiveFormOnParent(bool Value) { FHideInactiveFormOnParent = Value; }
+    TzkFormTabsBarTabOptions* TabOptions() const { return FTabOptions.get(); }
+    void SetTabOptions(const TzkFormTabsBarTabOptions* Value) { FTabOptions->Assign(Value); }
+    int TabWidth() const { return FTabWidth; }
+    void SetTabWidth(int Value);
+    int TabMinWidth() const { return FTabMinWidth; }
+    void SetTabMinWidth(int Value);
+    int TabMaxWidth() const { return FTabMaxWidth; }
+    void SetTabMaxWidth(int Value);
+    TColor ForegroundColor() const { return FForegroundColor; }
+    void SetForegroundColor(TColor Value) { SetAndRepaint(FForegroundColor, Value); }
+    bool ShowBottomLine() const { return FShowBottomLine; }
+    void SetShowBottomLine(bool Value);
+    bool ShowSeparator() const { return FShowSeparator; }
+    void SetShowSeparator(bool Value) { SetAndRepaint(FShowSeparator, Value); }
+    bool ShowTabsMenuButton() const { return FShowTabsMenuButton; }
+    void SetShowTabsMenuButton(bool Value);
+    bool MouseWheelScroll() const { return FMouseWheelScroll; }
+    void SetMouseWheelScroll(bool Value) { FMouseWheelScroll = Value; }
+    bool DragForm() const { return FDragForm; }
+    void SetDragForm(bool Value) { FDragForm = Value; }
+    bool DragTopForm() const { return FDragTopForm; }
+    void SetDragTopForm(bool Value) { FDragTopForm = Value; }
+    TPopupMenu* TabsMenu() const { return FTabsMenu; }
+
+    TzkFormTabsBarAcceptEvent OnAcceptForm;
+    TNotifyEvent OnChanged;
+    TzkFormTabsBarGetTabCaptionEvent OnGetTabCaption;
+    TNotifyEvent OnStartFormDragging;
+    TNotifyEvent OnStopFormDragging;
+    TNotifyEvent OnFormDragging;
+    TNotifyEvent OnFormDraggingAreaDblClick;
+
+    void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
+    bool IsHitTestTransparentPoint(TPoint P) override;
+    void ChangeScale(int M, int D, bool isDpiChange) override;
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void Dispatch(TMessage& Message) override;
+
+  protected:
+    void CreateParams(TCreateParams& Params) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    void KeyDown(WORD& Key, TShiftState Shift) override;
+    void KeyUp(WORD& Key, TShiftState Shift) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+  private:
+    bool Busy() const;
+    // Drops every reference to the tab at Index before it goes.
+    void ForgetTab(int Index);
+    bool IsFormMinimized(TCustomForm* AForm) const;
+    void TabsMenuItemClick(TObject* Sender);
+    void ShowTabsMenu();
+    void ShowFormSystemMenu(TCustomForm* AForm, TPoint ScreenPoint);
+    void CloseTabForm(TzkFormTabsBarTab* Tab);
+    void DrawTab(TCanvas* Canvas, int Index, const TRect& TR);
+    void DrawTabsMenuButton(TCanvas* Canvas, const TRect& R);
+    void UpdateUpDown(bool Needed);
+    void PlaceUpDown();
+    int UpDownWidth() const;
+    void SetFirstDrawIndex(int Value);
+    void UpDownClick(TObject* Sender, TUDBtnType Button);
+    void ScrollBy(int Delta);
+    void DragScrollStep();
+    void MouseLeft();
+    void HideTabHint();
+    void ShowTabHint();
+    void StartTabHint(int Index);
+
+    std::unique_ptr<TzkFormTabsBarTabs> FTabs;
+    std::unique_ptr<TzkFormTabsBarTabOptions> FTabOptions;
+    TzkFormTabsBarAcceptMode FAcceptFormMode = zkftbamAuto;
+    bool FHideMinimizedForm = true;
+    bool FHideInactiveFormOnParent = false;
+    int FTabWidth = 0, FTabMinWidth = 0, FTabMaxWidth = 0;
+    TColor FForegroundColor = clBtnText;
+    bool FShowBottomLine = true;
+    bool FShowSeparator = true;
+    bool FShowTabsMenuButton = false;
+    bool FMouseWheelScroll = true;
+    bool FDragForm = false;
+    bool FDragTopForm = true;
+
+    int FTabHotIndex = -1;
+    int FFocusedTabIndex = -1;
+    int FFirstDrawIndex = 0;
+    int FLastDrawIndex = -1;
+    int FLastContainsIndex = -1;
+    TzkFormTabsBarTab* FMouseCaptureTab = nullptr;
+    int FMouseDragTabIndex = -1;
+    int FMouseDragTabX = 0;
+    int FMouseDownX = -1;
+    bool FDragScrolling = false;
+    int FDragScrollDirection = 0;
+    bool FScaling = false;
+    TUpDown* FUpDown = nullptr;
+    TzkPanel* FUpDownPanel = nullptr;
+    TPopupMenu* FTabsMenu = nullptr;
+    bool FTabsMenuButtonMouseIn = false;
+    bool FTabsMenuButtonDown = false;
+    std::unique_ptr<TzkTabHint> FTabHintWindow;
+    int FTabHintActivatingIndex = -1;
+    int FTabHintActiveIndex = -1;
+    TzkFormDragger FFormDragger;
+};
+
+class TzkFormTabsBar : public TzkCustomFormTabsBar {
+    VCL_CLASS(TzkFormTabsBar, TzkCustomFormTabsBar)
+  public:
+    using TzkCustomFormTabsBar::TzkCustomFormTabsBar;
+};
+
+} // namespace zk

@@ -1,0 +1,875 @@
+// The bar's geometry, layout and scrolling, painting, mouse handling and caption hint.
+#include <algorithm>
+#include <cmath>
+#include "kit/formtabsbar/formtabsbar.h"
+#include "kit/formtabsbar/tabhint.h"
+#include "vcl/graphics/gdiguards.h"
+
+namespace zk {
+
+namespace {
+
+int CenterX(const TRect& R) {
+    return R.Left + R.Width() / 2;
+}
+
+int RoundHalfEven(double Value) {
+    return static_cast<int>(std::nearbyint(Value));
+}
+
+TSize SmallIconSize(int Dpi) {
+    const UINT dpi = static_cast<UINT>(Dpi);
+    int cx = GetSystemMetricsForDpi(SM_CXSMICON, dpi), cy = GetSystemMetricsForDpi(SM_CYSMICON, dpi);
+    if (cx == 0 || cy == 0) {
+        cx = GetSystemMetricsForDpi(SM_CXSIZE, dpi);
+        cy = GetSystemMetricsForDpi(SM_CYSIZE, dpi);
+    }
+    return {cx, cy};
+}
+
+bool ElementTextColor(TCustomStyleServices* Style, const TThemedElementDetails& Details, TColor& Color) {
+    TColor c = clNone;
+    if (!Style->GetElementColor(Details, ecTextColor, c) || c == clNone)
+        return false;
+    Color = c;
+    return true;
+}
+
+// A cross of Side pixels drawn with Thickness adjacent one-pixel diagonals each way, centred on R.
+void DrawCross(HDC DC, const TRect& R, int Side, int Thickness, TColor Color) {
+    const int w = Side + Thickness - 1;
+    const int x0 = R.Left + (R.Width() - w) / 2, y0 = R.Top + (R.Height() - Side) / 2;
+    TBrushHandle brush(CreateSolidBrush(ColorToRGB(Color)));
+    for (int i = 0; i < Side; ++i)
+        for (int k = 0; k < Thickness; ++k) {
+            RECT a{x0 + i + k, y0 + i, x0 + i + k + 1, y0 + i + 1};
+            RECT b{x0 + Side - 1 - i + k, y0 + i, x0 + Side - i + k, y0 + i + 1};
+            FillRect(DC, &a, brush);
+            FillRect(DC, &b, brush);
+        }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- geometry
+
+TRect TzkCustomFormTabsBar::GetTabsMenuButtonRect() {
+    if (!FShowTabsMenuButton)
+        return {};
+    const int m = std::min(RoundHalfEven(Height() * 0.8),
+                           2 * GetSystemMetricsForDpi(SM_CYVSCROLL, static_cast<UINT>(CurrentPPI())));
+    const int bottom = FShowBottomLine ? Height() - 1 : Height();
+    return {Width() - m - 1, 0, Width() - 1, bottom};
+}
+
+TRect TzkCustomFormTabsBar::GetTabsRect() {
+    const TRect button = GetTabsMenuButtonRect();
+    const int right = Width() - (FShowTabsMenuButton ? button.Width() + 1 : 0);
+    return {ScaleValue(2), 0, right, FShowBottomLine ? Height() - 1 : Height()};
+}
+
+TRect TzkCustomFormTabsBar::GetCloseButtonRect(const TRect& TabRect) {
+    if (!FTabOptions->ShowCloseButton())
+        return {};
+    const int size = ScaleValue(18);
+    const int right = TabRect.Right - ScaleValue(6);
+    const int top = TabRect.Top + (TabRect.Height() - size) / 2;
+    return {right - size, top, right, top + size};
+}
+
+TRect TzkCustomFormTabsBar::GetIconRect(TzkFormTabsBarTab* Tab, const TRect& TabRect) {
+    if (!FTabOptions->ShowFormIcon() || !Tab)
+        return {};
+    const TSize size = SmallIconSize(CurrentPPI());
+    const int left = TabRect.Left + ScaleValue(6);
+    const int top = TabRect.Top + (TabRect.Height() - size.cy) / 2;
+    return {left, top, left + size.cx, top + size.cy};
+}
+
+int TzkCustomFormTabsBar::GetTabWidth(TzkFormTabsBarTab* Tab) {
+    const int minimum = ScaleValue(80);
+    if (FTabWidth > minimum)
+        return FTabWidth;
+    const std::wstring caption = GetTabCaption(Tab->Form());
+    TMemoryDC dc;
+    TSelectGuard font(dc, Font()->Handle());
+    RECT r{0, 0, 0, 0};
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &r,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    int w = (r.right - r.left) + 2 * ScaleValue(6);
+    if (FTabOptions->ShowCloseButton())
+        w += ScaleValue(20);
+    if (FTabOptions->ShowFormIcon())
+        w += SmallIconSize(CurrentPPI()).cx + ScaleValue(5);
+    Tab->SetTextTruncated(false);
+    if (FTabMinWidth > 0 && w < FTabMinWidth) {
+        w = FTabMinWidth;
+    } else if (FTabMaxWidth > 0 && w > FTabMaxWidth) {
+        w = FTabMaxWidth;
+        Tab->SetTextTruncated(true);
+    }
+    if (Tab->Form() && caption.size() < Tab->Form()->Caption().size())
+        Tab->SetTextTruncated(true);
+    return std::max(w, minimum);
+}
+
+int TzkCustomFormTabsBar::UpDownWidth() const {
+    return FUpDownPanel ? FUpDownPanel->Width() : 0;
+}
+
+int TzkCustomFormTabsBar::TabIndexAtPos(TPoint P) {
+    if (!GetTabsRect().Contains(P))
+        return -1;
+    for (int i = FFirstDrawIndex; i <= FLastDrawIndex && i < FTabs->Count(); ++i)
+        if (FTabs->GetItem(i)->BoundsRect().Contains(P))
+            return i;
+    return -1;
+}
+
+// ---------------------------------------------------------------- layout and scrolling
+
+void TzkCustomFormTabsBar::CalcTabRects() {
+    const int count = FTabs->Count();
+    if (count == 0) {
+        // Nothing left to scroll.
+        FFirstDrawIndex = 0;
+        FLastDrawIndex = FLastContainsIndex = -1;
+        UpdateUpDown(false);
+        return;
+    }
+    const TRect R = GetTabsRect();
+    const int U = UpDownWidth();
+    FFirstDrawIndex = std::clamp(FFirstDrawIndex, 0, count - 1);
+    int x = R.Left;
+    bool allFit = true;
+    FLastContainsIndex = FFirstDrawIndex - 1;
+    FLastDrawIndex = FFirstDrawIndex - 1;
+    for (int i = 0; i < count; ++i)
+        FTabs->GetItem(i)->SetBoundsRect({});
+    for (int i = FFirstDrawIndex; i < count; ++i) {
+        if (x >= R.Right) {
+            allFit = false;
+            break;
+        }
+        TzkFormTabsBarTab* tab = FTabs->GetItem(i);
+        const int w = GetTabWidth(tab);
+        tab->SetBoundsRect({x, R.Top, x + w, R.Bottom});
+        if (x + w <= R.Right - U)
+            FLastContainsIndex = i;
+        if (x + w > R.Right)
+            allFit = false;
+        FLastDrawIndex = i;
+        x += w;
+    }
+    if (FUpDown)
+        FUpDown->SetMax(std::max(0, count + FFirstDrawIndex - FLastContainsIndex - 1));
+    if (FFirstDrawIndex == 0 && allFit) {
+        if (FUpDown) {
+            UpdateUpDown(false);
+            if (!FromWMPaint)
+                Invalidate();
+        }
+    } else if (!allFit && !FUpDown) {
+        UpdateUpDown(true);
+        CalcTabRects();
+        if (!FromWMPaint)
+            Invalidate();
+    } else if (FFirstDrawIndex > 0 && FLastContainsIndex == count - 1 && !FScaling) {
+        // Room at the end: bring earlier tabs back in.
+        const int lastRight = FTabs->GetItem(count - 1)->BoundsRect().Right;
+        int sum = 0, first = FFirstDrawIndex;
+        for (int i = FFirstDrawIndex - 1; i >= 0; --i) {
+            sum += GetTabWidth(FTabs->GetItem(i));
+            if (lastRight + sum < R.Right - U)
+                first = i;
+            else
+                break;
+        }
+        if (first != FFirstDrawIndex) {
+            SetFirstDrawIndex(first);
+            CalcTabRects();
+        }
+    }
+}
+
+void TzkCustomFormTabsBar::SetFirstDrawIndex(int Value) {
+    Value = std::max(0, Value);
+    FFirstDrawIndex = Value;
+    if (FUpDown) {
+        if (FUpDown->Max() < Value)
+            FUpDown->SetMax(Value);
+        FUpDown->SetPosition(Value);
+    }
+}
+
+void TzkCustomFormTabsBar::UpdateUpDown(bool Needed) {
+    if (!Needed) {
+        if (FUpDownPanel) {
+            TzkPanel* panel = std::exchange(FUpDownPanel, nullptr);
+            FUpDown = nullptr;
+            delete panel; // frees the up-down, its child
+        }
+        return;
+    }
+    if (FUpDownPanel)
+        return;
+    FUpDownPanel = new TzkPanel(this);
+    FUpDownPanel->SetParent(this);
+    FUpDown = new TUpDown(this);
+    FUpDown->SetOrientation(udHorizontal);
+    FUpDown->SetMin(0);
+    FUpDown->SetParent(FUpDownPanel);
+    FUpDown->SetAlign(alClient);
+    FUpDown->OnClick = TUDClickEvent::Bind(this, &TzkCustomFormTabsBar::UpDownClick);
+    PlaceUpDown();
+}
+
+void TzkCustomFormTabsBar::PlaceUpDown() {
+    if (!FUpDownPanel)
+        return;
+    const TRect R = GetTabsRect();
+    const int u = std::min(RoundHalfEven(Height() * 1.5),
+                           4 * GetSystemMetricsForDpi(SM_CYVSCROLL, static_cast<UINT>(CurrentPPI())));
+    FUpDownPanel->SetBounds(R.Right - u, 0, u, FShowBottomLine ? Height() - 1 : Height());
+    MakeTabVisible(-1);
+}
+
+void TzkCustomFormTabsBar::UpDownClick(TObject*, TUDBtnType) {
+    if (!FUpDown)
+        return;
+    FFirstDrawIndex = FUpDown->Position();
+    HideTabHint();
+    RePaintControl();
+}
+
+void TzkCustomFormTabsBar::MakeTabVisible(int Index) {
+    if (!FUpDown)
+        return;
+    if (Index < 0)
+        Index = GetActiveTabIndex();
+    if (Index < 0 || Index >= FTabs->Count())
+        return;
+    if (Index < FFirstDrawIndex) {
+        SetFirstDrawIndex(Index);
+    } else if (Index > FLastContainsIndex) {
+        const TRect R = GetTabsRect();
+        const int limit = R.Right - UpDownWidth();
+        int sum = R.Left + GetTabWidth(FTabs->GetItem(Index));
+        int first = 0;
+        for (int i = Index - 1; i >= 0; --i) {
+            sum += GetTabWidth(FTabs->GetItem(i));
+            if (sum >= limit) {
+                first = i + 1;
+                break;
+            }
+        }
+        SetFirstDrawIndex(first);
+    }
+}
+
+void TzkCustomFormTabsBar::ScrollBy(int Delta) {
+    if (!FUpDown)
+        return;
+    const int position = std::clamp(FFirstDrawIndex + Delta, 0, std::max(0, FUpDown->Max()));
+    if (position == FFirstDrawIndex)
+        return;
+    SetFirstDrawIndex(position);
+    HideTabHint();
+    RePaintControl();
+}
+
+void TzkCustomFormTabsBar::SetTabWidth(int Value) {
+    if (Value < 0 || Value == FTabWidth)
+        return;
+    FTabWidth = Value;
+    RePaintControl();
+}
+
+void TzkCustomFormTabsBar::SetTabMinWidth(int Value) {
+    if (Value < 0 || Value == FTabMinWidth)
+        return;
+    FTabMinWidth = Value;
+    RePaintControl();
+}
+
+void TzkCustomFormTabsBar::SetTabMaxWidth(int Value) {
+    if (Value < 0 || Value == FTabMaxWidth)
+        return;
+    FTabMaxWidth = Value;
+    RePaintControl();
+}
+
+void TzkCustomFormTabsBar::SetShowBottomLine(bool Value) {
+    if (Value == FShowBottomLine)
+        return;
+    FShowBottomLine = Value;
+    PlaceUpDown();
+    RePaintControl();
+}
+
+void TzkCustomFormTabsBar::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    TzkCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    if (FTabs) {
+        PlaceUpDown();
+        CalcTabRects();
+    }
+}
+
+void TzkCustomFormTabsBar::ChangeScale(int M, int D, bool isDpiChange) {
+    FScaling = true;
+    struct TReset {
+        bool& Flag;
+        ~TReset() { Flag = false; }
+    } reset{FScaling};
+    if (M != D && D != 0) {
+        FTabWidth = MulDiv(FTabWidth, M, D);
+        FTabMinWidth = MulDiv(FTabMinWidth, M, D);
+        FTabMaxWidth = MulDiv(FTabMaxWidth, M, D);
+        for (int i = 0; i < FTabs->Count(); ++i)
+            FTabs->GetItem(i)->ClearIcon();
+    }
+    TzkCustomControl::ChangeScale(M, D, isDpiChange);
+}
+
+// ---------------------------------------------------------------- painting
+
+void TzkCustomFormTabsBar::DrawControl(TCanvas* Canvas, TzksCtrlState) {
+    TCustomStyleServices* style = StyleServices(this);
+    const TRect client = ClientRect();
+    HDC dc = Canvas->Handle();
+    if (!FTransparentBackground) {
+        Canvas->Brush()->SetStyle(bsSolid);
+        Canvas->Brush()->SetColor(GetStyleSystemColor(Color(), this));
+        Canvas->FillRect(client);
+    }
+    if (FShowBottomLine) {
+        if (style->Enabled()) {
+            TSaveDCGuard saved(dc);
+            IntersectClipRect(dc, client.Left, client.Top, client.Right, client.Bottom);
+            style->DrawElement(dc, style->GetElementDetails(ttPane),
+                               {-2, Height() - 1, Width() + 2, Height() + 10}, nullptr, CurrentPPI());
+        } else {
+            Canvas->Brush()->SetColor(GetStyleSystemColor(clBtnShadow, this));
+            Canvas->FillRect({0, Height() - 1, Width(), Height()});
+        }
+    }
+    if (FShowTabsMenuButton)
+        DrawTabsMenuButton(Canvas, GetTabsMenuButtonRect());
+
+    CalcTabRects();
+    if (FTabs->Count() == 0)
+        return;
+    TRect area = GetTabsRect();
+    area.Right -= UpDownWidth();
+    if (FShowBottomLine)
+        area.Bottom += 1;
+    TSaveDCGuard saved(dc);
+    IntersectClipRect(dc, area.Left, area.Top, area.Right, area.Bottom);
+    for (int i = FFirstDrawIndex; i <= FLastDrawIndex; ++i)
+        if (i != FMouseDragTabIndex)
+            DrawTab(Canvas, i, FTabs->GetItem(i)->BoundsRect());
+    if (FMouseDragTabIndex >= 0 && FMouseDragTabIndex < FTabs->Count()) {
+        TRect slot = FTabs->GetItem(FMouseDragTabIndex)->BoundsRect();
+        if (slot.IsEmpty())
+            return;
+        int x = FMouseDragTabX;
+        const bool pinnedFirst = FMouseDragTabIndex == 0 && x < slot.Left;
+        const bool pinnedLast = FMouseDragTabIndex == FTabs->Count() - 1 && x > slot.Left;
+        if (pinnedFirst || pinnedLast)
+            x = slot.Left;
+        DrawTab(Canvas, FMouseDragTabIndex, {x, slot.Top, x + slot.Width(), slot.Bottom});
+    }
+}
+
+void TzkCustomFormTabsBar::DrawTabsMenuButton(TCanvas* Canvas, const TRect& R) {
+    if (R.IsEmpty())
+        return;
+    TCustomStyleServices* style = StyleServices(this);
+    TBitmap buffer;
+    buffer.SetPixelFormat(pf32bit);
+    buffer.SetSize(R.Width(), R.Height());
+    TCanvas* bc = buffer.Canvas();
+    bc->Brush()->SetColor(GetStyleSystemColor(clBtnFace, this));
+    bc->FillRect({0, 0, R.Width(), R.Height()});
+    const TRect local{0, 0, R.Width(), R.Height()};
+    const int state = FTabs->Count() == 0 ? 3 : FTabsMenuButtonDown ? 2 : FTabsMenuButtonMouseIn ? 1 : 0;
+    TColor glyph = clBtnText;
+    if (style->Enabled()) {
+        TThemedElementDetails details;
+        if (style->IsSystemStyle()) {
+            const TThemedButton kinds[] = {tbPushButtonNormal, tbPushButtonHot, tbPushButtonPressed,
+                                           tbPushButtonDisabled};
+            details = style->GetElementDetails(kinds[state]);
+        } else {
+            const TThemedToolBar kinds[] = {ttbButtonNormal, ttbButtonHot, ttbButtonPressed,
+                                            ttbButtonDisabled};
+            details = style->GetElementDetails(kinds[state]);
+        }
+        style->DrawElement(bc->Handle(), details, local, nullptr, CurrentPPI());
+        ElementTextColor(style, details, glyph);
+    } else if (state == 1 || state == 2) {
+        RECT r = local;
+        DrawFrameControl(bc->Handle(), &r, DFC_BUTTON, DFCS_BUTTONPUSH | (state == 2 ? DFCS_PUSHED : 0));
+    }
+    const int s9 = RoundHalfEven(9 * ScaleFactor());
+    const int thick = std::max(1, static_cast<int>(ScaleFactor()));
+    const int x = (local.Width() - s9) / 2, cy = local.Height() / 2;
+    bc->Brush()->SetColor(glyph);
+    for (int y : {cy - s9 / 2, cy, cy + s9 / 2})
+        bc->FillRect({x, y, x + s9, y + thick});
+    BitBlt(Canvas->Handle(), R.Left, R.Top, R.Width(), R.Height(), bc->Handle(), 0, 0, SRCCOPY);
+}
+
+void TzkCustomFormTabsBar::DrawTab(TCanvas* Canvas, int Index, const TRect& TR) {
+    if (TR.IsEmpty())
+        return;
+    TzkFormTabsBarTab* tab = FTabs->GetItem(Index);
+    TCustomStyleServices* style = StyleServices(this);
+    HDC dc = Canvas->Handle();
+    const bool custom = !style->IsSystemStyle();
+    const bool fonts = StyleElements().Contains(seFont);
+    const int cy = TR.Top + TR.Height() / 2;
+    TRect textRect{TR.Left + ScaleValue(6), TR.Top + ScaleValue(6), TR.Right - ScaleValue(6),
+                   TR.Bottom - ScaleValue(6)};
+    TColor textColor = fonts ? GetStyleSystemColor(FForegroundColor, this) : Font()->Color();
+    bool separator = FShowSeparator;
+    const TColor edgeBefore = custom ? Canvas->Pixel(TR.Right - 1, cy) : clNone;
+
+    const bool hot = tab->State() == zkftdsHot, selected = tab->State() == zkftdsSelected;
+    TThemedElementDetails tabDetails;
+    bool tabElement = false;
+    if (hot || selected) {
+        TRect er = TR;
+        if (selected)
+            er.Bottom += FShowBottomLine ? 2 : 1;
+        if (style->Enabled()) {
+            if (selected)
+                tabDetails = style->GetElementDetails(ttTabItemSelected);
+            else if (!custom && IsWindows10OrLater())
+                tabDetails = style->GetElementDetails(ttTabItemLeftEdgeHot);
+            else
+                tabDetails = style->GetElementDetails(ttTabItemHot);
+            style->DrawElement(dc, tabDetails, er, nullptr, CurrentPPI());
+            tabElement = true;
+            if (fonts && !ElementTextColor(style, tabDetails, textColor))
+                textColor = GetStyleSystemColor(clBtnText, this);
+            separator = separator && custom && Canvas->Pixel(TR.Right - 1, cy) == edgeBefore;
+        } else if (selected) {
+            Canvas->Brush()->SetStyle(bsSolid);
+            Canvas->Brush()->SetColor(clBtnFace);
+            Canvas->FillRect(er);
+            Canvas->Brush()->SetColor(clBtnShadow);
+            Canvas->FillRect({er.Left, er.Top, er.Left + 1, er.Bottom});
+            Canvas->FillRect({er.Left, er.Top, er.Right, er.Top + 1});
+            Canvas->FillRect({er.Right - 1, er.Top, er.Right, er.Bottom});
+            separator = false;
+        }
+    }
+    const TColor focusColor = Canvas->Pixel(CenterX(TR), cy);
+
+    if (FTabOptions->ShowCloseButton() &&
+        (!FTabOptions->ShowCloseButtonForActiveStateOnly() || hot || selected)) {
+        const TRect cr = GetCloseButtonRect(TR);
+        textRect.Right -= cr.Width() + 2;
+        TColor glyph = GetStyleSystemColor(FForegroundColor, this);
+        if (style->Enabled()) {
+            if (tab->CloseButtonMouseIn()) {
+                auto details =
+                    style->GetElementDetails(tab->CloseButtonMouseDown() ? ttbButtonPressed : ttbButtonHot);
+                style->DrawElement(dc, details, cr, nullptr, CurrentPPI());
+                ElementTextColor(style, details, glyph);
+            } else if (tabElement) {
+                ElementTextColor(style, tabDetails, glyph);
+            }
+        } else {
+            RECT r = cr;
+            DrawFrameControl(
+                dc, &r, DFC_BUTTON,
+                DFCS_BUTTONPUSH |
+                    (tab->CloseButtonMouseIn() && tab->CloseButtonMouseDown() ? DFCS_PUSHED : 0));
+        }
+        const double scale = std::max(1.0, static_cast<double>(ScaleFactor()));
+        DrawCross(dc, cr, RoundHalfEven(8 * ScaleFactor()), RoundHalfEven(2 * scale), glyph);
+    }
+    if (FTabOptions->ShowFormIcon()) {
+        const TRect ir = GetIconRect(tab, TR);
+        if (HICON icon = tab->Icon())
+            DrawIconEx(dc, ir.Left, ir.Top, icon, ir.Width(), ir.Height(), 0, nullptr, DI_NORMAL);
+        textRect.Left = ir.Right + ScaleValue(5);
+    }
+    const std::wstring caption = GetTabCaption(tab->Form());
+    Canvas->Font()->Assign(Font());
+    Canvas->Font()->SetColor(textColor);
+    Canvas->Brush()->SetStyle(bsClear);
+    {
+        TSelectGuard font(dc, Canvas->Font()->Handle());
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, ColorToRGB(textColor));
+        RECT r = textRect;
+        const UINT flags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX |
+                           (FTabOptions->PathEllipsis() ? DT_PATH_ELLIPSIS : DT_END_ELLIPSIS);
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &r, DrawTextBiDiModeFlags(flags));
+    }
+    Canvas->Brush()->SetStyle(bsSolid);
+    if (separator) {
+        Canvas->Brush()->SetColor(GetStyleSystemColor(FForegroundColor, this));
+        FillAlphaRect(Canvas, {TR.Right, TR.Top + ScaleValue(4), TR.Right + 1, TR.Bottom - ScaleValue(4)},
+                      50);
+    }
+    if (Index == FFocusedTabIndex && Focused()) {
+        Canvas->Brush()->SetColor(focusColor);
+        Canvas->Font()->SetColor(textColor);
+        SetTextColor(dc, ColorToRGB(textColor));
+        Canvas->DrawFocusRect({TR.Left + 4, TR.Top + 4, TR.Right - 4, TR.Bottom - 4});
+    }
+}
+
+bool TzkCustomFormTabsBar::IsHitTestTransparentPoint(TPoint P) {
+    return TabIndexAtPos(P) < 0 && !GetTabsMenuButtonRect().Contains(P);
+}
+
+// ---------------------------------------------------------------- mouse
+
+void TzkCustomFormTabsBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    TzkCustomControl::MouseDown(Button, Shift, X, Y);
+    if (Button != mbLeft)
+        return;
+    HideTabHint();
+    const TPoint p{X, Y};
+    const int index = TabIndexAtPos(p);
+    TzkFormTabsBarTab* tab = index >= 0 ? FTabs->GetItem(index) : nullptr;
+    if (tab && FTabOptions->ShowFormIcon() && FTabOptions->ShowFormSystemMenu() &&
+        GetIconRect(tab, tab->BoundsRect()).Contains(p)) {
+        ShowFormSystemMenu(tab->Form(), ClientToScreen({tab->BoundsRect().Left, tab->BoundsRect().Bottom}));
+        return;
+    }
+    const bool onClose =
+        tab && tab->CloseButtonMouseIn() && GetCloseButtonRect(tab->BoundsRect()).Contains(p);
+    if (tab && !onClose && IsFormMinimized(tab->Form())) {
+        RestoreTabForm(tab);
+        return;
+    }
+    if (FShowTabsMenuButton && FTabsMenuButtonMouseIn && GetTabsMenuButtonRect().Contains(p)) {
+        FTabsMenuButtonDown = true;
+        RePaintControl();
+        struct TUp {
+            TzkCustomFormTabsBar* Bar;
+            ~TUp() {
+                Bar->FTabsMenuButtonDown = false;
+                Bar->FTabsMenuButtonMouseIn = false;
+                Bar->RePaintControl();
+            }
+        } up{this};
+        ShowTabsMenu();
+        return;
+    }
+    if (tab && !onClose) {
+        FMouseDownX = X;
+        FMouseDragTabX = tab->BoundsRect().Left;
+        ShowTabForm(tab);
+        return;
+    }
+    if (tab && onClose) {
+        tab->SetCloseButtonMouseDown(true);
+        FMouseCaptureTab = tab;
+        RePaintControl();
+        return;
+    }
+    if (!tab && FDragForm) {
+        if (Shift.Contains(ssDouble)) {
+            OnFormDraggingAreaDblClick(this);
+        } else {
+            FFormDragger.Begin(this, FDragTopForm);
+            OnStartFormDragging(this);
+        }
+    }
+}
+
+void TzkCustomFormTabsBar::MouseMove(TShiftState Shift, int X, int Y) {
+    TzkCustomControl::MouseMove(Shift, X, Y);
+    const TPoint p{X, Y};
+    if (FFormDragger.Dragging()) {
+        OnFormDragging(this);
+        FFormDragger.Move();
+        return;
+    }
+    if (HandleAllocated())
+        SetTimer(Handle(), TabMouseLeaveTimerId, 500, nullptr);
+    if (FShowTabsMenuButton && FMouseDragTabIndex < 0) {
+        const bool in = GetTabsMenuButtonRect().Contains(p);
+        if (in != FTabsMenuButtonMouseIn) {
+            FTabsMenuButtonMouseIn = in;
+            if (in && FTabHotIndex >= 0 && FTabHotIndex < FTabs->Count()) {
+                TzkFormTabsBarTab* old = FTabs->GetItem(FTabHotIndex);
+                if (old->State() == zkftdsHot)
+                    old->SetState(zkftdsNormal);
+                old->SetCloseButtonMouseIn(false);
+                FTabHotIndex = -1;
+            }
+            RePaintControl();
+        }
+        if (in)
+            return;
+    }
+    if (FTabOptions->Draggable() && FMouseDownX >= 0 && FMouseDragTabIndex < 0 &&
+        std::abs(X - FMouseDownX) > ScaleValue(5)) {
+        FMouseDragTabIndex = TabIndexAtPos({FMouseDownX, Height() / 2});
+        if (FMouseDragTabIndex >= 0)
+            FMouseDragTabX = FTabs->GetItem(FMouseDragTabIndex)->BoundsRect().Left;
+    }
+    if (FMouseDragTabIndex >= 0 && FMouseDragTabIndex < FTabs->Count()) {
+        TzkFormTabsBarTab* dragged = FTabs->GetItem(FMouseDragTabIndex);
+        const int w = dragged->BoundsRect().Width();
+        const int step = X - FMouseDownX;
+        FMouseDownX = X;
+        const int target = TabIndexAtPos({FMouseDragTabX + w / 2, Height() / 2});
+        FMouseDragTabX += step;
+        if (target >= 0 && target != FMouseDragTabIndex) {
+            const int targetCenter = CenterX(FTabs->GetItem(target)->BoundsRect());
+            const bool left = step < 0 && target < FMouseDragTabIndex && FMouseDragTabX < targetCenter;
+            const bool right = step > 0 && target > FMouseDragTabIndex && FMouseDragTabX + w > targetCenter;
+            if (left || right) {
+                dragged->SetIndex(target);
+                FFocusedTabIndex = GetActiveTabIndex();
+                FMouseDragTabIndex = target;
+                FTabHotIndex = target;
+            }
+        }
+        RePaintControl();
+        if (FUpDown && HandleAllocated()) {
+            const TRect R = GetTabsRect();
+            const int direction = FMouseDragTabX < R.Left                        ? -1
+                                  : FMouseDragTabX + w > R.Right - UpDownWidth() ? 1
+                                                                                 : 0;
+            FDragScrollDirection = direction;
+            if (direction != 0 && !FDragScrolling) {
+                FDragScrolling = true;
+                SetTimer(Handle(), TabDragScrollTimerId, 100, nullptr);
+            } else if (direction == 0 && FDragScrolling) {
+                FDragScrolling = false;
+                KillTimer(Handle(), TabDragScrollTimerId);
+            }
+        }
+        return;
+    }
+    // Hover.
+    const int index = TabIndexAtPos(p);
+    bool changed = false;
+    if (FTabOptions->ShowHintForTruncatedCaption()) {
+        if (index != FTabHintActivatingIndex && index != FTabHintActiveIndex)
+            HideTabHint();
+        if (index >= 0 && index != FTabHintActiveIndex && index != FTabHintActivatingIndex &&
+            FTabs->GetItem(index)->TextTruncated())
+            StartTabHint(index);
+    }
+    if (index != FTabHotIndex) {
+        if (FTabHotIndex >= 0 && FTabHotIndex < FTabs->Count()) {
+            TzkFormTabsBarTab* old = FTabs->GetItem(FTabHotIndex);
+            if (old->State() == zkftdsHot)
+                old->SetState(zkftdsNormal);
+            old->SetCloseButtonMouseIn(false);
+        }
+        FTabHotIndex = index;
+        if (index >= 0 && FTabs->GetItem(index)->State() == zkftdsNormal)
+            FTabs->GetItem(index)->SetState(zkftdsHot);
+        changed = true;
+    }
+    if (FTabOptions->ShowCloseButton() && index >= 0) {
+        TzkFormTabsBarTab* tab = FTabs->GetItem(index);
+        const bool in = GetCloseButtonRect(tab->BoundsRect()).Contains(p);
+        if (in != tab->CloseButtonMouseIn()) {
+            tab->SetCloseButtonMouseIn(in);
+            changed = true;
+        }
+    }
+    if (changed)
+        RePaintControl();
+}
+
+void TzkCustomFormTabsBar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    TzkCustomControl::MouseUp(Button, Shift, X, Y);
+    const TPoint p{X, Y};
+    if (Button == mbRight) {
+        const int index = TabIndexAtPos(p);
+        if (index >= 0 && FTabOptions->ShowFormSystemMenu())
+            ShowFormSystemMenu(FTabs->GetItem(index)->Form(), ClientToScreen(p));
+        return;
+    }
+    if (Button != mbLeft)
+        return;
+    if (FFormDragger.Dragging()) {
+        FFormDragger.End();
+        OnStopFormDragging(this);
+    }
+    FMouseDownX = -1;
+    if (FMouseDragTabIndex >= 0) {
+        FMouseDragTabIndex = -1;
+        FDragScrolling = false;
+        if (HandleAllocated())
+            KillTimer(Handle(), TabDragScrollTimerId);
+        RePaintControl();
+    }
+    if (FTabOptions->ShowCloseButton() && FMouseCaptureTab) {
+        TzkFormTabsBarTab* tab = std::exchange(FMouseCaptureTab, nullptr);
+        tab->SetCloseButtonMouseDown(false);
+        if (GetCloseButtonRect(tab->BoundsRect()).Contains(p)) {
+            RePaintControl();
+            CloseTabForm(tab);
+        } else {
+            RePaintControl();
+        }
+    }
+    SetMouseCapture(false);
+}
+
+void TzkCustomFormTabsBar::CloseTabForm(TzkFormTabsBarTab* Tab) {
+    if (TForm* form = Tab->Form())
+        form->Close();
+}
+
+void TzkCustomFormTabsBar::DragScrollStep() {
+    if (!FUpDown || FMouseDragTabIndex < 0 || FDragScrollDirection == 0) {
+        FDragScrolling = false;
+        if (HandleAllocated())
+            KillTimer(Handle(), TabDragScrollTimerId);
+        return;
+    }
+    const int before = FFirstDrawIndex;
+    ScrollBy(FDragScrollDirection);
+    if (FFirstDrawIndex == before)
+        return;
+    CalcTabRects();
+    // The dragged tab moves to the newly drawn end.
+    TzkFormTabsBarTab* dragged = FTabs->GetItem(FMouseDragTabIndex);
+    const int target =
+        FDragScrollDirection < 0 ? FFirstDrawIndex : std::max(FFirstDrawIndex, FLastContainsIndex);
+    if (target != FMouseDragTabIndex) {
+        dragged->SetIndex(target);
+        FMouseDragTabIndex = target;
+        FTabHotIndex = target;
+        FFocusedTabIndex = GetActiveTabIndex();
+    }
+    RePaintControl();
+}
+
+void TzkCustomFormTabsBar::MouseLeft() {
+    if (HandleAllocated())
+        KillTimer(Handle(), TabMouseLeaveTimerId);
+    HideTabHint();
+    bool changed = false;
+    if (FTabHotIndex >= 0 && FTabHotIndex < FTabs->Count()) {
+        TzkFormTabsBarTab* tab = FTabs->GetItem(FTabHotIndex);
+        if (tab->State() == zkftdsHot)
+            tab->SetState(zkftdsNormal);
+        tab->SetCloseButtonMouseIn(false);
+        changed = true;
+    }
+    FTabHotIndex = -1;
+    if (FTabsMenuButtonMouseIn) {
+        FTabsMenuButtonMouseIn = false;
+        changed = true;
+    }
+    if (changed)
+        Invalidate();
+}
+
+// ---------------------------------------------------------------- hint
+
+bool TzkCustomFormTabsBar::TabHintShowing() const {
+    return FTabHintWindow && FTabHintWindow->Showing();
+}
+
+void TzkCustomFormTabsBar::StartTabHint(int Index) {
+    if (!HandleAllocated())
+        return;
+    FTabHintActivatingIndex = Index;
+    SetTimer(Handle(), TabHintShowTimerId, 500, nullptr);
+}
+
+void TzkCustomFormTabsBar::ShowTabHint() {
+    if (HandleAllocated())
+        KillTimer(Handle(), TabHintShowTimerId);
+    const int index = std::exchange(FTabHintActivatingIndex, -1);
+    if (index < 0 || index >= FTabs->Count() || !FTabHintWindow)
+        return;
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    if (TabIndexAtPos(ScreenToClient({cursor.x, cursor.y})) != index)
+        return;
+    TzkFormTabsBarTab* tab = FTabs->GetItem(index);
+    TRect work = Screen ? Screen->MonitorFromWindow(Handle()).WorkareaRect : TRect{};
+    const int maxWidth = std::max(100, work.Width() / 2);
+    FTabHintWindow->Show(Handle(), tab->Form() ? tab->Form()->Caption() : std::wstring(),
+                         ClientToScreen({tab->BoundsRect().Left, tab->BoundsRect().Bottom}), maxWidth);
+    FTabHintActiveIndex = index;
+    SetTimer(Handle(), TabHintHideTimerId, 2500, nullptr);
+}
+
+void TzkCustomFormTabsBar::HideTabHint() {
+    if (HandleAllocated()) {
+        KillTimer(Handle(), TabHintShowTimerId);
+        KillTimer(Handle(), TabHintHideTimerId);
+    }
+    FTabHintActivatingIndex = -1;
+    FTabHintActiveIndex = -1;
+    if (FTabHintWindow)
+        FTabHintWindow->Hide();
+}
+
+// ---------------------------------------------------------------- messages
+
+void TzkCustomFormTabsBar::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+    case WM_GETDLGCODE:
+        Message.Result = DLGC_WANTARROWS;
+        return;
+    case WM_ERASEBKGND:
+        Message.Result = 1;
+        return;
+    case WM_TIMER:
+        switch (Message.WParam) {
+        case TabHintHideTimerId:
+            HideTabHint();
+            return;
+        case TabHintShowTimerId:
+            ShowTabHint();
+            return;
+        case TabMouseLeaveTimerId: {
+            POINT cursor{};
+            GetCursorPos(&cursor);
+            if (WindowFromPoint(cursor) != Handle())
+                MouseLeft();
+            return;
+        }
+        case TabDragScrollTimerId:
+            DragScrollStep();
+            return;
+        }
+        break;
+    case CM_MOUSELEAVE:
+        TzkCustomControl::Dispatch(Message);
+        MouseLeft();
+        return;
+    case WM_MOUSEWHEEL:
+        if (FMouseWheelScroll && FUpDown) {
+            ScrollBy(GET_WHEEL_DELTA_WPARAM(Message.WParam) > 0 ? 1 : -1);
+            Message.Result = 0;
+            return;
+        }
+        break;
+    case WM_SETFOCUS:
+        TzkCustomControl::Dispatch(Message);
+        if (FFocusedTabIndex < FFirstDrawIndex || FFocusedTabIndex > FLastDrawIndex)
+            FFocusedTabIndex = FTabs->Count() > 0 ? FFirstDrawIndex : -1;
+        RePaintControl();
+        return;
+    case WM_KILLFOCUS:
+        TzkCustomControl::Dispatch(Message);
+        if (FTabs->Count() > 0)
+            RePaintControl();
+        return;
+    }
+    TzkCustomControl::Dispatch(Message);
+}
+
+} // namespace zk

@@ -205,25 +205,9 @@ void TCustomComboBox::MeasureItem(int Index, int& Height) {
 }
 
 void TCustomComboBox::CNDrawItem(TMessage& Message) {
-    auto* dis = reinterpret_cast<DRAWITEMSTRUCT*>(Message.LParam);
-    TOwnerDrawState state = OwnerDrawStateFromItemState(dis->itemState);
-    TSaveDCGuard saved(dis->hDC);
-    FCanvas->SetHandle(dis->hDC);
-    FCanvas->Font()->Assign(Font());
-    FCanvas->Brush()->Assign(Brush());
-    int index = static_cast<int>(dis->itemID);
-    if (index >= 0 && state.Contains(odSelected)) {
-        FCanvas->Brush()->SetColor(clHighlight);
-        FCanvas->Font()->SetColor(clHighlightText);
-    }
-    TRect r = dis->rcItem;
-    if (index >= 0)
-        DrawItem(index, r, state);
-    else
-        FCanvas->FillRect(r);
-    if (state.Contains(odFocused))
-        ::DrawFocusRect(dis->hDC, r.AsRECT());
-    FCanvas->SetHandle(nullptr);
+    DrawNativeItem(
+        FCanvas.get(), this, *reinterpret_cast<DRAWITEMSTRUCT*>(Message.LParam),
+        [this](int Index, const TRect& Rect, TOwnerDrawState State) { DrawItem(Index, Rect, State); });
     Message.Result = TRUE;
 }
 

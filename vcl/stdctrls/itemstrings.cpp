@@ -140,4 +140,27 @@ void TNativeItemStrings::WindowDestroying() {
         FSaved.SetSorted(true);
 }
 
+void DrawNativeItem(
+    TCanvas* Canvas, TWinControl* Control, const DRAWITEMSTRUCT& Item,
+    const std::function<void(int Index, const TRect& Rect, TOwnerDrawState State)>& DrawItem) {
+    TOwnerDrawState state = OwnerDrawStateFromItemState(Item.itemState);
+    TSaveDCGuard saved(Item.hDC);
+    Canvas->SetHandle(Item.hDC);
+    Canvas->Font()->Assign(Control->Font());
+    Canvas->Brush()->Assign(Control->Brush());
+    int index = static_cast<int>(Item.itemID);
+    if (index >= 0 && state.Contains(odSelected)) {
+        Canvas->Brush()->SetColor(clHighlight);
+        Canvas->Font()->SetColor(clHighlightText);
+    }
+    TRect r = Item.rcItem;
+    if (index >= 0)
+        DrawItem(index, r, state);
+    else
+        Canvas->FillRect(r);
+    if (state.Contains(odFocused))
+        ::DrawFocusRect(Item.hDC, r.AsRECT());
+    Canvas->SetHandle(nullptr);
+}
+
 } // namespace vcl

@@ -2,8 +2,10 @@
 // exists, a list of its own before (and while the window is recreated).
 #pragma once
 #include <windows.h>
+#include <functional>
 #include "vcl/controls/controls.h"
 #include "vcl/core/strings.h"
+#include "vcl/stdctrls/stdtypes.h"
 
 namespace vcl {
 
@@ -46,5 +48,11 @@ class TNativeItemStrings : public TStrings {
     TStringList FSaved;
     bool FInWindow = false;
 };
+
+// One owner-drawn item of a native list or combo box (WM_DRAWITEM reflected): Canvas draws on the
+// item's DC with Control's font and brush, in the highlight colours when selected; DrawItem paints
+// a real item, an empty list gets a plain fill; then the focus rectangle. The DC is left as found.
+void DrawNativeItem(TCanvas* Canvas, TWinControl* Control, const DRAWITEMSTRUCT& Item,
+                    const std::function<void(int Index, const TRect& Rect, TOwnerDrawState State)>& DrawItem);
 
 } // namespace vcl

@@ -1,5 +1,6 @@
 #include "demos/gallery/buttonspage.h"
 #include <iterator>
+#include "demos/gallery/showcase.h"
 #include "vcl/stdctrls/edits.h"
 
 namespace gallery {
@@ -32,16 +33,12 @@ const wchar_t* const KindNames[] = {L"PushButton",
                                     L"DropDownCombo"};
 static_assert(std::size(KindNames) == ButtonStyleKindCount);
 
-struct THeading {
-    int Y;
-    const wchar_t* Text;
-};
-const THeading Headings[] = {{8, L"Every face kind: hover, press, and Tab through them for the focus"},
-                             {210, L"Titles, images, image column and glow"},
-                             {316, L"Split and drop-down buttons"},
-                             {400, L"Default and cancel buttons: Enter and Escape in the edit box"},
-                             {472, L"Groups and toggles"},
-                             {544, L"Disabled"}};
+const TPageHeading Headings[] = {{8, L"Every face kind: hover, press, and Tab through them for the focus"},
+                                 {210, L"Titles, images, image column and glow"},
+                                 {316, L"Split and drop-down buttons"},
+                                 {400, L"Default and cancel buttons: Enter and Escape in the edit box"},
+                                 {472, L"Groups and toggles"},
+                                 {544, L"Disabled"}};
 
 // Coloured discs on the mask colour.
 void AddDiscs(TCustomImageList* List) {
@@ -255,14 +252,7 @@ void TButtonsPage::Report(const std::wstring& Text) {
 }
 
 void TButtonsPage::DrawControl(TCanvas* Canvas, TzksCtrlState) {
-    Canvas->Brush()->SetColor(GetStyleSystemColor(clWindow, this));
-    Canvas->FillRect({0, 0, Width(), Height()});
-    Canvas->Font()->Assign(Font());
-    Canvas->Font()->SetStyle(TFontStyles{fsBold});
-    Canvas->Font()->SetColor(GetStyleSystemColor(clWindowText, this));
-    Canvas->Brush()->SetStyle(bsClear);
-    for (const THeading& h : Headings)
-        Canvas->TextOut(ScaleValue(12), ScaleValue(h.Y), h.Text);
+    DrawPageWithHeadings(this, Canvas, Headings);
 }
 
 } // namespace gallery

@@ -1,19 +1,16 @@
 #include "demos/gallery/checkboxespage.h"
+#include "demos/gallery/showcase.h"
 #include "kit/drawutils/bitmaps.h"
 
 namespace gallery {
 
 namespace {
 
-struct THeading {
-    int Y;
-    const wchar_t* Text;
-};
-const THeading Headings[] = {{8, L"Check states: click to change (the third one passes through grayed)"},
-                             {80, L"The box left or right of the caption"},
-                             {176, L"Glow, images and layouts"},
-                             {280, L"Disabled"},
-                             {352, L"Custom check images (hot images, and a faded disabled fallback)"}};
+const TPageHeading Headings[] = {{8, L"Check states: click to change (the third one passes through grayed)"},
+                                 {80, L"The box left or right of the caption"},
+                                 {176, L"Glow, images and layouts"},
+                                 {280, L"Disabled"},
+                                 {352, L"Custom check images (hot images, and a faded disabled fallback)"}};
 
 // A check mark image: a frame, with a tick (checked) or a bar (grayed) in it, in Color.
 void AddMark(TzkImageCollection* Marks, TCheckBoxState State, TColor Color, TColor Fill) {
@@ -67,7 +64,8 @@ TCheckBoxesPage::TCheckBoxesPage(TComponent* AOwner)
     TzkCheckBox* grayed = AddCheckBox(L"Grayed (AllowGrayed)", 452, y);
     grayed->SetAllowGrayed(true);
     grayed->SetState(cbGrayed);
-    TzkCheckBox* wrapped = AddCheckBox(L"A longer caption that wraps onto a second line", 672, y - 6, 240, 40);
+    TzkCheckBox* wrapped =
+        AddCheckBox(L"A longer caption that wraps onto a second line", 672, y - 6, 240, 40);
     wrapped->SetWordWrap(true);
 
     y = 102;
@@ -132,14 +130,7 @@ TzkCheckBox* TCheckBoxesPage::AddCheckBox(const std::wstring& Caption, int X, in
 }
 
 void TCheckBoxesPage::DrawControl(TCanvas* Canvas, TzksCtrlState) {
-    Canvas->Brush()->SetColor(GetStyleSystemColor(clWindow, this));
-    Canvas->FillRect({0, 0, Width(), Height()});
-    Canvas->Font()->Assign(Font());
-    Canvas->Font()->SetStyle(TFontStyles{fsBold});
-    Canvas->Font()->SetColor(GetStyleSystemColor(clWindowText, this));
-    Canvas->Brush()->SetStyle(bsClear);
-    for (const THeading& h : Headings)
-        Canvas->TextOut(ScaleValue(12), ScaleValue(h.Y), h.Text);
+    DrawPageWithHeadings(this, Canvas, Headings);
 }
 
 } // namespace gallery

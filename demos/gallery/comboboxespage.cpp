@@ -1,14 +1,11 @@
 #include "demos/gallery/comboboxespage.h"
+#include "demos/gallery/showcase.h"
 
 namespace gallery {
 
 namespace {
 
-struct THeading {
-    int Y;
-    const wchar_t* Text;
-};
-const THeading Headings[] = {
+const TPageHeading Headings[] = {
     {8, L"Default look: a drop-down list, and a drop-down with an edit part"},
     {84, L"Push-button look (owner-drawn list style), with and without a focus rectangle"},
     {160, L"Owner-drawn items: images, bold titles, wrapped text, a colour selection"},
@@ -102,14 +99,7 @@ TzkComboBox* TComboBoxesPage::AddComboBox(TComboBoxStyle Style, int X, int Y, in
 }
 
 void TComboBoxesPage::DrawControl(TCanvas* Canvas, TzksCtrlState) {
-    Canvas->Brush()->SetColor(GetStyleSystemColor(clWindow, this));
-    Canvas->FillRect({0, 0, Width(), Height()});
-    Canvas->Font()->Assign(Font());
-    Canvas->Font()->SetStyle(TFontStyles{fsBold});
-    Canvas->Font()->SetColor(GetStyleSystemColor(clWindowText, this));
-    Canvas->Brush()->SetStyle(bsClear);
-    for (const THeading& h : Headings)
-        Canvas->TextOut(ScaleValue(12), ScaleValue(h.Y), h.Text);
+    DrawPageWithHeadings(this, Canvas, Headings);
 }
 
 } // namespace gallery

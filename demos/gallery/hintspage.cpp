@@ -1,15 +1,12 @@
 #include "demos/gallery/hintspage.h"
+#include "demos/gallery/showcase.h"
 #include "vcl/stdctrls/edits.h"
 
 namespace gallery {
 
 namespace {
 
-struct THeading {
-    int Y;
-    const wchar_t* Text;
-};
-const THeading Headings[] = {
+const TPageHeading Headings[] = {
     {8, L"Hover a button: its hint follows the active style"},
     {110, L"Ordinary control hints: plain until the hint component serves the application"}};
 
@@ -92,14 +89,7 @@ void THintsPage::HoverHint(TzkButton* Button, TzkHint* Hint, std::function<void(
 }
 
 void THintsPage::DrawControl(TCanvas* Canvas, TzksCtrlState) {
-    Canvas->Brush()->SetColor(GetStyleSystemColor(clWindow, this));
-    Canvas->FillRect({0, 0, Width(), Height()});
-    Canvas->Font()->Assign(Font());
-    Canvas->Font()->SetStyle(TFontStyles{fsBold});
-    Canvas->Font()->SetColor(GetStyleSystemColor(clWindowText, this));
-    Canvas->Brush()->SetStyle(bsClear);
-    for (const THeading& h : Headings)
-        Canvas->TextOut(ScaleValue(12), ScaleValue(h.Y), h.Text);
+    DrawPageWithHeadings(this, Canvas, Headings);
 }
 
 } // namespace gallery

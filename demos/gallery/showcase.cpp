@@ -247,4 +247,15 @@ void TScrollList::Paint() {
         c->TextOut(ScaleValue(6), y + (LineHeight() - c->TextHeight(FLines[i])) / 2, FLines[i]);
 }
 
+void DrawPageWithHeadings(TzkCustomControl* Page, TCanvas* Canvas, std::span<const TPageHeading> Headings) {
+    Canvas->Brush()->SetColor(GetStyleSystemColor(clWindow, Page));
+    Canvas->FillRect({0, 0, Page->Width(), Page->Height()});
+    Canvas->Font()->Assign(Page->Font());
+    Canvas->Font()->SetStyle(TFontStyles{fsBold});
+    Canvas->Font()->SetColor(GetStyleSystemColor(clWindowText, Page));
+    Canvas->Brush()->SetStyle(bsClear);
+    for (const TPageHeading& h : Headings)
+        Canvas->TextOut(Page->ScaleValue(12), Page->ScaleValue(h.Y), h.Text);
+}
+
 } // namespace gallery

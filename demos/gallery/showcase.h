@@ -1,6 +1,7 @@
 // Controls made for the gallery only: a patterned backdrop and translucent cards, which show the
 // kit's transparency, nesting and background blur before the kit's own controls exist.
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 #include "kit/controls/customcontrol.h"
@@ -8,6 +9,14 @@
 namespace gallery {
 
 using namespace zk;
+
+// A bold heading of a gallery page, Y logical pixels from the top.
+struct TPageHeading {
+    int Y;
+    const wchar_t* Text;
+};
+// A page's background in the style's window colour with its headings at the left.
+void DrawPageWithHeadings(TzkCustomControl* Page, TCanvas* Canvas, std::span<const TPageHeading> Headings);
 
 // An opaque, patterned container: its children show its stripes through themselves.
 class TBackdrop : public TzkCustomControl {

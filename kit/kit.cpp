@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <gdiplus.h>
 #include "kit/controls/comboboxstylehook.h"
+#include "kit/controls/scrollinghooks.h"
 #include "kit/drawutils/systemchecks.h"
 #include "kit/gpcontrols/gpfontawesome.h"
 
@@ -20,11 +21,13 @@ void InitializeKit() {
         KitGdiplusToken = 0;
     InitDrawUtils();
     RegisterComboBoxStyleHooks();
+    RegisterScrollingStyleHooks();
     InitGPFontControls();
 }
 
 void FinalizeKit() {
     DoneGPFontControls();
+    UnRegisterScrollingStyleHooks();
     UnRegisterComboBoxStyleHooks();
     DoneDrawUtils();
     if (KitGdiplusToken)

@@ -1,5 +1,6 @@
 #include "kit/controls/customcontrol.h"
 #include <optional>
+#include "kit/drawutils/storedbackground.h"
 
 namespace zk {
 
@@ -55,13 +56,16 @@ void TzkCustomControl::GetParentBG() {
     if (zkParent)
         parentGettingBG.emplace(zkParent->FGetControlBG);
 
-    TBitmap* stored = zkParent ? zkParent->FPaintBuffer.get() : nullptr;
-    if (!FUpdateParentBuffer && zkParent && zkParent->FStorePaintBuffer && stored &&
-        stored->Width() == zkParent->Width() && stored->Height() == zkParent->Height()) {
-        BitBlt(ParentBGBuffer.Canvas()->Handle(), 0, 0, Width(), Height(), stored->Canvas()->Handle(), Left(),
-               Top(), SRCCOPY);
-    } else {
-        PaintParentBackground(this, ParentBGBuffer.Canvas());
+    // A container that keeps its background image (the kit's scroll box) is copied from first.
+    if (!CopyStoredParentBackground(this, ParentBGBuffer.Canvas())) {
+        TBitmap* stored = zkParent ? zkParent->FPaintBuffer.get() : nullptr;
+        if (!FUpdateParentBuffer && zkParent && zkParent->FStorePaintBuffer && stored &&
+            stored->Width() == zkParent->Width() && stored->Height() == zkParent->Height()) {
+            BitBlt(ParentBGBuffer.Canvas()->Handle(), 0, 0, Width(), Height(), stored->Canvas()->Handle(),
+                   Left(), Top(), SRCCOPY);
+        } else {
+            PaintParentBackground(this, ParentBGBuffer.Canvas());
+        }
     }
     if (FBlurBackground)
         StackBlur(&ParentBGBuffer, FBlurBackgroundAmount);

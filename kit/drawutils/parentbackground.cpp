@@ -1,4 +1,5 @@
 #include "kit/drawutils/parentbackground.h"
+#include "kit/drawutils/storedbackground.h"
 #include "kit/drawutils/stylecolors.h"
 #include "kit/drawutils/systemchecks.h"
 
@@ -125,6 +126,24 @@ TPoint OffsetInParent(TControl* Control, TWinControl* Parent) {
 }
 
 } // namespace
+
+bool CopyStoredParentBackground(TControl* Control, TCanvas* Canvas) {
+    TWinControl* parent = Control ? Control->Parent() : nullptr;
+    auto* owner = dynamic_cast<IzkStoredBackground*>(parent);
+    TBitmap* stored = owner ? owner->StoredBackground() : nullptr;
+    if (!stored)
+        return false;
+    TRect client = parent->ClientRect();
+    if (stored->Width() != client.Width() || stored->Height() != client.Height())
+        return false;
+    // From the control's client origin: a bordered window's client area lies inside its bounds.
+    TPoint origin = Control->BoundsRect().TopLeft();
+    if (auto* windowed = dynamic_cast<TWinControl*>(Control); windowed && windowed->HandleAllocated())
+        origin = Control->ClientToParent({0, 0}, parent);
+    BitBlt(Canvas->Handle(), 0, 0, Control->Width(), Control->Height(), stored->Canvas()->Handle(), origin.X,
+           origin.Y, SRCCOPY);
+    return true;
+}
 
 void PaintParentBackground(TControl* Control, TCanvas* Canvas) {
     if (!Control || !Control->Parent())

@@ -3,6 +3,7 @@
 #include <gdiplus.h>
 #include "kit/controls/comboboxstylehook.h"
 #include "kit/controls/scrollinghooks.h"
+#include "kit/controls/statusbar.h"
 #include "kit/drawutils/systemchecks.h"
 #include "kit/gpcontrols/gpfontawesome.h"
 
@@ -22,11 +23,13 @@ void InitializeKit() {
     InitDrawUtils();
     RegisterComboBoxStyleHooks();
     RegisterScrollingStyleHooks();
+    RegisterStatusBarStyleHooks();
     InitGPFontControls();
 }
 
 void FinalizeKit() {
     DoneGPFontControls();
+    UnRegisterStatusBarStyleHooks();
     UnRegisterScrollingStyleHooks();
     UnRegisterComboBoxStyleHooks();
     DoneDrawUtils();

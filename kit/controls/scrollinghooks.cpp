@@ -1,4 +1,5 @@
 #include "kit/controls/scrollinghooks.h"
+#include "kit/controls/memo.h"
 #include "kit/controls/scrollbox.h"
 
 namespace zk {
@@ -28,11 +29,13 @@ void TzkScrollBoxStyleHook::AfterMessage(TMessage& Message) {
 }
 
 void RegisterScrollingStyleHooks() {
+    TStyleEngine::RegisterStyleHook<TzkMemo, TzkScrollingStyleHook>();
     TStyleEngine::RegisterStyleHook<TzkScrollBox, TzkScrollBoxStyleHook>();
 }
 
 void UnRegisterScrollingStyleHooks() {
     TStyleEngine::UnRegisterStyleHook(TzkScrollBox::StaticClassName());
+    TStyleEngine::UnRegisterStyleHook(TzkMemo::StaticClassName());
 }
 
 } // namespace zk

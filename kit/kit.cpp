@@ -6,6 +6,7 @@
 #include "kit/controls/statusbar.h"
 #include "kit/drawutils/systemchecks.h"
 #include "kit/gpcontrols/gpfontawesome.h"
+#include "vcl/themes/stdhooks.h"
 
 namespace zk {
 
@@ -21,6 +22,7 @@ void InitializeKit() {
     if (Gdiplus::GdiplusStartup(&KitGdiplusToken, &input, nullptr) != Gdiplus::Ok)
         KitGdiplusToken = 0;
     InitDrawUtils();
+    RegisterStandardStyleHooks();
     RegisterComboBoxStyleHooks();
     RegisterScrollingStyleHooks();
     RegisterStatusBarStyleHooks();
@@ -32,6 +34,7 @@ void FinalizeKit() {
     UnRegisterStatusBarStyleHooks();
     UnRegisterScrollingStyleHooks();
     UnRegisterComboBoxStyleHooks();
+    UnRegisterStandardStyleHooks();
     DoneDrawUtils();
     if (KitGdiplusToken)
         Gdiplus::GdiplusShutdown(KitGdiplusToken);

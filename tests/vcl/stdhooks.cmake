@@ -1,0 +1,2 @@
+zk_add_test_suite(stdhooks_tests
+  vcl/stdhooks_test.cpp)

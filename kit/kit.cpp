@@ -6,6 +6,7 @@
 #include "kit/controls/statusbar.h"
 #include "kit/drawutils/systemchecks.h"
 #include "kit/gpcontrols/gpfontawesome.h"
+#include "kit/styledform/styledform.h"
 #include "vcl/themes/stdhooks.h"
 
 namespace zk {
@@ -26,11 +27,13 @@ void InitializeKit() {
     RegisterComboBoxStyleHooks();
     RegisterScrollingStyleHooks();
     RegisterStatusBarStyleHooks();
+    InitStyledForm();
     InitGPFontControls();
 }
 
 void FinalizeKit() {
     DoneGPFontControls();
+    DoneStyledForm();
     UnRegisterStatusBarStyleHooks();
     UnRegisterScrollingStyleHooks();
     UnRegisterComboBoxStyleHooks();

@@ -4,7 +4,9 @@
 #include "demos/gallery/comboboxespage.h"
 #include "demos/gallery/formtabspage.h"
 #include "demos/gallery/glyphbuttonspage.h"
+#include "demos/gallery/gppanelspage.h"
 #include "demos/gallery/iconfontpage.h"
+#include "demos/gallery/modernpage.h"
 #include "demos/gallery/hintspage.h"
 
 namespace gallery {
@@ -63,6 +65,8 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Combo boxes", new TComboBoxesPage(this));
     AddPage(L"Hints", new THintsPage(this));
     AddPage(L"Form tabs", new TFormTabsPage(this));
+    AddPage(L"Page viewer and toggles", new TModernPage(this));
+    AddPage(L"GDI+ panels", new TGPPanelsPage(this));
     EndLoading();
     ShowPage(L"Transparency");
 }

@@ -8,6 +8,7 @@
 #include "demos/gallery/iconfontpage.h"
 #include "demos/gallery/modernpage.h"
 #include "demos/gallery/hintspage.h"
+#include "demos/gallery/scrollingpage.h"
 
 namespace gallery {
 
@@ -64,6 +65,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Icon-font buttons", new TIconFontPage(this));
     AddPage(L"Combo boxes", new TComboBoxesPage(this));
     AddPage(L"Hints", new THintsPage(this));
+    AddPage(L"Scroll box and memo", new TScrollingPage(this));
     AddPage(L"Form tabs", new TFormTabsPage(this));
     AddPage(L"Page viewer and toggles", new TModernPage(this));
     AddPage(L"GDI+ panels", new TGPPanelsPage(this));

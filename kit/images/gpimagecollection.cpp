@@ -32,11 +32,36 @@ class TEdgeAttributes {
     ImageAttributes FAttributes;
 };
 
-void DrawPiece(Graphics* G, Bitmap* Image, const RectF& Dst, const RectF& Src) {
+// The slice Src of Image as an image of its own, so that interpolation at its edges mirrors the slice
+// rather than sampling its neighbours (which draws seams between scaled slices). Nil when Src is
+// the whole image.
+std::unique_ptr<Bitmap> Slice(Bitmap* Image, const RectF& Src) {
+    if (Src.X == 0 && Src.Y == 0 && Src.Width == REAL(Image->GetWidth()) &&
+        Src.Height == REAL(Image->GetHeight()))
+        return nullptr;
+    std::unique_ptr<Bitmap> slice(Image->Clone(Src, PixelFormat32bppPARGB));
+    if (slice && slice->GetLastStatus() != Ok)
+        slice.reset();
+    return slice;
+}
+
+// Draws Src of Image onto Dst; Piece is Src already cut out (or nil).
+void DrawSlice(Graphics* G, Bitmap* Image, Bitmap* Piece, const RectF& Dst, const RectF& Src) {
     if (Dst.Width <= 0 || Dst.Height <= 0 || Src.Width <= 0 || Src.Height <= 0)
         return;
     TEdgeAttributes attributes;
-    G->DrawImage(Image, Dst, Src.X, Src.Y, Src.Width, Src.Height, UnitPixel, attributes.Get());
+    if (Piece)
+        G->DrawImage(Piece, Dst, 0, 0, REAL(Piece->GetWidth()), REAL(Piece->GetHeight()), UnitPixel,
+                     attributes.Get());
+    else
+        G->DrawImage(Image, Dst, Src.X, Src.Y, Src.Width, Src.Height, UnitPixel, attributes.Get());
+}
+
+void DrawPiece(Graphics* G, Bitmap* Image, const RectF& Dst, const RectF& Src) {
+    if (Dst.Width <= 0 || Dst.Height <= 0 || Src.Width <= 0 || Src.Height <= 0)
+        return;
+    std::unique_ptr<Bitmap> piece = Slice(Image, Src);
+    DrawSlice(G, Image, piece.get(), Dst, Src);
 }
 
 void DrawWhole(Graphics* G, Bitmap* Image, REAL X, REAL Y, REAL W, REAL H) {
@@ -53,32 +78,31 @@ void DrawClipped(Graphics* G, Bitmap* Image, const RectF& Dst, const RectF& Src,
     DrawPiece(G, Image, Dst, Src);
 }
 
-// Tiles Src along Dst (horizontally when Horz) with tiles Tile long, Round(length / Tile) + 1 of them,
-// clipped to Dst. A tile below one pixel draws nothing.
-void TileAlong(Graphics* G, Bitmap* Image, const RectF& Dst, const RectF& Src, int Tile, bool Horz) {
-    if (Tile < 1 || Dst.Width <= 0 || Dst.Height <= 0)
+// Fills Dst with Src repeated from Dst's top-left corner, each repetition TW x TH: one texture fill
+// instead of a drawing per tile.
+void FillTiled(Graphics* G, Bitmap* Image, const RectF& Dst, const RectF& Src, REAL TW, REAL TH) {
+    std::unique_ptr<Bitmap> slice = Slice(Image, Src);
+    Bitmap* piece = slice ? slice.get() : Image;
+    TextureBrush brush(piece, WrapModeTile);
+    if (brush.GetLastStatus() != Ok)
         return;
-    TGPStateGuard state(G);
-    G->SetClip(Dst, CombineModeIntersect);
-    const REAL length = Horz ? Dst.Width : Dst.Height;
-    const int n = Rnd(length / Tile) + 1;
-    for (int k = 0; k < n; ++k) {
-        if (Horz)
-            DrawPiece(G, Image, RectF(Dst.X + REAL(k) * Tile, Dst.Y, REAL(Tile), Dst.Height), Src);
-        else
-            DrawPiece(G, Image, RectF(Dst.X, Dst.Y + REAL(k) * Tile, Dst.Width, REAL(Tile)), Src);
-    }
+    brush.TranslateTransform(Dst.X, Dst.Y);
+    brush.ScaleTransform(TW / REAL(piece->GetWidth()), TH / REAL(piece->GetHeight()));
+    G->FillRectangle(&brush, Dst);
+}
+
+// Tiles Src along Dst (horizontally when Horz) with tiles Tile long, cut at Dst's end. A tile below
+// one pixel draws nothing.
+void TileAlong(Graphics* G, Bitmap* Image, const RectF& Dst, const RectF& Src, int Tile, bool Horz) {
+    if (Tile < 1 || Dst.Width <= 0 || Dst.Height <= 0 || Src.Width <= 0 || Src.Height <= 0)
+        return;
+    FillTiled(G, Image, Dst, Src, Horz ? REAL(Tile) : Dst.Width, Horz ? Dst.Height : REAL(Tile));
 }
 
 void TileGrid(Graphics* G, Bitmap* Image, const RectF& Dst, const RectF& Src, int TW, int TH) {
-    if (TW < 1 || TH < 1 || Dst.Width <= 0 || Dst.Height <= 0)
+    if (TW < 1 || TH < 1 || Dst.Width <= 0 || Dst.Height <= 0 || Src.Width <= 0 || Src.Height <= 0)
         return;
-    TGPStateGuard state(G);
-    G->SetClip(Dst, CombineModeIntersect);
-    const int cols = Rnd(Dst.Width / TW) + 1, rows = Rnd(Dst.Height / TH) + 1;
-    for (int j = 0; j < rows; ++j)
-        for (int i = 0; i < cols; ++i)
-            DrawPiece(G, Image, RectF(Dst.X + REAL(i) * TW, Dst.Y + REAL(j) * TH, REAL(TW), REAL(TH)), Src);
+    FillTiled(G, Image, Dst, Src, REAL(TW), REAL(TH));
 }
 
 RectF Between(REAL Left, REAL Top, REAL Right, REAL Bottom) {

@@ -105,8 +105,18 @@ bool TzkCustomToggleSwitch::IsAnimationAllowed() {
 }
 
 void TzkCustomToggleSwitch::SetState(TzkSwitchState Value) {
-    if (Value == FState)
+    // A state set by code overrides a slide under way, which would otherwise flip it back at its end.
+    const bool stopped = FSliding;
+    if (stopped) {
+        StopSlideTimer();
+        FThumbMoving = false;
+        FCancelAction = false;
+    }
+    if (Value == FState) {
+        if (stopped)
+            RePaintControl();
         return;
+    }
     FState = Value;
     RePaintControl();
     if (!Designing() && !Loading())

@@ -141,6 +141,27 @@ TEST_F(GPImageCollection, VirtualSizeAndNineSlices) {
     EXPECT_EQ(ColorAt(out.get(), 150, 80), clWhite);
 }
 
+// Tiled edges and centre at a fractional scale: no seam between the tiles or from the neighbouring
+// slices.
+TEST_F(GPImageCollection, ScaledTilesShowNoSeams) {
+    auto framed = FramedBitmap(30, 30, 10, Red, Blue);
+    TzkGPImageCollectionItem* item = AddPng(framed.get());
+    item->Options()->SetLeftMargin(10);
+    item->Options()->SetTopMargin(10);
+    item->Options()->SetRightMargin(10);
+    item->Options()->SetBottomMargin(10);
+    item->Options()->SetStretch(false);
+    auto out = Render(200, 100, 0, 1.5);
+    int seams = 0;
+    for (int x = 16; x < 184; ++x) {
+        seams += ColorAt(out.get(), x, 7) != clRed;
+        seams += ColorAt(out.get(), x, 50) != clBlue;
+    }
+    for (int y = 16; y < 84; ++y)
+        seams += ColorAt(out.get(), 7, y) != clRed;
+    EXPECT_EQ(seams, 0);
+}
+
 TEST_F(GPImageCollection, ProportionalStretchFitsAndCentres) {
     auto red = SolidBitmap(100, 50, Red);
     TzkGPImageCollectionItem* item = AddPng(red.get());

@@ -106,6 +106,16 @@ TEST_F(SwitchFixture, ClickSlidesAndReportsTheChangeAtTheEnd) {
     Click(5, 5);
     EXPECT_FALSE(S->IsOn());
     EXPECT_EQ(Changes, 2);
+
+    // State set by code during a slide wins; the slide does not flip it back at its end.
+    S->SetAnimation(true);
+    Click(5, 5);
+    ASSERT_TRUE(S->Sliding());
+    S->SetState(zkswOn);
+    EXPECT_FALSE(S->Sliding());
+    PumpFor(100);
+    EXPECT_TRUE(S->IsOn());
+    EXPECT_EQ(Changes, 3);
 }
 
 TEST_F(SwitchFixture, DraggedPastTheMiddleTurnsOnElseSlidesBack) {

@@ -6,6 +6,7 @@
 #include "demos/gallery/glyphbuttonspage.h"
 #include "demos/gallery/iconfontpage.h"
 #include "demos/gallery/hintspage.h"
+#include "demos/gallery/styledformspage.h"
 
 namespace gallery {
 
@@ -63,6 +64,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Combo boxes", new TComboBoxesPage(this));
     AddPage(L"Hints", new THintsPage(this));
     AddPage(L"Form tabs", new TFormTabsPage(this));
+    AddPage(L"Styled forms", new TStyledFormsPage(this));
     EndLoading();
     ShowPage(L"Transparency");
 }

@@ -9,6 +9,7 @@
 #include "demos/gallery/modernpage.h"
 #include "demos/gallery/hintspage.h"
 #include "demos/gallery/scrollingpage.h"
+#include "demos/gallery/styledformspage.h"
 
 namespace gallery {
 
@@ -69,6 +70,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Form tabs", new TFormTabsPage(this));
     AddPage(L"Page viewer and toggles", new TModernPage(this));
     AddPage(L"GDI+ panels", new TGPPanelsPage(this));
+    AddPage(L"Styled forms", new TStyledFormsPage(this));
     EndLoading();
     ShowPage(L"Transparency");
 }

@@ -403,6 +403,7 @@ void TzkFormStyleHook::PaintCaption(TCanvas* Canvas, const TRect& Border) {
     c->Font()->Assign(font);
     c->Font()->SetHeight(RoundHalfEven(scale * font->Height()));
     c->Font()->SetColor(GetCaptionTextColor(FFormActive ? zksNormal : zksDisabled, f));
+    c->Brush()->SetStyle(bsClear);
     SetBkMode(c->Handle(), TRANSPARENT);
     std::wstring text = f->Caption();
     TRect textRect{X, bounding.Top, right, bounding.Bottom};

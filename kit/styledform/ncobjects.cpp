@@ -281,6 +281,7 @@ void TzkNCButtonObject::Draw(TCanvas* ACanvas) {
     TRect content = ObjectRect;
     if (item->HasDropDown())
         content.Right -= split ? arrowWidth : RoundHalfEven(f * 13);
+    ACanvas->Brush()->SetStyle(bsClear);
     SetBkMode(ACanvas->Handle(), TRANSPARENT);
     ACanvas->Font()->SetColor(textColor);
     TFontStyles fontStyle = ACanvas->Font()->Style();
@@ -381,6 +382,7 @@ void TzkNCTabObject::Draw(TCanvas* ACanvas) {
     } else {
         textColor = GetCaptionTextColor(s && s->IsFormActive() ? zksNormal : zksDisabled, control);
     }
+    ACanvas->Brush()->SetStyle(bsClear);
     SetBkMode(ACanvas->Handle(), TRANSPARENT);
     ACanvas->Font()->SetColor(textColor);
     bool handled = false;

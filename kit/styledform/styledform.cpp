@@ -30,6 +30,11 @@ bool IsMDIForm(TCustomForm* F) {
     return F->FormStyle() == fsMDIForm;
 }
 
+BOOL CALLBACK CollectWindow(HWND Wnd, LPARAM List) {
+    reinterpret_cast<std::vector<HWND>*>(List)->push_back(Wnd);
+    return TRUE;
+}
+
 void RegisterHookFor(TCustomForm* Form) {
     if (!HookedFormClasses)
         InitStyledForm();
@@ -40,6 +45,19 @@ void RegisterHookFor(TCustomForm* Form) {
     HookedFormClasses->push_back(name);
     TStyleManager::RegisterStyleHook(
         name, [](TWinControl* c) { return std::unique_ptr<TStyleHook>(new TzkFormStyleHook(c)); });
+    // Forms of the class (and its descendants) that already have windows take the new frame now.
+    if (!TStyleManager::IsCustomStyleActive())
+        return;
+    std::vector<HWND> windows;
+    EnumThreadWindows(GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    for (HWND wnd : windows)
+        if (TWinControl* control = FindControl(wnd))
+            for (std::wstring_view ancestor : control->ClassAncestry())
+                if (SameText(ancestor, name)) {
+                    SetWindowPos(wnd, nullptr, 0, 0, 0, 0,
+                                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                    break;
+                }
 }
 
 } // namespace

@@ -399,7 +399,14 @@ TEST_F(WindowEffects, DropDownFadeEndsAtFullAlphaAndSurvivesTheFormGoing) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(TzkStyledForm::OpenDropDownForm(), nullptr);
 
-    // The form goes while it fades in: the loop ends without touching it.
+    // The form goes while it fades in: the loop ends without touching it. (A pop-up that does not
+    // close on deactivation, so that only the freeing can end the fade early.)
+    delete popup;
+    popup = new TForm(Application);
+    popup->SetPosition(poDesigned);
+    popup->SetBounds(0, 0, 160, 120);
+    drop = new TzkStyledForm(popup);
+    drop->SetDropDownAnimation(true);
     FormToFree = popup;
     SetTimer(nullptr, 0, 1, &FreeDropDownForm);
     drop->DropDown(Form, 100, 100);

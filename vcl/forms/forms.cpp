@@ -761,6 +761,20 @@ bool TApplication::IsDialogMessage(MSG& Msg) {
     return form->Perform(CM_DIALOGKEY, key, Msg.lParam) != 0;
 }
 
+namespace {
+// The wheel goes to the control under the mouse, as on Windows 10, not to the focused one: a bar that
+// takes no focus still scrolls. Only windows of the library's own controls are retargeted.
+void RouteMouseWheel(MSG& Msg) {
+    if (Msg.message != WM_MOUSEWHEEL && Msg.message != WM_MOUSEHWHEEL)
+        return;
+    const POINT p{static_cast<short>(LOWORD(Msg.lParam)), static_cast<short>(HIWORD(Msg.lParam))};
+    HWND under = WindowFromPoint(p);
+    if (under && under != Msg.hwnd && GetWindowThreadProcessId(under, nullptr) == GetCurrentThreadId() &&
+        FindControl(under))
+        Msg.hwnd = under;
+}
+} // namespace
+
 bool TApplication::ProcessMessage() {
     MSG msg;
     if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
@@ -771,6 +785,7 @@ bool TApplication::ProcessMessage() {
     }
     if (IsDialogMessage(msg))
         return true;
+    RouteMouseWheel(msg);
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
     return true;

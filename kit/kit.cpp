@@ -4,6 +4,7 @@
 #include "kit/controls/comboboxstylehook.h"
 #include "kit/drawutils/systemchecks.h"
 #include "kit/gpcontrols/gpfontawesome.h"
+#include "kit/stylemanager/stylemanager.h"
 
 namespace zk {
 
@@ -20,11 +21,13 @@ void InitializeKit() {
         KitGdiplusToken = 0;
     InitDrawUtils();
     RegisterComboBoxStyleHooks();
+    InitStyleManager();
     InitGPFontControls();
 }
 
 void FinalizeKit() {
     DoneGPFontControls();
+    DoneStyleManager();
     UnRegisterComboBoxStyleHooks();
     DoneDrawUtils();
     if (KitGdiplusToken)

@@ -8,6 +8,7 @@
 #include "kit/gpcontrols/gpfontawesome.h"
 #include "kit/styledform/styledform.h"
 #include "vcl/themes/stdhooks.h"
+#include "kit/stylemanager/stylemanager.h"
 
 namespace zk {
 
@@ -28,11 +29,13 @@ void InitializeKit() {
     RegisterScrollingStyleHooks();
     RegisterStatusBarStyleHooks();
     InitStyledForm();
+    InitStyleManager();
     InitGPFontControls();
 }
 
 void FinalizeKit() {
     DoneGPFontControls();
+    DoneStyleManager();
     DoneStyledForm();
     UnRegisterStatusBarStyleHooks();
     UnRegisterScrollingStyleHooks();

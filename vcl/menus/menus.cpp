@@ -1,5 +1,6 @@
 #include "vcl/menus/menus.h"
 #include <algorithm>
+#include "vcl/imglist/imglist.h"
 
 namespace vcl {
 
@@ -11,7 +12,65 @@ WORD NextCommand() {
         next = 100;
     return next++;
 }
+std::vector<TPopupMenu*>& Popups() {
+    static std::vector<TPopupMenu*> list;
+    return list;
+}
+
+std::wstring KeyName(WORD Key) {
+    if ((Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'Z'))
+        return std::wstring(1, static_cast<wchar_t>(Key));
+    if (Key >= VK_F1 && Key <= VK_F24)
+        return L"F" + std::to_wstring(Key - VK_F1 + 1);
+    switch (Key) {
+    case VK_BACK:
+        return L"BkSp";
+    case VK_TAB:
+        return L"Tab";
+    case VK_RETURN:
+        return L"Enter";
+    case VK_ESCAPE:
+        return L"Esc";
+    case VK_SPACE:
+        return L"Space";
+    case VK_PRIOR:
+        return L"PgUp";
+    case VK_NEXT:
+        return L"PgDn";
+    case VK_END:
+        return L"End";
+    case VK_HOME:
+        return L"Home";
+    case VK_LEFT:
+        return L"Left";
+    case VK_UP:
+        return L"Up";
+    case VK_RIGHT:
+        return L"Right";
+    case VK_DOWN:
+        return L"Down";
+    case VK_INSERT:
+        return L"Ins";
+    case VK_DELETE:
+        return L"Del";
+    }
+    return {};
+}
 } // namespace
+
+std::wstring ShortCutToText(TShortCut ShortCut) {
+    std::wstring key = KeyName(ShortCut & 0xFF);
+    if (key.empty())
+        return {};
+    std::wstring text;
+    if (ShortCut & scCtrl)
+        text += L"Ctrl+";
+    if (ShortCut & scShift)
+        text += L"Shift+";
+    if (ShortCut & scAlt)
+        text += L"Alt+";
+    return text + key;
+}
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), FCommand(NextCommand()) {}
 
@@ -30,6 +89,17 @@ TMenuItem::~TMenuItem() {
 void TMenuItem::Changed() {
     for (TMenuItem* item = this; item; item = item->FParent)
         item->FDirty = true;
+}
+
+TBitmap* TMenuItem::Bitmap() {
+    if (!FBitmap)
+        FBitmap = std::make_unique<TBitmap>();
+    return FBitmap.get();
+}
+
+TCustomImageList* TMenuItem::GetImageList() const {
+    TMenu* menu = GetParentMenu();
+    return menu ? menu->Images() : nullptr;
 }
 
 void TMenuItem::SetChecked(bool Value) {
@@ -93,7 +163,10 @@ void TMenuItem::FillNative(HMENU Menu) {
         info.fType = item->IsLine() ? MFT_SEPARATOR : (item->FRadioItem ? MFT_RADIOCHECK : MFT_STRING);
         info.fState = (item->FEnabled ? MFS_ENABLED : MFS_DISABLED) | (item->FChecked ? MFS_CHECKED : 0) |
                       (item->FDefault ? MFS_DEFAULT : 0);
-        info.dwTypeData = const_cast<wchar_t*>(item->FCaption.c_str());
+        std::wstring text = item->FCaption;
+        if (std::wstring shortcut = ShortCutToText(item->FShortCut); !shortcut.empty() && !item->IsLine())
+            text += L"\t" + shortcut;
+        info.dwTypeData = text.data();
         if (!item->FItems.empty()) {
             info.fMask |= MIIM_SUBMENU;
             info.hSubMenu = item->Handle();
@@ -178,6 +251,29 @@ TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(null
 TMenu::~TMenu() {
     Destroying();
     delete FItems;
+}
+
+void TMenu::SetImages(TCustomImageList* Value) {
+    ReplaceReference(FImages, Value);
+}
+
+void TMenu::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FImages)
+        FImages = nullptr;
+}
+
+TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) {
+    Popups().push_back(this);
+}
+
+TPopupMenu::~TPopupMenu() {
+    auto& list = Popups();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+const std::vector<TPopupMenu*>& TPopupMenu::PopupList() {
+    return Popups();
 }
 
 TMenuItem* TMenu::FindItem(UINT_PTR Value, TFindItemKind Kind) {

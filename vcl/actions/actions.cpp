@@ -1,4 +1,5 @@
 #include "vcl/actions/actions.h"
+#include <windows.h>
 #include <algorithm>
 #include "vcl/imglist/imglist.h"
 
@@ -83,6 +84,13 @@ void TCustomAction::SetImageIndex(int Value) {
     }
 }
 
+void TCustomAction::SetShortCut(TShortCut Value) {
+    if (Value == FShortCut)
+        return;
+    FShortCut = Value;
+    Change();
+}
+
 void TCustomAction::SetActionList(TCustomActionList* Value) {
     if (Value == FActionList)
         return;
@@ -137,6 +145,56 @@ void TBasicActionLink::SetAction(TBasicAction* Value) {
     if (FAction)
         FAction->RegisterChanges(this);
     OnChange(FClient);
+}
+
+bool TCustomActionList::IsShortCut(TShortCut ShortCut) {
+    if (ShortCut == 0)
+        return false;
+    for (TCustomAction* action : std::vector<TCustomAction*>(FActions)) {
+        if (action->ShortCut() != ShortCut)
+            continue;
+        action->Update();
+        if (!action->Enabled())
+            return false;
+        action->Execute();
+        return true;
+    }
+    return false;
+}
+
+TShortCut ShortCutFromKey(unsigned Key) {
+    TShortCut result = static_cast<TShortCut>(Key & 0xFF);
+    if (GetKeyState(VK_SHIFT) < 0)
+        result |= scShift;
+    if (GetKeyState(VK_CONTROL) < 0)
+        result |= scCtrl;
+    if (GetKeyState(VK_MENU) < 0)
+        result |= scAlt;
+    return result;
+}
+
+std::wstring ShortCutToText(TShortCut ShortCut) {
+    if (ShortCut == 0)
+        return {};
+    std::wstring text;
+    if (ShortCut & scCtrl)
+        text += L"Ctrl+";
+    if (ShortCut & scShift)
+        text += L"Shift+";
+    if (ShortCut & scAlt)
+        text += L"Alt+";
+    const unsigned key = ShortCut & 0xFF;
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
+        text += static_cast<wchar_t>(key);
+    else if (key >= VK_F1 && key <= VK_F24)
+        text += L"F" + std::to_wstring(key - VK_F1 + 1);
+    else if (key == VK_DELETE)
+        text += L"Del";
+    else if (key == VK_INSERT)
+        text += L"Ins";
+    else
+        text += L"#" + std::to_wstring(key);
+    return text;
 }
 
 } // namespace vcl

@@ -139,7 +139,9 @@ void TzkNCButtonObject::MouseUp(int X, int Y) {
         if (!FDroppedDown)
             Invalidate();
         item->OnMouseUp(item, ItemIndex(), X, Y);
-        item->OnClick(this);
+        // The release of the press that opened a drop-down is not a click of the button.
+        if (!FDroppedDown)
+            item->OnClick(this);
     } else if (item->AllowAllUp() && FAllowAllUpCheck) {
         FAllowAllUpCheck = false;
         item->FDown = false;

@@ -302,6 +302,7 @@ TEST_F(FormStyleHook, SplitButtonDropsDownOnlyFromItsArrow) {
     EXPECT_EQ(clicks, 1); // the main part clicks on release
     Click({r.Right - 5, r.Top + 4});
     EXPECT_EQ(drops, 1);
+    EXPECT_EQ(clicks, 1); // releasing the arrow that dropped it down is no click
     EXPECT_EQ(anchor, ScreenPoint({r.Left, r.Bottom}));
     EXPECT_TRUE(item->NCObject()->DroppedDown());
 }

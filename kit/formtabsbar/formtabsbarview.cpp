@@ -507,8 +507,13 @@ void TzkCustomFormTabsBar::DrawTab(TCanvas* Canvas, int Index, const TRect& TR) 
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, ColorToRGB(textColor));
         RECT r = textRect;
+        // Only a caption cut by the width limits is shortened: one that fits shows whole, the last
+        // glyph's overhang included (the measured extent can be a pixel or two short of it).
+        const bool cut = tab->TextTruncated() || FTabWidth > ScaleValue(80);
         const UINT flags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX |
-                           (FTabOptions->PathEllipsis() ? DT_PATH_ELLIPSIS : DT_END_ELLIPSIS);
+                           (!cut                          ? DT_NOCLIP
+                            : FTabOptions->PathEllipsis() ? DT_PATH_ELLIPSIS
+                                                          : DT_END_ELLIPSIS);
         DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &r, DrawTextBiDiModeFlags(flags));
     }
     Canvas->Brush()->SetStyle(bsSolid);

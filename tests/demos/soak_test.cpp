@@ -8,8 +8,7 @@
 using namespace tabbedforms;
 using namespace zktest;
 
-// Off until its run time fits the suite timeout here (500 cycles under Wine).
-TEST(TabbedFormsSoak, DISABLED_NewCloseCyclesAndStyleSwitchesLeakNoGdiObjects) {
+TEST(TabbedFormsSoak, NewCloseCyclesAndStyleSwitchesLeakNoGdiObjects) {
     auto* form = new TMainForm(Application);
     form->SetPosition(poDesigned);
     form->AfterConstruction();

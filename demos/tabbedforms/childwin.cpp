@@ -73,4 +73,20 @@ void TSDIChild::FormClose(TObject*, TCloseAction& Action) {
     Action = caFree;
 }
 
+void TSDIChild::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+    case WM_SHOWWINDOW:
+        TForm::Dispatch(Message);
+        // The typing goes where the user looks: once the tab's click is over, into the memo.
+        if (Message.WParam && HandleAllocated())
+            PostMessageW(Handle(), CM_FOCUSDOCUMENT, 0, 0);
+        return;
+    case CM_FOCUSDOCUMENT:
+        if (IsWindowVisible(Handle()) && Memo1->CanFocus())
+            Memo1->SetFocus();
+        return;
+    }
+    TForm::Dispatch(Message);
+}
+
 } // namespace tabbedforms

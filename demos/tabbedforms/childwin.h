@@ -12,6 +12,9 @@ namespace tabbedforms {
 
 using namespace vcl;
 
+// Posted by a document to itself when its tab brings it up: the memo takes the focus.
+constexpr UINT CM_FOCUSDOCUMENT = WM_APP + 0x101;
+
 class TSDIChild : public TForm {
     VCL_CLASS(TSDIChild, TForm)
   public:
@@ -40,6 +43,8 @@ class TSDIChild : public TForm {
 
     // The close question: true lets the form close. Without it, it always closes.
     std::function<bool(TSDIChild*)> OnQueryClose;
+
+    void Dispatch(TMessage& Message) override;
 
   private:
     void FormClose(TObject* Sender, TCloseAction& Action);

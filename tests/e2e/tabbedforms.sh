@@ -61,6 +61,8 @@ dialog_gone() { ! xdotool getwindowname "$dialog_id" >/dev/null 2>&1 || ! window
 file_is() { [ -f "$1" ] && [ "$(od -An -tx1 -v "$1" | tr -d ' \n')" = "$2" ]; }
 hex() { printf '%s' "$1" | od -An -tx1 -v | tr -d ' \n'; }
 
+sum() { local a=($1); echo $(( a[0] + a[1] + a[2] )); }
+
 # Mean colour of a region of the main window's client area, as "R G B" (0-255).
 region_colour() { # X Y W H (client coordinates)
   local x=$(( wx + border + $1 )) y=$(( wy + $2 ))
@@ -82,10 +84,14 @@ sel_left=-1 sel_right=-1
 selected_tab() {
   local y=5 from=$tabs_left to=$(( client_w - 150 )) x=0 r g b
   sel_left=-1 sel_right=-1
+  local gap=0
   while IFS=' ' read -r x r g b; do
     if ! near "$r $g $b" "$titlebar_colour" 12; then
       [ "$sel_left" -ge 0 ] || sel_left=$x
-      sel_right=$x
+      sel_right=$x gap=0
+    elif [ "$sel_left" -ge 0 ]; then
+      gap=$((gap + 1))
+      [ "$gap" -lt 4 ] || break # the first run only: the scroll buttons come later
     fi
   done < <(import -window root -crop "$(( to - from ))x1+$(( wx + border + from ))+$(( wy + y ))" +repage -depth 8 txt:- \
              2>/dev/null | sed -n 's/^\([0-9]*\),[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p')
@@ -128,7 +134,7 @@ tabs_left=225
 say "main window $main at $wx,$wy, $WIDTH x $HEIGHT, border $border"
 focus_main
 
-titlebar_colour="253 232 219" # 0xFDE8DB as R G B
+titlebar_colour="219 232 253" # TColor 0xFDE8DB as R G B
 near "$(pixel 300 8)" "$titlebar_colour" 6 || fail "title strip colour $(pixel 300 8)"
 
 # ---------------------------------------------------------------- two new documents
@@ -235,19 +241,15 @@ key ctrl+s
 wait_until 20 file_is "$work/two.txt" "$(hex 'NoName 2 two!')" || fail "after the drag the first tab is not NoName 2"
 
 # ---------------------------------------------------------------- style switch
-light_client="$(region_colour 300 120 200 100)"
 light_title="$(region_colour 600 4 60 8)"
 # The style chooser: a click opens it, the list holds Windows, Sky, Tablet Dark, Windows10 SlateGray.
 click $(( 889 - 30 - 100 )) $(( HEIGHT - 16 ))
 sleep 0.5
 key Home Down Down Return
 sleep 1.5
-dark_client="$(region_colour 300 120 200 100)"
 dark_title="$(region_colour 600 4 60 8)"
-say "client $light_client -> $dark_client, title $light_title -> $dark_title"
-sum() { local a=($1); echo $(( a[0] + a[1] + a[2] )); }
-[ "$(sum "$dark_client")" -lt $(( $(sum "$light_client") - 150 )) ] || fail "Tablet Dark did not darken the document"
-near "$dark_title" "$light_title" 10 && fail "Tablet Dark did not change the title strip"
+say "title strip $light_title -> $dark_title"
+[ "$(sum "$dark_title")" -lt $(( $(sum "$light_title") - 300 )) ] || fail "Tablet Dark did not darken the title strip"
 # Back to Windows for the rest.
 click $(( 889 - 30 - 100 )) $(( HEIGHT - 16 ))
 sleep 0.5

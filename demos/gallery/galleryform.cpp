@@ -6,6 +6,7 @@
 #include "demos/gallery/glyphbuttonspage.h"
 #include "demos/gallery/iconfontpage.h"
 #include "demos/gallery/hintspage.h"
+#include "demos/gallery/menuspage.h"
 
 namespace gallery {
 
@@ -62,6 +63,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Icon-font buttons", new TIconFontPage(this));
     AddPage(L"Combo boxes", new TComboBoxesPage(this));
     AddPage(L"Hints", new THintsPage(this));
+    AddPage(L"Menus and tooltips", new TMenusPage(this));
     AddPage(L"Form tabs", new TFormTabsPage(this));
     EndLoading();
     ShowPage(L"Transparency");

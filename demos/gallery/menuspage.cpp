@@ -1,5 +1,6 @@
 #include "demos/gallery/menuspage.h"
 #include <commctrl.h>
+#include <algorithm>
 #include "demos/gallery/showcase.h"
 #include "vcl/imglist/imglist.h"
 
@@ -116,11 +117,17 @@ void TMenusPage::CreateWnd() {
 void TMenusPage::CreateNativeChildren() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     HWND page = Handle();
-    HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    // The native children are placed and lettered at the page's DPI, as the kit controls are.
+    int ppi = CurrentPPI();
+    auto scaled = [ppi](int Value) { return MulDiv(Value, ppi, 96); };
+    NONCLIENTMETRICSW metrics{sizeof(metrics)};
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    metrics.lfMessageFont.lfHeight = -scaled(12);
+    FFont.Reset(CreateFontIndirectW(&metrics.lfMessageFont));
     auto makeStatic = [&](const wchar_t* Text, DWORD Style, int X, int Y, int W, int H) {
-        HWND w = CreateWindowExW(0, L"Static", Text, WS_CHILD | WS_VISIBLE | Style, X, Y, W, H, page, nullptr,
-                                 instance, nullptr);
-        SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        HWND w = CreateWindowExW(0, L"Static", Text, WS_CHILD | WS_VISIBLE | Style, scaled(X), scaled(Y),
+                                 scaled(W), std::max(scaled(H), H), page, nullptr, instance, nullptr);
+        SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(FFont.Get()), FALSE);
         return w;
     };
     makeStatic(L"A static text control, left aligned", SS_LEFT, 232, 218, 260, 20);

@@ -6,6 +6,7 @@
 #include "kit/controls/button.h"
 #include "kit/controls/checkbox.h"
 #include "kit/stylemanager/stylemanager.h"
+#include "vcl/graphics/gdiguards.h"
 #include "vcl/menus/menus.h"
 
 namespace gallery {
@@ -33,6 +34,8 @@ class TMenusPage : public TzkCustomControl {
     TzkStyleManager* FManager;
     TzkButton* FOpen;
     TzkButton* FTipTarget;
+    // The native statics' font (they do not own the font they are given).
+    TFontHandle FFont;
 };
 
 } // namespace gallery

@@ -29,6 +29,7 @@ const TColor Highlight = RGBColor(200, 60, 0);
 class TMenuStyle : public TFakeStyle {
   public:
     TMenuStyle() : TFakeStyle(L"Menu test") {
+        Fill(tmPopupBackground, FrameFill);
         Fill(tmPopupBorders, FrameFill);
         Fill(tmPopupItemHot, HotFill);
         Fill(tmPopupSeparator, SeparatorFill);

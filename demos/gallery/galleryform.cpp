@@ -10,6 +10,7 @@
 #include "demos/gallery/hintspage.h"
 #include "demos/gallery/scrollingpage.h"
 #include "demos/gallery/styledformspage.h"
+#include "demos/gallery/menuspage.h"
 
 namespace gallery {
 
@@ -67,6 +68,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Combo boxes", new TComboBoxesPage(this));
     AddPage(L"Hints", new THintsPage(this));
     AddPage(L"Scroll box and memo", new TScrollingPage(this));
+    AddPage(L"Menus and tooltips", new TMenusPage(this));
     AddPage(L"Form tabs", new TFormTabsPage(this));
     AddPage(L"Page viewer and toggles", new TModernPage(this));
     AddPage(L"GDI+ panels", new TGPPanelsPage(this));

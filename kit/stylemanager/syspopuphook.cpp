@@ -548,6 +548,12 @@ std::unique_ptr<TBitmap> TzkSysPopupStyleHook::RenderWindow(int HotIndex) {
     auto bmp = std::make_unique<TBitmap>(w, h);
     TCanvas* canvas = bmp->Canvas();
     TCustomStyleServices* style = StyleServices();
+    // The menu colour and the background element under the frame element: a style whose frame is
+    // only a border still shows its menu background.
+    canvas->Brush()->SetColor(style->GetSystemColor(clMenu));
+    canvas->FillRect(TRect(0, 0, w, h));
+    style->DrawElement(canvas->Handle(), style->GetElementDetails(tmPopupBackground), TRect(0, 0, w, h),
+                       nullptr, MenuDPI());
     style->DrawElement(canvas->Handle(), style->GetElementDetails(tmPopupBorders), TRect(0, 0, w, h), nullptr,
                        MenuDPI());
     {

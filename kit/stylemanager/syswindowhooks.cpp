@@ -80,7 +80,10 @@ void TzkSysTooltipsStyleHook::PaintTooltip(HDC DC) {
         VerticalGradient(mem, client, colors.Gradient1, colors.Gradient2);
         Frame(mem, client, colors.Border);
         RECT text = client;
-        SendMessageW(h, TTM_ADJUSTRECT_, FALSE, reinterpret_cast<LPARAM>(&text));
+        // Where the tooltip cannot say (Wine does not answer), the text keeps clear of the frame.
+        if (!SendMessageW(h, TTM_ADJUSTRECT_, FALSE, reinterpret_cast<LPARAM>(&text)) ||
+            EqualRect(&text, &client))
+            InflateRect(&text, -3, -1);
         HFONT font = reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0));
         TSelectGuard select(mem, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
         SetBkMode(mem, TRANSPARENT);

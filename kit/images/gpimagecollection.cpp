@@ -612,7 +612,7 @@ void TzkGPImageCollection::Draw(TCanvas* ACanvas, const TRect& ARect, int AIndex
     Graphics g(ACanvas->Handle());
     g.SetPixelOffsetMode(item->PixelOffsetModeHighQuality() ? PixelOffsetModeHighQuality
                                                             : PixelOffsetModeDefault);
-    g.SetInterpolationMode(item->InterpolationModeHighQuality() ? InterpolationModeHighQualityBicubic
+    g.SetInterpolationMode(item->InterpolationModeHighQuality() ? InterpolationModeHighQuality
                                                                 : InterpolationModeDefault);
     DrawToGraphic(&g, ARect, AIndex, AScaleFactor);
 }
@@ -828,7 +828,7 @@ void TzkGPImageCollection::DrawRect(TCanvas* ACanvas, const TRect& ADestRect, co
     Graphics g(ACanvas->Handle());
     g.SetSmoothingMode(SmoothingModeHighQuality);
     if (item->InterpolationModeHighQuality())
-        g.SetInterpolationMode(InterpolationModeHighQualityBicubic);
+        g.SetInterpolationMode(InterpolationModeHighQuality);
     DrawPiece(&g, image, RectToGPRectF(ADestRect), RectToGPRectF(ASrcRect));
 }
 

@@ -16,7 +16,7 @@ constexpr TShortCut scCtrl = 0x4000;
 constexpr TShortCut scAlt = 0x8000;
 // The short cut of a key pressed now, with the modifiers held down.
 TShortCut ShortCutFromKey(unsigned Key);
-// "Ctrl+N" and the like, as menus show it.
+// "Ctrl+Shift+S", "F5", "Del" and the like, as menus show it; empty for 0 or a key without a name.
 std::wstring ShortCutToText(TShortCut ShortCut);
 
 class TBasicAction : public TComponent {

@@ -17,60 +17,7 @@ std::vector<TPopupMenu*>& Popups() {
     return list;
 }
 
-std::wstring KeyName(WORD Key) {
-    if ((Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'Z'))
-        return std::wstring(1, static_cast<wchar_t>(Key));
-    if (Key >= VK_F1 && Key <= VK_F24)
-        return L"F" + std::to_wstring(Key - VK_F1 + 1);
-    switch (Key) {
-    case VK_BACK:
-        return L"BkSp";
-    case VK_TAB:
-        return L"Tab";
-    case VK_RETURN:
-        return L"Enter";
-    case VK_ESCAPE:
-        return L"Esc";
-    case VK_SPACE:
-        return L"Space";
-    case VK_PRIOR:
-        return L"PgUp";
-    case VK_NEXT:
-        return L"PgDn";
-    case VK_END:
-        return L"End";
-    case VK_HOME:
-        return L"Home";
-    case VK_LEFT:
-        return L"Left";
-    case VK_UP:
-        return L"Up";
-    case VK_RIGHT:
-        return L"Right";
-    case VK_DOWN:
-        return L"Down";
-    case VK_INSERT:
-        return L"Ins";
-    case VK_DELETE:
-        return L"Del";
-    }
-    return {};
-}
 } // namespace
-
-std::wstring ShortCutToText(TShortCut ShortCut) {
-    std::wstring key = KeyName(ShortCut & 0xFF);
-    if (key.empty())
-        return {};
-    std::wstring text;
-    if (ShortCut & scCtrl)
-        text += L"Ctrl+";
-    if (ShortCut & scShift)
-        text += L"Shift+";
-    if (ShortCut & scAlt)
-        text += L"Alt+";
-    return text + key;
-}
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), FCommand(NextCommand()) {}
 

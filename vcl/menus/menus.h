@@ -15,14 +15,6 @@ class TMenu;
 class TMenuItem;
 class TCustomImageList;
 
-// A key with its modifiers: the virtual key in the low byte, and scShift, scCtrl, scAlt.
-using TShortCut = WORD;
-constexpr TShortCut scShift = 0x2000;
-constexpr TShortCut scCtrl = 0x4000;
-constexpr TShortCut scAlt = 0x8000;
-// "Ctrl+Shift+S", "F5", "Del"...; empty for 0.
-std::wstring ShortCutToText(TShortCut ShortCut);
-
 // An owner-painted item: the item, the canvas and rectangle to paint, and whether it is selected.
 using TMenuDrawItemEvent = TEvent<TObject*, TCanvas*, const TRect&, bool>;
 using TAdvancedMenuDrawItemEvent = TEvent<TObject*, TCanvas*, const TRect&, TOwnerDrawState>;

@@ -145,29 +145,4 @@ class TPaintGuard {
     PAINTSTRUCT FPS{};
 };
 
-// Suspends a window's drawing (WM_SETREDRAW 0) for the scope; at its end drawing resumes and the
-// window is redrawn at once with RedrawFlags (0: left to the next paint).
-class TRedrawGuard {
-  public:
-    explicit TRedrawGuard(HWND Wnd, UINT RedrawFlags = RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN |
-                                                       RDW_ERASE | RDW_INVALIDATE)
-        : FWnd(Wnd), FFlags(RedrawFlags) {
-        if (FWnd)
-            SendMessageW(FWnd, WM_SETREDRAW, FALSE, 0);
-    }
-    ~TRedrawGuard() {
-        if (!FWnd || !IsWindow(FWnd))
-            return;
-        SendMessageW(FWnd, WM_SETREDRAW, TRUE, 0);
-        if (FFlags)
-            RedrawWindow(FWnd, nullptr, nullptr, FFlags);
-    }
-    TRedrawGuard(const TRedrawGuard&) = delete;
-    TRedrawGuard& operator=(const TRedrawGuard&) = delete;
-
-  private:
-    HWND FWnd;
-    UINT FFlags;
-};
-
 } // namespace vcl

@@ -52,16 +52,49 @@ class TWindowsHookGuard {
     HHOOK FHook;
 };
 
-// A window's drawing switched off (WM_SETREDRAW 0) for the scope and on again at its end.
+// A window's drawing switched off (WM_SETREDRAW 0) for the scope and on again at its end, on every
+// path. A null or hidden window is left alone (switching drawing on would show it).
 class TRedrawOffGuard {
   public:
-    explicit TRedrawOffGuard(HWND wnd) : FWnd(wnd) { SendMessageW(wnd, WM_SETREDRAW, FALSE, 0); }
-    ~TRedrawOffGuard() { SendMessageW(FWnd, WM_SETREDRAW, TRUE, 0); }
+    explicit TRedrawOffGuard(HWND wnd)
+        : FWnd(wnd && (GetWindowLongW(wnd, GWL_STYLE) & WS_VISIBLE) ? wnd : nullptr) {
+        if (FWnd)
+            SendMessageW(FWnd, WM_SETREDRAW, FALSE, 0);
+    }
+    ~TRedrawOffGuard() {
+        if (FWnd && IsWindow(FWnd))
+            SendMessageW(FWnd, WM_SETREDRAW, TRUE, 0);
+    }
     TRedrawOffGuard(const TRedrawOffGuard&) = delete;
     TRedrawOffGuard& operator=(const TRedrawOffGuard&) = delete;
 
   private:
     HWND FWnd;
+};
+
+// Suspends a window's drawing (WM_SETREDRAW 0) for the scope; at its end drawing resumes and the
+// window is redrawn at once with RedrawFlags (0: left to the next paint).
+class TRedrawGuard {
+  public:
+    explicit TRedrawGuard(HWND Wnd, UINT RedrawFlags = RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN |
+                                                       RDW_ERASE | RDW_INVALIDATE)
+        : FWnd(Wnd), FFlags(RedrawFlags) {
+        if (FWnd)
+            SendMessageW(FWnd, WM_SETREDRAW, FALSE, 0);
+    }
+    ~TRedrawGuard() {
+        if (!FWnd || !IsWindow(FWnd))
+            return;
+        SendMessageW(FWnd, WM_SETREDRAW, TRUE, 0);
+        if (FFlags)
+            RedrawWindow(FWnd, nullptr, nullptr, FFlags);
+    }
+    TRedrawGuard(const TRedrawGuard&) = delete;
+    TRedrawGuard& operator=(const TRedrawGuard&) = delete;
+
+  private:
+    HWND FWnd;
+    UINT FFlags;
 };
 
 // LockWindowUpdate for the scope (only when the lock was granted is it released).

@@ -301,7 +301,10 @@ void TTitleBarPanel::Paint() {
     if (!form || w <= 0 || h <= 0)
         return;
     const bool active = form->Active();
-    const TTitleBarColors colors = TitleBarColors(form->CustomTitleBar(), active);
+    TTitleBarColors colors = TitleBarColors(form->CustomTitleBar(), active);
+    // A panel on a form whose title bar is off is an ordinary strip in its own colour.
+    if (!form->CustomTitleBar()->Enabled())
+        colors.Background = Color();
     HDC target = Canvas()->Handle();
     // One bitmap, one copy: the strip never flickers under its buttons.
     TMemoryDC dc(target);

@@ -12,7 +12,7 @@ TSDIChild::TSDIChild(TComponent* AOwner) : TForm(AOwner) {
     OnClose = TCloseEvent::Bind(this, &TSDIChild::FormClose);
     OnCloseQuery = TCloseQueryEvent::Bind(this, &TSDIChild::FormCloseQuery);
 
-    Memo1 = new TDocumentMemo(this);
+    Memo1 = new zk::TzkMemo(this);
     Memo1->SetName(L"Memo1");
     Memo1->SetAlign(alClient);
     Memo1->SetBorderStyle(bsNone);

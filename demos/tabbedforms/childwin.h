@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 #include "demos/tabbedforms/document.h"
-#include "demos/tabbedforms/pieces.h"
+#include "kit/controls/memo.h"
 #include "vcl/forms/forms.h"
 
 namespace tabbedforms {
@@ -20,7 +20,7 @@ class TSDIChild : public TForm {
   public:
     explicit TSDIChild(TComponent* AOwner);
 
-    TDocumentMemo* Memo1;
+    zk::TzkMemo* Memo1;
 
     // Empty for a new document that was never saved.
     const std::wstring& FileName() const { return FFileName; }

@@ -4,6 +4,7 @@
 #include "kit/drawutils/systemchecks.h"
 #include "vcl/forms/titlebar.h"
 #include "vcl/graphics/gdiguards.h"
+#include "vcl/graphics/windowguards.h"
 #include "vcl/themes/themes.h"
 
 namespace tabbedforms {
@@ -42,6 +43,11 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
     Font()->SetColor(clBlack);
     SetStyleElements({seFont, seClient});
     SetShowHint(true);
+
+    // The kit-wide settings this program asks for: the modern arrows.
+    zkStyleManager1 = new TzkStyleManager(this);
+    zkStyleManager1->SetName(L"zkStyleManager1");
+    zkStyleManager1->SetArrowsType(zksatModern);
 
     BuildActions();
     BuildMenu();
@@ -261,7 +267,7 @@ void TMainForm::BuildTitleBar() {
 }
 
 void TMainForm::BuildStatusBar() {
-    StatusBar = new TDocumentStatusBar(this);
+    StatusBar = new TzkStatusBar(this);
     StatusBar->SetName(L"StatusBar");
     StatusBar->SetAlign(alBottom);
     StatusBar->SetHeight(32);

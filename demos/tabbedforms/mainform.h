@@ -9,9 +9,11 @@
 #include "kit/controls/combobox.h"
 #include "kit/controls/label.h"
 #include "kit/controls/panel.h"
+#include "kit/controls/statusbar.h"
 #include "kit/formtabsbar/formtabsbar.h"
 #include "kit/gpcontrols/gpcharglyphbutton.h"
 #include "kit/gpcontrols/gpglyphbutton.h"
+#include "kit/stylemanager/stylemanager.h"
 #include "vcl/actions/stdactns.h"
 #include "vcl/dialogs/dialogs.h"
 #include "vcl/menus/menus.h"
@@ -39,7 +41,8 @@ class TMainForm : public TForm {
     TzkGPThemedCharGlyphButton* zkGPThemedCharGlyphButton7;
     TzkFormTabsBar* zkFormTabsBar1;
     TzkPanel* ClientPanel;
-    TDocumentStatusBar* StatusBar;
+    TzkStatusBar* StatusBar;
+    TzkStyleManager* zkStyleManager1;
     TzkLabel* StyleLabel;
     TzkComboBox* zkComboBox1;
     TOpenDialog* OpenDialog;

@@ -1,0 +1,168 @@
+// modernapp's costs: the whole window's repaint at 96 and 144 dpi (median of 50) against a plain
+// form holding as many native controls; the windows one navigation-button hover paints; and the
+// paints of a page switch, per window of the new page.
+#include <windows.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <vector>
+#include "bench/benchmark.h"
+#include "demos/modernapp/mainform.h"
+#include "kit/kit.h"
+#include "tests/support/testsupport.h"
+
+using namespace modernapp;
+using namespace zkbench;
+using namespace zktest;
+
+namespace {
+
+// Paints per window: the ones dispatched from the queue and the ones sent (UpdateWindow, RedrawWindow).
+std::map<HWND, int>* PaintCounts = nullptr;
+
+LRESULT CALLBACK CountQueuedPaints(int Code, WPARAM WParam, LPARAM LParam) {
+    auto* msg = reinterpret_cast<MSG*>(LParam);
+    if (Code >= 0 && WParam == PM_REMOVE && msg->message == WM_PAINT && PaintCounts)
+        ++(*PaintCounts)[msg->hwnd];
+    return CallNextHookEx(nullptr, Code, WParam, LParam);
+}
+
+LRESULT CALLBACK CountSentPaints(int Code, WPARAM WParam, LPARAM LParam) {
+    auto* msg = reinterpret_cast<CWPSTRUCT*>(LParam);
+    if (Code >= 0 && msg->message == WM_PAINT && PaintCounts)
+        ++(*PaintCounts)[msg->hwnd];
+    return CallNextHookEx(nullptr, Code, WParam, LParam);
+}
+
+// Counts the paints of every window of this thread while it lives.
+class TPaintCounter {
+  public:
+    TPaintCounter()
+        : FQueued(SetWindowsHookExW(WH_GETMESSAGE, CountQueuedPaints, nullptr, GetCurrentThreadId())),
+          FSent(SetWindowsHookExW(WH_CALLWNDPROC, CountSentPaints, nullptr, GetCurrentThreadId())) {
+        PaintCounts = &Counts;
+    }
+    ~TPaintCounter() {
+        PaintCounts = nullptr;
+        UnhookWindowsHookEx(FQueued);
+        UnhookWindowsHookEx(FSent);
+    }
+    TPaintCounter(const TPaintCounter&) = delete;
+    TPaintCounter& operator=(const TPaintCounter&) = delete;
+    std::map<HWND, int> Counts;
+
+  private:
+    HHOOK FQueued, FSent;
+};
+
+double MedianRepaintMs(HWND Wnd, int Runs) {
+    std::vector<double> times;
+    for (int i = 0; i < Runs; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        RedrawWindow(Wnd, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+int CountChildWindows(HWND Wnd) {
+    int count = 0;
+    EnumChildWindows(
+        Wnd,
+        [](HWND, LPARAM P) -> BOOL {
+            ++*reinterpret_cast<int*>(P);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+// A form of the same client size with Count native push buttons in a grid.
+TForm* MakePlainForm(int Count, int PPI) {
+    auto* form = new TForm(Application);
+    form->SetPosition(poDesigned);
+    form->SetBounds(0, 0, 300, 300);
+    form->Show();
+    form->SetClientSize(MulDiv(DesignClientWidth, PPI, 96), MulDiv(DesignClientHeight, PPI, 96));
+    const int w = MulDiv(90, PPI, 96), h = MulDiv(26, PPI, 96), columns = 8;
+    for (int i = 0; i < Count; ++i)
+        CreateWindowExW(0, L"BUTTON", L"Button", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+                        (i % columns) * (w + 4), (i / columns) * (h + 4), w, h, form->Handle(), nullptr,
+                        GetModuleHandleW(nullptr), nullptr);
+    PumpMessages();
+    return form;
+}
+
+void ReportRepaint(TForm1* Form, const char* Name, const char* RatioName) {
+    const double app = MedianRepaintMs(Form->Handle(), 50);
+    TForm* plain = MakePlainForm(CountChildWindows(Form->Handle()), Form->CurrentPPI());
+    const double reference = MedianRepaintMs(plain->Handle(), 50);
+    delete plain;
+    PumpMessages();
+    Report(Name, app, "ms");
+    Report(RatioName, app / reference, "x");
+}
+
+} // namespace
+
+int main() {
+    zk::TzkKit kit;
+    TApplication application;
+    auto* form = application.CreateForm<TForm1>();
+    form->SetPosition(poDesigned);
+    form->SetLeft(0);
+    form->SetTop(0);
+    form->Show();
+    PumpMessages();
+    std::printf("# %d windows in the form\n", CountChildWindows(form->Handle()));
+
+    ReportRepaint(form, "full_repaint_96dpi_median", "full_repaint_96dpi_ratio_to_native_form");
+
+    // One hover: the mouse enters a navigation button and rests there until the cross-fade ends.
+    {
+        TzkGPButton* button = form->zkGPButton3;
+        PumpFor(200);
+        TPaintCounter counter;
+        MouseMoveTo(button, 30, button->Height() / 2);
+        PumpFor(500);
+        int own = 0, others = 0;
+        for (auto& [wnd, n] : counter.Counts)
+            (wnd == button->Handle() ? own : others) += n;
+        Report("hover_paints_of_the_button", own, "paints");
+        Report("hover_paints_of_other_windows", others, "paints");
+        SendMessageW(button->Handle(), WM_MOUSELEAVE, 0, 0);
+        PumpFor(500);
+    }
+
+    // A page switch: Settings to About. Every window of the new page should paint once.
+    {
+        TPaintCounter counter;
+        form->zkGPButton1Click(form->zkGPButton2);
+        PumpMessages();
+        TzkPageViewerPage* page = form->zkPageViewerPage4;
+        int pageWindows = 1, paintedOnce = 0, most = 0, total = 0;
+        paintedOnce += counter.Counts[page->Handle()] == 1;
+        for (int i = 0; i < page->ControlCount(); ++i)
+            if (auto* c = dynamic_cast<TWinControl*>(page->Controls(i)); c && c->HandleAllocated()) {
+                ++pageWindows;
+                paintedOnce += counter.Counts[c->Handle()] == 1;
+            }
+        for (auto& [wnd, n] : counter.Counts) {
+            most = std::max(most, n);
+            total += n;
+        }
+        Report("page_switch_windows_of_the_new_page", pageWindows, "windows");
+        Report("page_switch_windows_of_the_new_page_painted_once", paintedOnce, "windows");
+        Report("page_switch_paints_in_all", total, "paints");
+        Report("page_switch_most_paints_of_one_window", most, "paints");
+    }
+
+    form->ScaleForPPI(144);
+    PumpMessages();
+    ReportRepaint(form, "full_repaint_144dpi_median", "full_repaint_144dpi_ratio_to_native_form");
+    return 0;
+}

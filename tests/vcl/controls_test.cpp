@@ -133,6 +133,43 @@ TEST(Controls, MouseEnterAndLeaveForWindowedAndWindowlessControls) {
     EXPECT_EQ(panel->Enters, 2);
 }
 
+TEST(Controls, AParentsLeaveKeepsTheMouseInTheWindowedChildItWentTo) {
+    THostForm host(300, 100);
+    auto* panel = new TRecorder(host.Form());
+    panel->SetBounds(0, 0, 200, 100);
+    panel->SetParent(host.Form());
+    auto* child = new TRecorder(host.Form());
+    child->SetBounds(100, 0, 50, 50);
+    child->SetParent(panel);
+    host.Show();
+    PumpMessages();
+    // The real cursor, which the leave handling reads (the X server moves it a little later).
+    auto moveCursor = [](TPoint P) {
+        SetCursorPos(P.X, P.Y);
+        for (int i = 0; i < 100; ++i) {
+            POINT c;
+            GetCursorPos(&c);
+            if (c.x == P.X && c.y == P.Y)
+                return;
+            PumpFor(10);
+        }
+    };
+    // The mouse crosses the panel into the child and rests there; the system then tells the
+    // panel that the mouse left it.
+    MouseMoveTo(panel, 10, 80);
+    moveCursor(child->ClientToScreen({10, 10}));
+    MouseMoveTo(child, 10, 10);
+    ASSERT_EQ(GetMouseControl(), child);
+    SendMessageW(panel->Handle(), WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(GetMouseControl(), child);
+    EXPECT_EQ(child->Leaves, 0);
+    // Leaving the panel itself for the form still ends its turn.
+    MouseMoveTo(panel, 10, 80);
+    moveCursor(host.Form()->ClientToScreen({250, 50}));
+    SendMessageW(panel->Handle(), WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(GetMouseControl(), nullptr);
+}
+
 TEST(Controls, ClickNeedsPressAndReleaseInside) {
     THostForm host(200, 100);
     auto* c = new TRecorder(host.Form());

@@ -1247,7 +1247,9 @@ void TWinControl::TrackMouse(TMessage& Message) {
 void TWinControl::WMMouseLeave(TMessage& Message) {
     FTrackingMouse = false;
     TControl* current = g_MouseControl;
-    if (current && (current == this || current->Parent() == this)) {
+    // A windowed child the mouse went into keeps it: entering a child window is a leave for its
+    // parent, and the child tracks its own leave.
+    if (current && (current == this || (current->Parent() == this && !IsWindowed(current)))) {
         POINT p;
         GetCursorPos(&p);
         if (WindowFromPoint(p) != FHandle || !IsWindowVisible(FHandle))

@@ -325,6 +325,8 @@ void TForm1::BuildStatusStrip() {
     zkComboBox1->SetParent(zkGPPanel3);
 }
 
+// The title bar's own colours (used while the system style is active): white with a near-black
+// caption. The form starts with them and FormCreate sets them again, so the two never differ.
 void TForm1::InitTitleBarColors() {
     TTitleBar* bar = CustomTitleBar();
     bar->SetBackgroundColor(clWhite);

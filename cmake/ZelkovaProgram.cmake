@@ -105,7 +105,7 @@ function(zk_add_styles target)
     list(APPEND depends "${path}")
     math(EXPR index "${index} + 1")
   endforeach()
-  file(WRITE ${dir}/${target}-styles.rc "${rc}")
+  file(CONFIGURE OUTPUT ${dir}/${target}-styles.rc CONTENT "${rc}" @ONLY)
   set_source_files_properties(${dir}/${target}-styles.rc TARGET_DIRECTORY ${target} PROPERTIES
     OBJECT_DEPENDS "${depends}")
   target_sources(${target} PRIVATE ${dir}/${target}-styles.rc)
@@ -131,7 +131,8 @@ function(zk_add_icon_font target)
                     "4.7.0's has 165548, and the glyph indices assume that release.")
   endif()
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/zk-resources/${target})
-  file(WRITE ${dir}/${target}-iconfont.rc "FONTAWESOME RCDATA \"${ZK_FONTAWESOME_TTF}\"\n")
+  file(CONFIGURE OUTPUT ${dir}/${target}-iconfont.rc
+       CONTENT "FONTAWESOME RCDATA \"${ZK_FONTAWESOME_TTF}\"\n" @ONLY)
   set_source_files_properties(${dir}/${target}-iconfont.rc TARGET_DIRECTORY ${target} PROPERTIES
     OBJECT_DEPENDS "${ZK_FONTAWESOME_TTF}")
   target_sources(${target} PRIVATE ${dir}/${target}-iconfont.rc)

@@ -14,7 +14,7 @@ function(zk_add_switch_masks target)
       list(APPEND files ${masks}/${file}.png)
     endforeach()
   endforeach()
-  file(WRITE ${dir}/${target}-switchmasks.rc "${rc}")
+  file(CONFIGURE OUTPUT ${dir}/${target}-switchmasks.rc CONTENT "${rc}" @ONLY)
   set_source_files_properties(${dir}/${target}-switchmasks.rc TARGET_DIRECTORY ${target} PROPERTIES
     OBJECT_DEPENDS "${files}")
   target_sources(${target} PRIVATE ${dir}/${target}-switchmasks.rc)

@@ -47,7 +47,8 @@ class TControlScrollBar : public TPersistent {
 
   private:
     friend class TScrollingWinControl;
-    void ScrollMessage(int Code);
+    // A scroll message's code and the 16-bit thumb position it carries.
+    void ScrollMessage(int Code, int ThumbPos);
 
     TScrollingWinControl* FControl;
     TScrollBarKind FKind;

@@ -161,6 +161,17 @@ TEST_F(TScrollBoxFixture, ScrollingRepaintsEachChildOnceAndShowsTheNewPlaces) {
     EXPECT_EQ(PixelAt(shot.get(), 100, 100), clYellow); // inside child 1: the box behind it
 }
 
+TEST_F(TScrollBoxFixture, ThumbMessagesScrollToThePositionTheyCarry) {
+    // The styled bar drags its thumb itself: only the message says where the thumb is.
+    auto children = AddColumn();
+    Host.Show();
+    SendMessageW(Box->Handle(), WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 150), 0);
+    EXPECT_EQ(Box->VertScrollBar()->Position(), 150);
+    EXPECT_EQ(children[2]->Top(), 50);
+    SendMessageW(Box->Handle(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 40), 0);
+    EXPECT_EQ(Box->VertScrollBar()->Position(), 40);
+}
+
 TEST_F(TScrollBoxFixture, ScrollByAndScrollInViewRedrawOnce) {
     auto children = AddColumn();
     Host.Show();

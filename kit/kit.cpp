@@ -6,7 +6,9 @@
 #include "kit/controls/statusbar.h"
 #include "kit/drawutils/systemchecks.h"
 #include "kit/gpcontrols/gpfontawesome.h"
+#include "kit/styledform/styledform.h"
 #include "vcl/themes/stdhooks.h"
+#include "kit/stylemanager/stylemanager.h"
 
 namespace zk {
 
@@ -26,11 +28,15 @@ void InitializeKit() {
     RegisterComboBoxStyleHooks();
     RegisterScrollingStyleHooks();
     RegisterStatusBarStyleHooks();
+    InitStyledForm();
+    InitStyleManager();
     InitGPFontControls();
 }
 
 void FinalizeKit() {
     DoneGPFontControls();
+    DoneStyleManager();
+    DoneStyledForm();
     UnRegisterStatusBarStyleHooks();
     UnRegisterScrollingStyleHooks();
     UnRegisterComboBoxStyleHooks();

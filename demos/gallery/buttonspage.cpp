@@ -1,6 +1,8 @@
 #include "demos/gallery/buttonspage.h"
 #include <iterator>
 #include "demos/gallery/showcase.h"
+#include "kit/controls/checkbox.h"
+#include "kit/controls/panel.h"
 #include "vcl/stdctrls/edits.h"
 
 namespace gallery {
@@ -33,12 +35,14 @@ const wchar_t* const KindNames[] = {L"PushButton",
                                     L"DropDownCombo"};
 static_assert(std::size(KindNames) == ButtonStyleKindCount);
 
-const TPageHeading Headings[] = {{8, L"Every face kind: hover, press, and Tab through them for the focus"},
-                                 {210, L"Titles, images, image column and glow"},
-                                 {316, L"Split and drop-down buttons"},
-                                 {400, L"Default and cancel buttons: Enter and Escape in the edit box"},
-                                 {472, L"Groups and toggles"},
-                                 {544, L"Disabled"}};
+const TPageHeading Headings[] = {
+    {8, L"Every face kind: hover, press, and Tab through them for the focus"},
+    {210, L"Titles, images, image column and glow"},
+    {316, L"Split and drop-down buttons"},
+    {400, L"Default and cancel buttons: Enter and Escape in the edit box"},
+    {472, L"Groups and toggles"},
+    {544, L"Disabled"},
+    {616, L"Right to left (the row's BiDiMode), and a button that repeats while held"}};
 
 // Coloured discs on the mask colour.
 void AddDiscs(TCustomImageList* List) {
@@ -233,6 +237,41 @@ TButtonsPage::TButtonsPage(TComponent* AOwner)
         }
         d->SetEnabled(false);
     }
+
+    // A right-to-left row: the buttons and the check box take the reading order of their container.
+    y = 638;
+    auto* rtl = new TzkPanel(this);
+    rtl->SetStyleKind(zkpsTransparent);
+    rtl->SetShowCaption(false);
+    rtl->SetBounds(12, y, 740, 36);
+    rtl->SetParent(this);
+    rtl->SetBiDiMode(bdRightToLeft);
+    auto addRtl = [&](const std::wstring& Caption, TzkButtonStyleKind Kind, int X, int W) {
+        TzkButton* b = AddButton(Caption, Kind, X, 0, W, 34);
+        b->SetParent(rtl);
+        b->SetImages(FImages);
+        return b;
+    };
+    TzkButton* rtlSplit = addRtl(L"Split, right to left", zkbsPushButton, 560, 180);
+    rtlSplit->SetDropDownMenu(FMenu);
+    rtlSplit->SetSplitButton(true);
+    rtlSplit->SetImageIndex(0);
+    TzkButton* rtlImage = addRtl(L"Image and caption", zkbsToolButton, 368, 180);
+    rtlImage->SetImageIndex(1);
+    TzkButton* rtlMenu = addRtl(L"Menu", zkbsPushButton, 246, 110);
+    rtlMenu->SetDropDownMenu(FMenu);
+    auto* check = new TzkCheckBox(this);
+    check->SetCaption(L"Check box");
+    check->SetBounds(90, 5, 140, 24);
+    check->SetParent(rtl);
+    check->SetChecked(true);
+
+    TzkButton* repeat = AddButton(L"Repeats while held", zkbsPushButton, 770, y, 180, 34);
+    repeat->SetRepeatClick(true);
+    repeat->OnClick = [this](TObject*) {
+        ++FRepeats;
+        Report(L"Repeat clicks: " + std::to_wstring(FRepeats));
+    };
 }
 
 TzkButton* TButtonsPage::AddButton(const std::wstring& Caption, TzkButtonStyleKind Kind, int X, int Y, int W,

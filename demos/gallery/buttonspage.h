@@ -1,5 +1,6 @@
 // The gallery page of styled buttons: every face kind, titles, images and glow, split and drop-down
-// buttons, a default and a cancel button, groups and disabled buttons.
+// buttons, a default and a cancel button, groups, disabled buttons, a right-to-left row and a
+// repeating button.
 #pragma once
 #include <memory>
 #include "kit/controls/button.h"
@@ -24,6 +25,7 @@ class TButtonsPage : public TzkCustomControl {
     TCustomImageList* FImages;
     TzkImageCollection* FFaces;
     TzkButton* FReport = nullptr;
+    int FRepeats = 0;
 };
 
 } // namespace gallery

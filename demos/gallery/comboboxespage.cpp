@@ -60,7 +60,7 @@ TComboBoxesPage::TComboBoxesPage(TComponent* AOwner)
     titled->SetTitleDivider(L"|");
     titled->SetImages(FImages);
     titled->SetItemHeight(40);
-    titled->SetDropDownCount(5);
+    titled->SetDropDownCount(4); // more items than rows: the list scrolls
     titled->SetItemIndex(1);
     TzkComboBox* wrapped = AddComboBox(csOwnerDrawFixed, 332, y, 200);
     wrapped->Items()->Clear();

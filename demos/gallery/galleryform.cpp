@@ -4,9 +4,13 @@
 #include "demos/gallery/comboboxespage.h"
 #include "demos/gallery/formtabspage.h"
 #include "demos/gallery/glyphbuttonspage.h"
+#include "demos/gallery/gppanelspage.h"
 #include "demos/gallery/iconfontpage.h"
+#include "demos/gallery/modernpage.h"
 #include "demos/gallery/hintspage.h"
 #include "demos/gallery/scrollingpage.h"
+#include "demos/gallery/styledformspage.h"
+#include "demos/gallery/menuspage.h"
 
 namespace gallery {
 
@@ -64,7 +68,11 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Combo boxes", new TComboBoxesPage(this));
     AddPage(L"Hints", new THintsPage(this));
     AddPage(L"Scroll box and memo", new TScrollingPage(this));
+    AddPage(L"Menus and tooltips", new TMenusPage(this));
     AddPage(L"Form tabs", new TFormTabsPage(this));
+    AddPage(L"Page viewer and toggles", new TModernPage(this));
+    AddPage(L"GDI+ panels", new TGPPanelsPage(this));
+    AddPage(L"Styled forms", new TStyledFormsPage(this));
     EndLoading();
     ShowPage(L"Transparency");
 }

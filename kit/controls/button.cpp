@@ -202,7 +202,9 @@ void TzkCustomStyledButton::Dispatch(TMessage& Message) {
     case CM_DIALOGKEY:
         if (CanFocused()) {
             const WPARAM key = Message.WParam;
-            const bool enter = key == VK_RETURN && FActive && Enabled();
+            // Like Escape, Enter needs a button that could take the focus: a hidden one (on a page
+            // not shown) does not answer.
+            const bool enter = key == VK_RETURN && FActive && CanFocus();
             const bool escape = key == VK_ESCAPE && FCancel && CurrentShiftState().Empty() && CanFocus();
             if (enter || escape) {
                 ButtonClick();
@@ -233,7 +235,7 @@ void TzkCustomStyledButton::SetShowCaption(bool Value) {
         return;
     FShowCaption = Value;
     const int width = Value ? FWidthWithCaption : FWidthWithoutCaption;
-    if (width >= 1 && !ComponentState().Contains(csLoading))
+    if (width >= 1 && width != Width() && !ComponentState().Contains(csLoading))
         SetBounds(Left(), Top(), width, Height());
     else
         RePaintControl();

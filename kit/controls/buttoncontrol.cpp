@@ -54,7 +54,7 @@ TRect TzkCustomButtonControl::SplitArea() const {
     int w = Width(), h = Height(), s = FSplitWidth;
     if (FArrowPosition == zkapBottom)
         return {0, h - s, w, h};
-    if (FRightToLeft)
+    if (RightToLeft())
         return {0, 0, s, h};
     return {w - s, 0, w, h};
 }
@@ -99,7 +99,8 @@ void TzkCustomButtonControl::MouseDown(TMouseButton Button, TShiftState Shift, i
         DropDownCustom(split);
     else
         RePaintControl();
-    if (FRepeatClick)
+    // A drop-down that opened (and a popup menu that already closed) took the press over.
+    if (FRepeatClick && FPressed && !FMenuTracking)
         StartRepeatClick();
 }
 
@@ -172,8 +173,18 @@ void TzkCustomButtonControl::StopRepeatClick() {
 }
 
 void TzkCustomButtonControl::RepeatCheck() {
-    if (FRepeatClick && !FRepeatTimer)
+    if (FRepeatClick && !FRepeatTimer && !FMenuTracking)
         StartRepeatClick();
+}
+
+void TzkCustomButtonControl::CancelPress() {
+    StopRepeatClick();
+    if (FMenuTracking || (!FPressed && !FIsDown && !FMustDoUp))
+        return;
+    FPressed = FIsDown = FMustDoUp = false;
+    if (!ComponentState().Contains(csDestroying))
+        RePaintControl();
+    FOldCtrlState = GetCtrlState();
 }
 
 // ---------------------------------------------------------------- drop-downs
@@ -197,7 +208,7 @@ void TzkCustomButtonControl::DropDownPopupMenu(bool AFromSplitArea) {
     TPoint p{0, Height()};
     if (FDropDownMenu->Alignment() == paCenter)
         p = {Width() / 2, Height()};
-    else if (FRightToLeft || FDropDownMenu->Alignment() == paRight)
+    else if (RightToLeft() || FDropDownMenu->Alignment() == paRight)
         p = {Width(), Height()};
     else if (FArrowDirection == zkadRight)
         p = {Width(), 0};
@@ -443,8 +454,8 @@ void TzkCustomButtonControl::KeyUp(WORD& Key, TShiftState Shift) {
         } else if (Key == VK_SPACE && releasable && FGroupIndex > 0 && FMustDoUp) {
             SetDown(false);
             FMustDoUp = false;
-        } else if (Key == VK_SPACE && releasable && FGalleryMenu && !FSplitButton) {
-            // nothing: the gallery menu opened at key down
+        } else if (Key == VK_SPACE && releasable && HasDropDown() && !FSplitButton) {
+            // nothing: the drop-down opened, and the click came, at key down
         } else if (Key == VK_SPACE && releasable && !FToggleMode) {
             FIsDown = false;
             RePaintControl();
@@ -546,6 +557,14 @@ void TzkCustomButtonControl::SetCaptionCenterAlignment(bool Value) {
         RePaintControl();
     }
 }
+void TzkCustomButtonControl::SetParentBiDiMode(bool Value) {
+    if (Value == FParentBiDiMode)
+        return;
+    FParentBiDiMode = Value;
+    if (Value)
+        Perform(CM_PARENTBIDIMODECHANGED);
+}
+
 void TzkCustomButtonControl::SetCanFocused(bool Value) {
     FCanFocused = Value;
     SetTabStop(Value);
@@ -614,9 +633,26 @@ void TzkCustomButtonControl::Dispatch(TMessage& Message) {
         return;
     case WM_KILLFOCUS:
         TzkCustomActiveControl::Dispatch(Message);
+        CancelPress();
         if (FCanFocused)
             RePaintControl();
         FOldCtrlState = GetCtrlState();
+        return;
+    case WM_LBUTTONUP: {
+        const bool releasing = FReleasing;
+        FReleasing = true;
+        TzkCustomActiveControl::Dispatch(Message);
+        FReleasing = releasing;
+        return;
+    }
+    case WM_CANCELMODE:
+        TzkCustomActiveControl::Dispatch(Message);
+        CancelPress();
+        return;
+    case WM_CAPTURECHANGED:
+        TzkCustomActiveControl::Dispatch(Message);
+        if (!FReleasing && reinterpret_cast<HWND>(Message.LParam) != Handle())
+            CancelPress();
         return;
     case WM_CREATE:
         TzkCustomActiveControl::Dispatch(Message);
@@ -635,12 +671,27 @@ void TzkCustomButtonControl::Dispatch(TMessage& Message) {
         }
         break;
     case CM_ENABLEDCHANGED:
+        if (!Enabled())
+            CancelPress();
         TzkCustomActiveControl::Dispatch(Message);
         FMouseIn = false;
         return;
     case CM_TEXTCHANGED:
         TzkCustomActiveControl::Dispatch(Message);
         RePaintControl();
+        return;
+    case CM_BIDIMODECHANGED:
+        if (!FTakingParentBiDiMode)
+            FParentBiDiMode = false;
+        TzkCustomActiveControl::Dispatch(Message);
+        RePaintControl();
+        return;
+    case CM_PARENTBIDIMODECHANGED:
+        if (FParentBiDiMode && Parent()) {
+            FTakingParentBiDiMode = true;
+            SetBiDiMode(Parent()->BiDiMode());
+            FTakingParentBiDiMode = false;
+        }
         return;
     case CM_DIALOGCHAR: {
         wchar_t key = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(Message.WParam)));

@@ -106,9 +106,12 @@ class TzkCustomButtonControl : public TzkCustomActiveControl {
     void SetCanFocused(bool Value);
     bool DisableClick() const { return FDisableClick; }
     void SetDisableClick(bool Value) { FDisableClick = Value; }
-    // Right-to-left reading puts the split area at the left edge.
-    bool RightToLeft() const { return FRightToLeft; }
-    void SetRightToLeft(bool Value) { FRightToLeft = Value; }
+    // Right-to-left alignment (BiDiMode) puts the split area at the left edge and mirrors the painters'
+    // layout. While ParentBiDiMode, BiDiMode is the parent's; setting BiDiMode clears ParentBiDiMode.
+    bool RightToLeft() const { return UseRightToLeftAlignment(); }
+    void SetRightToLeft(bool Value) { SetBiDiMode(Value ? bdRightToLeft : bdLeftToRight); }
+    bool ParentBiDiMode() const { return FParentBiDiMode; }
+    void SetParentBiDiMode(bool Value);
     int SplitWidth() const { return FSplitWidth; }
     // The split area in client coordinates (empty without a split drop-down).
     TRect SplitArea() const;
@@ -150,6 +153,9 @@ class TzkCustomButtonControl : public TzkCustomActiveControl {
     void DropDownCustom(bool AFromSplitArea);
     void StartRepeatClick();
     void StopRepeatClick();
+    // Ends a mouse or keyboard press that lost its focus, its capture or its enabled state: the button
+    // stops showing pressed and stops repeating. An open drop-down ends the press itself when it closes.
+    void CancelPress();
     bool HasDropDown() const { return FDropDownMenu || FGalleryMenu || FCustomDropDown; }
 
     int FSplitWidth = 19;
@@ -195,7 +201,11 @@ class TzkCustomButtonControl : public TzkCustomActiveControl {
     bool FWordWrap = true;
     bool FCaptionCenterAlignment = false;
     bool FCanFocused = true;
-    bool FRightToLeft = false;
+    // Set while the release of the left button is handled: the capture it gives up ends no press.
+    bool FReleasing = false;
+    bool FParentBiDiMode = true;
+    // Set while BiDiMode is taken from the parent (that change keeps ParentBiDiMode).
+    bool FTakingParentBiDiMode = false;
     std::unique_ptr<TTimer> FRepeatTimer;
     TCustomImageList* FImages = nullptr;
     int FImageIndex = -1;

@@ -1,5 +1,7 @@
 #include "kit/controls/comboboxstylehook.h"
+#include <commctrl.h>
 #include <algorithm>
+#include <unordered_map>
 
 namespace zk {
 
@@ -16,7 +18,9 @@ bool InHookPaint = false;
 
 TzkComboBoxStyleHook::TzkComboBoxStyleHook(TWinControl* AControl) : TMouseTrackControlStyleHook(AControl) {}
 
-TzkComboBoxStyleHook::~TzkComboBoxStyleHook() = default;
+TzkComboBoxStyleHook::~TzkComboBoxStyleHook() {
+    DetachList();
+}
 
 TCustomComboBox* TzkComboBoxStyleHook::ComboBox() const {
     return dynamic_cast<TCustomComboBox*>(Control());
@@ -220,11 +224,184 @@ void TzkComboBoxStyleHook::AfterMessage(TMessage& Message) {
         Invalidate();
         break;
     case CN_COMMAND:
+        if (HIWORD(Message.WParam) == CBN_DROPDOWN)
+            AttachList();
         if (HIWORD(Message.WParam) == CBN_DROPDOWN || HIWORD(Message.WParam) == CBN_CLOSEUP ||
             HIWORD(Message.WParam) == CBN_SELCHANGE)
             Invalidate();
         break;
     }
+}
+
+// ---------------------------------------------------------------- the dropped-down list
+
+namespace {
+constexpr UINT_PTR ListSubclassId = 0x5A4C;
+
+// The hook that paints each subclassed list window. Looked up on every message: a hook can let its
+// list go (a style switch) while one of the list's messages runs.
+std::unordered_map<HWND, TzkComboBoxStyleHook*>& ListHooks() {
+    static std::unordered_map<HWND, TzkComboBoxStyleHook*> hooks;
+    return hooks;
+}
+
+TzkComboBoxStyleHook* ListHookOf(HWND Wnd) {
+    auto it = ListHooks().find(Wnd);
+    return it == ListHooks().end() ? nullptr : it->second;
+}
+
+// The whole window's DC (frame included), released on exit.
+class TWholeWindowDC {
+  public:
+    explicit TWholeWindowDC(HWND Wnd) : FWnd(Wnd), FDC(GetWindowDC(Wnd)) {}
+    ~TWholeWindowDC() {
+        if (FDC)
+            ReleaseDC(FWnd, FDC);
+    }
+    TWholeWindowDC(const TWholeWindowDC&) = delete;
+    TWholeWindowDC& operator=(const TWholeWindowDC&) = delete;
+    operator HDC() const { return FDC; }
+
+  private:
+    HWND FWnd;
+    HDC FDC;
+};
+} // namespace
+
+void TzkComboBoxStyleHook::AttachList() {
+    COMBOBOXINFO info{sizeof(info)};
+    if (!Handle() || !SendMessageW(Handle(), CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(&info)) ||
+        !info.hwndList || info.hwndList == FList)
+        return;
+    DetachList();
+    if (SetWindowSubclass(info.hwndList, ListProc, ListSubclassId, 0)) {
+        FList = info.hwndList;
+        ListHooks()[FList] = this;
+    }
+}
+
+void TzkComboBoxStyleHook::DetachList() {
+    if (!FList)
+        return;
+    RemoveWindowSubclass(FList, ListProc, ListSubclassId);
+    ListHooks().erase(FList);
+    // The system paints it again.
+    if (IsWindow(FList))
+        RedrawWindow(FList, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+    FList = nullptr;
+}
+
+// The list's own frame painting is the system's; the hook paints over it after every message that can
+// change it. Wine sends the list no WM_NCPAINT of its own, so painting the client is one of them.
+LRESULT CALLBACK TzkComboBoxStyleHook::ListProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, UINT_PTR,
+                                                DWORD_PTR) {
+    if (Msg == WM_NCDESTROY) {
+        RemoveWindowSubclass(Wnd, ListProc, ListSubclassId);
+        if (TzkComboBoxStyleHook* hook = ListHookOf(Wnd))
+            hook->FList = nullptr;
+        ListHooks().erase(Wnd);
+        return DefSubclassProc(Wnd, Msg, WParam, LParam);
+    }
+    const LRESULT result = DefSubclassProc(Wnd, Msg, WParam, LParam);
+    TzkComboBoxStyleHook* hook = ListHookOf(Wnd);
+    if (!hook)
+        return result;
+    switch (Msg) {
+    case WM_NCPAINT:
+    case WM_PAINT:
+    case WM_SHOWWINDOW:
+    case WM_WINDOWPOSCHANGED:
+    case WM_NCLBUTTONUP:
+        hook->FListPainted = {};
+        hook->PaintListFrame();
+        break;
+    case WM_VSCROLL:
+    case WM_MOUSEWHEEL:
+    case WM_KEYDOWN:
+    case WM_MOUSEMOVE:
+    case WM_TIMER:
+    case WM_LBUTTONUP:
+    case WM_NCMOUSEMOVE:
+    case LB_SETTOPINDEX:
+    case LB_SETCURSEL:
+        hook->PaintListFrame(); // only when the scroll state changed
+        break;
+    }
+    return result;
+}
+
+void TzkComboBoxStyleHook::PaintListFrame() {
+    HWND list = FList;
+    if (!list || !IsWindowVisible(list))
+        return;
+    const LONG style = GetWindowLongW(list, GWL_STYLE);
+    const bool hasBar = (style & WS_VSCROLL) != 0;
+    SCROLLINFO si{sizeof(si), SIF_ALL};
+    if (!hasBar || !GetScrollInfo(list, SB_VERT, &si))
+        si = SCROLLINFO{sizeof(si), SIF_ALL};
+    if (FListPainted.cbSize && FListPainted.nPos == si.nPos && FListPainted.nPage == si.nPage &&
+        FListPainted.nMax == si.nMax && FListPainted.nMin == si.nMin)
+        return;
+
+    RECT wr{}, cr{};
+    GetWindowRect(list, &wr);
+    GetClientRect(list, &cr);
+    const TRect window(0, 0, wr.right - wr.left, wr.bottom - wr.top);
+    if (window.IsEmpty())
+        return;
+    FListPainted = si;
+    POINT origin{0, 0};
+    ClientToScreen(list, &origin);
+    const TRect client = Bounds(origin.x - wr.left, origin.y - wr.top, cr.right, cr.bottom);
+    TCustomStyleServices* ss = StyleServices();
+    UINT dpiValue = GetDpiForWindow(list);
+    const int dpi = dpiValue ? static_cast<int>(dpiValue) : 96;
+
+    TBitmap buffer(window.Width(), window.Height());
+    HDC dc = buffer.Canvas()->Handle();
+    {
+        TBrushHandle border(CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(ss->GetStyleColor(scBorder)))));
+        RECT r = window;
+        FillRect(dc, &r, border);
+    }
+    if (hasBar) {
+        const int thickness = GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(dpi));
+        const TRect bar(client.Right, client.Top, client.Right + thickness, client.Bottom);
+        const int length = bar.Height();
+        const int arrow = std::min(GetSystemMetricsForDpi(SM_CYVSCROLL, static_cast<UINT>(dpi)), length / 2);
+        const TRect up(bar.Left, bar.Top, bar.Right, bar.Top + arrow);
+        const TRect down(bar.Left, bar.Bottom - arrow, bar.Right, bar.Bottom);
+        const TRect track(bar.Left, up.Bottom, bar.Right, down.Top);
+        const int range = si.nMax - si.nMin + 1, page = static_cast<int>(si.nPage);
+        const bool enabled = IsWindowEnabled(list) && range > 0 && page > 0 && range > page;
+        const int state = enabled ? 0 : 3;
+        auto draw = [&](TThemedScrollBar Part, int State, const TRect& R) {
+            TThemedElementDetails d = ss->GetElementDetails(Part);
+            d.State += State;
+            ss->DrawElement(dc, d, R, nullptr, dpi);
+        };
+        draw(tsUpperTrackVertNormal, state, track);
+        draw(tsArrowBtnUpNormal, state, up);
+        draw(tsArrowBtnDownNormal, state, down);
+        if (enabled) {
+            const int trackLength = track.Height();
+            const int thumb = std::max(MulDiv(trackLength, page, range),
+                                       GetSystemMetricsForDpi(SM_CYVTHUMB, static_cast<UINT>(dpi)) / 2);
+            const int positions = range - page;
+            if (thumb < trackLength && positions > 0) {
+                const int offset =
+                    MulDiv(trackLength - thumb, std::clamp(si.nPos - si.nMin, 0, positions), positions);
+                draw(tsThumbBtnVertNormal, 0,
+                     TRect(bar.Left, track.Top + offset, bar.Right, track.Top + offset + thumb));
+            }
+        }
+    }
+    TWholeWindowDC target(list);
+    if (!target)
+        return;
+    TSaveDCGuard saved(target);
+    ExcludeClipRect(target, client.Left, client.Top, client.Right, client.Bottom);
+    BitBlt(target, 0, 0, window.Width(), window.Height(), dc, 0, 0, SRCCOPY);
 }
 
 void RegisterComboBoxStyleHooks() {

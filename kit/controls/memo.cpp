@@ -3,7 +3,7 @@
 #include "kit/controls/customcontrol.h"
 #include "kit/drawutils/storedbackground.h"
 #include "vcl/graphics/gdiguards.h"
-#include "vcl/graphics/redrawguard.h"
+#include "vcl/graphics/windowguards.h"
 
 namespace zk {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include "kit/controls/customcontrol.h"
 #include "vcl/graphics/gdiguards.h"
-#include "vcl/graphics/redrawguard.h"
+#include "vcl/graphics/windowguards.h"
 
 namespace zk {
 

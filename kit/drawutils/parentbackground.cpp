@@ -2,6 +2,7 @@
 #include "kit/drawutils/storedbackground.h"
 #include "kit/drawutils/stylecolors.h"
 #include "kit/drawutils/systemchecks.h"
+#include "vcl/forms/titlebar.h"
 
 namespace zk {
 
@@ -108,10 +109,7 @@ void FillTitleBarBackground(TControl* Control, TCanvas* Canvas) {
         bool designing = Control->ComponentState().Contains(csDesigning);
         if (bar->Enabled() || designing) {
             bool active = form->Active() || designing;
-            if (TStyleManager::ActiveStyle()->IsSystemStyle() || !bar->SystemColors())
-                color = active ? bar->BackgroundColor() : bar->InactiveBackgroundColor();
-            else
-                color = StyleServices(Control)->GetSystemColor(active ? clActiveCaption : clInactiveCaption);
+            color = TitleBarColors(bar, active).Background;
         }
     }
     Canvas->Brush()->SetStyle(bsSolid);

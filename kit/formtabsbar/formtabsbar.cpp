@@ -86,14 +86,10 @@ void TzkCustomFormTabsBar::ForgetTab(int Index) {
     HideTabHint();
     if (FMouseCaptureTab == FTabs->GetItem(Index))
         FMouseCaptureTab = nullptr;
-    if (FMouseDragTabIndex >= 0) {
-        FMouseDragTabIndex = -1;
-        FMouseDownX = -1;
-        FDragScrolling = false;
-        if (HandleAllocated())
-            KillTimer(Handle(), TabDragScrollTimerId);
-    }
+    if (FMouseDragTabIndex >= 0)
+        EndTabDrag();
     FTabHotIndex = -1;
+    FTabHintTabIndex = -1;
     if (FFocusedTabIndex >= Index)
         FFocusedTabIndex = std::max(-1, FFocusedTabIndex - 1);
 }
@@ -364,6 +360,9 @@ void TzkCustomFormTabsBar::SetShowTabsMenuButton(bool Value) {
         delete FTabsMenu;
         FTabsMenu = nullptr;
     }
+    // The tabs area changed its right end: the scroll control moves with it.
+    PlaceUpDown();
+    CalcTabRects();
     RePaintControl();
 }
 

@@ -142,6 +142,10 @@ class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager 
     void ScrollBy(int Delta);
     void DragScrollStep();
     void MouseLeft();
+    // Ends a tab drag (and a pending one): the press it started from is gone.
+    void EndTabDrag();
+    // The left button's press ended without a release here (capture lost, mode cancelled).
+    void CancelMouse();
     void HideTabHint();
     void ShowTabHint();
     void StartTabHint(int Index);
@@ -180,6 +184,10 @@ class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager 
     std::unique_ptr<TzkTabHint> FTabHintWindow;
     int FTabHintActivatingIndex = -1;
     int FTabHintActiveIndex = -1;
+    // The tab the mouse last entered: its hint shows once per entry.
+    int FTabHintTabIndex = -1;
+    // Set while the left button's release is handled: the capture it gives up cancels nothing.
+    bool FReleasing = false;
     TzkFormDragger FFormDragger;
 };
 

@@ -1,6 +1,7 @@
 // The bar's geometry, layout and scrolling, painting, mouse handling and caption hint.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include "kit/formtabsbar/formtabsbar.h"
 #include "kit/formtabsbar/tabhint.h"
 #include "vcl/graphics/gdiguards.h"
@@ -506,8 +507,13 @@ void TzkCustomFormTabsBar::DrawTab(TCanvas* Canvas, int Index, const TRect& TR) 
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, ColorToRGB(textColor));
         RECT r = textRect;
+        // Only a caption cut by the width limits is shortened: one that fits shows whole, the last
+        // glyph's overhang included (the measured extent can be a pixel or two short of it).
+        const bool cut = tab->TextTruncated() || FTabWidth > ScaleValue(80);
         const UINT flags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX |
-                           (FTabOptions->PathEllipsis() ? DT_PATH_ELLIPSIS : DT_END_ELLIPSIS);
+                           (!cut                          ? DT_NOCLIP
+                            : FTabOptions->PathEllipsis() ? DT_PATH_ELLIPSIS
+                                                          : DT_END_ELLIPSIS);
         DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &r, DrawTextBiDiModeFlags(flags));
     }
     Canvas->Brush()->SetStyle(bsSolid);
@@ -599,6 +605,10 @@ void TzkCustomFormTabsBar::MouseMove(TShiftState Shift, int X, int Y) {
         const bool in = GetTabsMenuButtonRect().Contains(p);
         if (in != FTabsMenuButtonMouseIn) {
             FTabsMenuButtonMouseIn = in;
+            if (in) {
+                HideTabHint();
+                FTabHintTabIndex = -1;
+            }
             if (in && FTabHotIndex >= 0 && FTabHotIndex < FTabs->Count()) {
                 TzkFormTabsBarTab* old = FTabs->GetItem(FTabHotIndex);
                 if (old->State() == zkftdsHot)
@@ -611,6 +621,9 @@ void TzkCustomFormTabsBar::MouseMove(TShiftState Shift, int X, int Y) {
         if (in)
             return;
     }
+    // A drag needs the left button still down: a release lost to another window ends it here.
+    if (FMouseDownX >= 0 && !Shift.Contains(ssLeft))
+        EndTabDrag();
     if (FTabOptions->Draggable() && FMouseDownX >= 0 && FMouseDragTabIndex < 0 &&
         std::abs(X - FMouseDownX) > ScaleValue(5)) {
         FMouseDragTabIndex = TabIndexAtPos({FMouseDownX, Height() / 2});
@@ -655,10 +668,12 @@ void TzkCustomFormTabsBar::MouseMove(TShiftState Shift, int X, int Y) {
     // Hover.
     const int index = TabIndexAtPos(p);
     bool changed = false;
-    if (FTabOptions->ShowHintForTruncatedCaption()) {
-        if (index != FTabHintActivatingIndex && index != FTabHintActiveIndex)
-            HideTabHint();
-        if (index >= 0 && index != FTabHintActiveIndex && index != FTabHintActivatingIndex &&
+    // The hint belongs to one entry into a tab: leaving the tab (for another, for empty bar) hides it,
+    // and moving within it neither hides nor shows it again.
+    if (index != FTabHintTabIndex) {
+        HideTabHint();
+        FTabHintTabIndex = index;
+        if (index >= 0 && FTabOptions->ShowHintForTruncatedCaption() &&
             FTabs->GetItem(index)->TextTruncated())
             StartTabHint(index);
     }
@@ -701,14 +716,7 @@ void TzkCustomFormTabsBar::MouseUp(TMouseButton Button, TShiftState Shift, int X
         FFormDragger.End();
         OnStopFormDragging(this);
     }
-    FMouseDownX = -1;
-    if (FMouseDragTabIndex >= 0) {
-        FMouseDragTabIndex = -1;
-        FDragScrolling = false;
-        if (HandleAllocated())
-            KillTimer(Handle(), TabDragScrollTimerId);
-        RePaintControl();
-    }
+    EndTabDrag();
     if (FTabOptions->ShowCloseButton() && FMouseCaptureTab) {
         TzkFormTabsBarTab* tab = std::exchange(FMouseCaptureTab, nullptr);
         tab->SetCloseButtonMouseDown(false);
@@ -720,6 +728,29 @@ void TzkCustomFormTabsBar::MouseUp(TMouseButton Button, TShiftState Shift, int X
         }
     }
     SetMouseCapture(false);
+}
+
+void TzkCustomFormTabsBar::EndTabDrag() {
+    FMouseDownX = -1;
+    if (FMouseDragTabIndex < 0)
+        return;
+    FMouseDragTabIndex = -1;
+    FDragScrolling = false;
+    if (HandleAllocated())
+        KillTimer(Handle(), TabDragScrollTimerId);
+    RePaintControl();
+}
+
+void TzkCustomFormTabsBar::CancelMouse() {
+    EndTabDrag();
+    if (FMouseCaptureTab) {
+        std::exchange(FMouseCaptureTab, nullptr)->SetCloseButtonMouseDown(false);
+        RePaintControl();
+    }
+    if (FFormDragger.Dragging()) {
+        FFormDragger.End();
+        OnStopFormDragging(this);
+    }
 }
 
 void TzkCustomFormTabsBar::CloseTabForm(TzkFormTabsBarTab* Tab) {
@@ -756,6 +787,7 @@ void TzkCustomFormTabsBar::MouseLeft() {
     if (HandleAllocated())
         KillTimer(Handle(), TabMouseLeaveTimerId);
     HideTabHint();
+    FTabHintTabIndex = -1;
     bool changed = false;
     if (FTabHotIndex >= 0 && FTabHotIndex < FTabs->Count()) {
         TzkFormTabsBarTab* tab = FTabs->GetItem(FTabHotIndex);
@@ -783,7 +815,8 @@ void TzkCustomFormTabsBar::StartTabHint(int Index) {
     if (!HandleAllocated())
         return;
     FTabHintActivatingIndex = Index;
-    SetTimer(Handle(), TabHintShowTimerId, 500, nullptr);
+    SetTimer(Handle(), TabHintShowTimerId,
+             static_cast<UINT>(std::max(Application ? Application->HintPause() : 500, 1)), nullptr);
 }
 
 void TzkCustomFormTabsBar::ShowTabHint() {
@@ -799,10 +832,11 @@ void TzkCustomFormTabsBar::ShowTabHint() {
     TzkFormTabsBarTab* tab = FTabs->GetItem(index);
     TRect work = Screen ? Screen->MonitorFromWindow(Handle()).WorkareaRect : TRect{};
     const int maxWidth = std::max(100, work.Width() / 2);
-    FTabHintWindow->Show(Handle(), tab->Form() ? tab->Form()->Caption() : std::wstring(),
+    FTabHintWindow->Show(this, tab->Form() ? tab->Form()->Caption() : std::wstring(),
                          ClientToScreen({tab->BoundsRect().Left, tab->BoundsRect().Bottom}), maxWidth);
     FTabHintActiveIndex = index;
-    SetTimer(Handle(), TabHintHideTimerId, 2500, nullptr);
+    SetTimer(Handle(), TabHintHideTimerId,
+             static_cast<UINT>(std::max(Application ? Application->HintHidePause() : 2500, 1)), nullptr);
 }
 
 void TzkCustomFormTabsBar::HideTabHint() {
@@ -849,6 +883,21 @@ void TzkCustomFormTabsBar::Dispatch(TMessage& Message) {
     case CM_MOUSELEAVE:
         TzkCustomControl::Dispatch(Message);
         MouseLeft();
+        return;
+    case WM_LBUTTONUP: {
+        const bool releasing = std::exchange(FReleasing, true);
+        TzkCustomControl::Dispatch(Message);
+        FReleasing = releasing;
+        return;
+    }
+    case WM_CANCELMODE:
+        TzkCustomControl::Dispatch(Message);
+        CancelMouse();
+        return;
+    case WM_CAPTURECHANGED:
+        TzkCustomControl::Dispatch(Message);
+        if (!FReleasing && reinterpret_cast<HWND>(Message.LParam) != Handle())
+            CancelMouse();
         return;
     case WM_MOUSEWHEEL:
         if (FMouseWheelScroll && FUpDown) {

@@ -1,55 +1,60 @@
 #include "kit/formtabsbar/tabhint.h"
-#include <commctrl.h>
 
 namespace zk {
 
-namespace {
-TTTOOLINFOW ToolInfo(HWND Owner, std::wstring& Text) {
-    TTTOOLINFOW info{};
-    info.cbSize = sizeof(info);
-    info.uFlags = TTF_TRACK | TTF_ABSOLUTE;
-    info.hwnd = Owner;
-    info.uId = 1;
-    info.lpszText = Text.data();
-    return info;
-}
-} // namespace
+// ---------------------------------------------------------------- TzkTabHintWindow
 
-TzkTabHint::~TzkTabHint() {
-    if (FWnd)
-        DestroyWindow(FWnd);
+TCustomStyleServices* TzkTabHintWindow::Style() const {
+    return StyleServices(StyleSource ? StyleSource : static_cast<const TControl*>(this));
 }
 
-void TzkTabHint::Show(HWND Owner, const std::wstring& Text, TPoint ScreenPoint, int MaxWidth) {
-    if (FWnd && FOwner != Owner) {
-        DestroyWindow(FWnd);
-        FWnd = nullptr;
-    }
+void TzkTabHintWindow::CreateParams(TCreateParams& Params) {
+    THintWindow::CreateParams(Params);
+    Params.Style &= ~static_cast<DWORD>(WS_BORDER);
+}
+
+void TzkTabHintWindow::Paint() {
+    TCustomStyleServices* style = Style();
+    const TRect r = ClientRect();
+    TCanvas* c = Canvas();
+    c->Brush()->SetStyle(bsSolid);
+    c->Brush()->SetColor(style->GetSystemColor(clInfoBk));
+    c->FillRect(r);
+    c->Brush()->SetColor(style->GetSystemColor(clBtnShadow));
+    c->FrameRect(r);
+    c->Font()->Assign(Font());
+    HDC dc = c->Handle();
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(style->GetSystemColor(clInfoText))));
+    TRect t = r;
+    t.Left += 3;
+    t.Top += 3;
+    DrawTextW(dc, Caption().c_str(), static_cast<int>(Caption().size()), t.AsRECT(),
+              DrawTextBiDiModeFlags(DT_LEFT | DT_WORDBREAK | DT_NOPREFIX));
+}
+
+// ---------------------------------------------------------------- TzkTabHint
+
+TzkTabHint::TzkTabHint() = default;
+TzkTabHint::~TzkTabHint() = default;
+
+void TzkTabHint::Show(TControl* StyleSource, const std::wstring& Text, TPoint ScreenPoint, int MaxWidth) {
+    if (!FWindow)
+        FWindow = std::make_unique<TzkTabHintWindow>(nullptr);
     FText = Text;
-    if (!FWnd) {
-        FOwner = Owner;
-        FWnd = CreateWindowExW(
-            WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
-            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Owner, nullptr, GetModuleHandleW(nullptr), nullptr);
-        if (!FWnd)
-            return;
-        TTTOOLINFOW info = ToolInfo(Owner, FText);
-        SendMessageW(FWnd, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
-    }
-    TTTOOLINFOW info = ToolInfo(Owner, FText);
-    SendMessageW(FWnd, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
-    SendMessageW(FWnd, TTM_SETMAXTIPWIDTH, 0, MaxWidth);
-    SendMessageW(FWnd, TTM_TRACKPOSITION, 0, MAKELPARAM(ScreenPoint.X, ScreenPoint.Y));
-    SendMessageW(FWnd, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&info));
-    FShowing = true;
+    FWindow->StyleSource = StyleSource;
+    TRect r = FWindow->CalcHintRect(MaxWidth, Text, nullptr);
+    r.Offset(ScreenPoint.X, ScreenPoint.Y);
+    FWindow->ActivateHint(r, Text);
 }
 
 void TzkTabHint::Hide() {
-    if (FWnd && FShowing) {
-        TTTOOLINFOW info = ToolInfo(FOwner, FText);
-        SendMessageW(FWnd, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&info));
-    }
-    FShowing = false;
+    if (FWindow && FWindow->HandleAllocated())
+        FWindow->ReleaseHandle();
+}
+
+bool TzkTabHint::Showing() const {
+    return FWindow && FWindow->HandleAllocated() && IsWindowVisible(FWindow->Handle());
 }
 
 } // namespace zk

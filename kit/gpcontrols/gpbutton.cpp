@@ -28,9 +28,23 @@ void TzkGPButton::PaintContent(TCanvas* Canvas, std::optional<Graphics>& G, TRec
         R.Top = 0;
     if (GlowEffect()->Enabled())
         R.Inflate(-(GlowEffect()->GlowSize() / 2), -(GlowEffect()->GlowSize() / 2));
-    std::wstring caption = ShowCaption() ? Caption() : std::wstring();
+    std::wstring caption = Caption();
     TCustomImageList* images = Images();
-    const int index = StateImageIndex(State);
+    int index = StateImageIndex(State);
+    // The gallery menu's selected item can lend the button its caption and image.
+    if (TzkGalleryMenuBase* gallery = GalleryMenu()) {
+        const int item = gallery->ItemIndex();
+        if (item >= 0 && item < gallery->ItemCount()) {
+            if (FUseGalleryMenuCaption)
+                caption = gallery->ItemCaption(item);
+            if (FUseGalleryMenuImage && gallery->Images()) {
+                images = gallery->Images();
+                index = gallery->ItemImageIndex(item);
+            }
+        }
+    }
+    if (!ShowCaption())
+        caption.clear();
     const int glowHalf = GlowEffect()->Enabled() ? GlowEffect()->GlowSize() / 2 : 0;
     int margin = Margin(), spacing = Spacing();
     if (FImageMargin > 0 && images) {

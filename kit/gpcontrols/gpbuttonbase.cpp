@@ -2,7 +2,6 @@
 #include "kit/gpcontrols/gpbutton.h"
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
 #include "kit/gpcontrols/gptext.h"
 #include "vcl/forms/forms.h"
@@ -197,7 +196,8 @@ void TzkGPCustomButton::PaintGPButton(TCanvas* Canvas, TzksCtrlState State, bool
 
     // The brush.
     std::unique_ptr<Gdiplus::Brush> brush;
-    if (o.ShapeFillStyle() == zkgpsfColor || Separator) {
+    // clNone fills nothing, gradient or not (its colour is fully transparent).
+    if (o.ShapeFillStyle() == zkgpsfColor || Separator || fillColor == clNone) {
         brush = std::make_unique<SolidBrush>(ColorToGPColor(fillColor, fillAlpha));
     } else {
         RectF gr = FR;
@@ -318,12 +318,12 @@ void TzkGPCustomButton::PaintGPButton(TCanvas* Canvas, TzksCtrlState State, bool
     case zkgpSegmentedBottomRounded: {
         const bool rounded = shape == zkgpSegmentedBottomRounded;
         RectF f = FR;
-        f.Height += f.Y; // starts at y = 0 with the same bottom
+        // The mirror image of the top segment: the shapes start at y = 0 (the top line lies on the
+        // top edge, half visible) and end where the frame's bottom line is whole.
+        f.Height += f.Y;
         f.Y = 0;
-        if (!translucent)
-            f.Height += fw / 2;
         RectF k = KR;
-        k.Height += k.Y + fw / 2;
+        k.Height += fw / 2;
         k.Y = 0;
         AddCornerShape(fillPath, f, rounded ? f.Width : dF, cBL | cBR);
         AddCornerShape(framePath, k, rounded ? k.Width : dK, cBL | cBR);
@@ -483,14 +483,10 @@ void TzkGPCustomButton::PaintGPButton(TCanvas* Canvas, TzksCtrlState State, bool
             top += pointsRight ? 1 : -1;
             const RectF box(static_cast<REAL>(left), static_cast<REAL>(top), static_cast<REAL>(AS),
                             static_cast<REAL>(AS));
-            TGPStateGuard state(g);
-            if (pointsRight) {
-                // The down chevron turned a quarter counter-clockwise points right.
-                g->TranslateTransform(box.X + box.Width / 2, box.Y + box.Height / 2);
-                g->RotateTransform(-90);
-                g->TranslateTransform(-(box.X + box.Width / 2), -(box.Y + box.Height / 2));
-            }
-            DrawGPChevronDown(g, box, arrowColor, o.ArrowThickness());
+            if (pointsRight)
+                DrawGPButtonGlyph(g, box, zkgpbgkRightArrow, arrowColor, 1.0, o.ArrowThickness());
+            else
+                DrawGPChevronDown(g, box, arrowColor, o.ArrowThickness());
         } else {
             const REAL l = static_cast<REAL>(left), t = static_cast<REAL>(top);
             const REAL r = l + AS, b = t + AS;
@@ -662,6 +658,16 @@ void TzkGPCustomButton::FocusChanged(TControl* FocusedControl) {
     RePaintControl();
 }
 
+void TzkGPCustomButton::SetDefault(bool Value) {
+    if (Value == FDefault)
+        return;
+    FDefault = Value;
+    // Whether it answers Enter now depends on where the focus is.
+    TControl* focused = FindControl(GetFocus());
+    FActive = Value && (dynamic_cast<TzkGPButton*>(focused) ? focused == this : true);
+    RePaintControl();
+}
+
 bool TzkGPCustomButton::DialogKey(WORD Key, TShiftState Shift) {
     if (!CanFocused())
         return false;
@@ -673,37 +679,9 @@ bool TzkGPCustomButton::DialogKey(WORD Key, TShiftState Shift) {
     return false;
 }
 
-// The class library sends no focus-change notice to a form's controls: the GDI+ buttons tell the
-// form's default buttons themselves when they gain or lose the focus.
-void TzkGPCustomButton::NotifyDefaultButtons(TControl* Focused) {
-    TCustomForm* form = GetParentForm(this);
-    if (!form)
-        return;
-    std::function<void(TWinControl*)> walk = [&](TWinControl* Parent) {
-        for (int i = 0; i < Parent->ControlCount(); ++i) {
-            TControl* c = Parent->Controls(i);
-            if (auto* b = dynamic_cast<TzkGPCustomButton*>(c); b && b->Default())
-                b->FocusChanged(Focused);
-            if (auto* w = dynamic_cast<TWinControl*>(c))
-                walk(w);
-        }
-    };
-    walk(form);
-}
-
 void TzkGPCustomButton::Dispatch(TMessage& Message) {
-    if (Message.Msg == WM_SETFOCUS || Message.Msg == WM_KILLFOCUS) {
-        TzkCustomButtonControl::Dispatch(Message);
-        if (Message.Msg == WM_SETFOCUS) {
-            NotifyDefaultButtons(this);
-        } else {
-            // A GDI+ button that takes the focus reports itself.
-            TControl* next = FindControl(reinterpret_cast<HWND>(Message.WParam));
-            if (!dynamic_cast<TzkGPCustomButton*>(next))
-                NotifyDefaultButtons(next);
-        }
-        return;
-    }
+    if (Message.Msg == CM_FOCUSCHANGED)
+        FocusChanged(reinterpret_cast<TControl*>(Message.LParam));
     if (Message.Msg == WM_TIMER && Message.WParam == FluentRippleTimerId) {
         if (FFluentLightPressedEffectAmount > 10) {
             FMouseLDown = false;

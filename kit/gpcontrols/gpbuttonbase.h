@@ -54,7 +54,7 @@ class TzkGPCustomButton : public TzkCustomButtonControl {
     bool ScaleFrameWidth() const { return FScaleFrameWidth; }
     void SetScaleFrameWidth(bool Value) { FScaleFrameWidth = Value; }
     bool Default() const { return FDefault; }
-    void SetDefault(bool Value) { SetAndRepaint(FDefault, Value); }
+    void SetDefault(bool Value);
     bool Cancel() const { return FCancel; }
     void SetCancel(bool Value) { FCancel = Value; }
     TModalResult ModalResult() const { return FModalResult; }
@@ -85,7 +85,6 @@ class TzkGPCustomButton : public TzkCustomButtonControl {
     void PaintGPButton(TCanvas* Canvas, TzksCtrlState State, bool Separator, bool WithContent);
     void DrawBadge(TCanvas* Canvas, Gdiplus::Graphics* G);
     void StopRipple();
-    void NotifyDefaultButtons(TControl* Focused);
 
     std::unique_ptr<TzkGPButtonOptions> FOptions;
     std::unique_ptr<TzkGPButtonBadge> FBadge;

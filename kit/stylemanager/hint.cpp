@@ -59,6 +59,10 @@ TzkHint* ApplicationHintComponent() {
     return nullptr;
 }
 
+// How many live hint components are active for the application: when the last one goes, the
+// application's hint window class goes back to the plain one.
+int g_ApplicationHintComponents = 0;
+
 void SetLayered(HWND Wnd, bool On) {
     LONG_PTR ex = GetWindowLongPtrW(Wnd, GWL_EXSTYLE);
     LONG_PTR wanted = On ? (ex | WS_EX_LAYERED) : (ex & ~static_cast<LONG_PTR>(WS_EX_LAYERED));
@@ -164,20 +168,36 @@ void TzkHintWindow::SetContent(const std::wstring& AHint, bool AExtended, const 
 }
 
 void TzkHintWindow::ShowAt(TRect R) {
+    // The work area of the monitor the hint goes to.
     TRect work;
-    TCustomForm* form = ActiveForm();
-    TCustomForm* main = Application ? Application->MainForm() : nullptr;
-    if (Screen && form && form->HandleAllocated())
-        work = Screen->MonitorFromWindow(form->Handle()).WorkareaRect;
-    else if (Screen && main && main->Showing())
-        work = Screen->MonitorFromWindow(main->Handle()).WorkareaRect;
+    MONITORINFO info{sizeof(info)};
+    if (GetMonitorInfoW(MonitorFromRect(R.AsRECT(), MONITOR_DEFAULTTONEAREST), &info))
+        work = TRect(info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom);
     if (work.IsEmpty())
         work = TRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    int w = R.Width(), h = R.Height();
+    const int w = std::min(R.Width(), work.Width());
+    if (w < R.Width() && !FExtended) {
+        // Too wide for the monitor: a plain hint wraps its text at the narrower width.
+        TFont font;
+        PrepareFont(&font, false);
+        TMemoryDC dc;
+        TSelectGuard select(dc, font.Handle());
+        RECT t{0, 0, w - 6, 0};
+        DrawTextW(dc, Caption().c_str(), static_cast<int>(Caption().size()), &t,
+                  DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        R.Bottom = R.Top + t.bottom + 4;
+    }
+    const int h = std::min(R.Height(), work.Height());
+    // Past the right or bottom edge it first moves to the other side of its anchor, as under the
+    // cursor; then it is kept inside on all four sides.
     if (work.Right < R.Right)
-        R.Offset(-(w + 2), 0);
+        R.Offset(-(R.Width() + 2), 0);
     if (work.Bottom < R.Bottom)
-        R.Offset(0, -(h + 2));
+        R.Offset(0, -(R.Height() + 2));
+    R.Left = std::clamp(R.Left, work.Left, work.Right - w);
+    R.Top = std::clamp(R.Top, work.Top, work.Bottom - h);
+    R.Right = R.Left + w;
+    R.Bottom = R.Top + h;
 
     HandleNeeded();
     HWND wnd = Handle();
@@ -223,11 +243,13 @@ void TzkHintWindow::ActivateHint(const TRect& Rect, const std::wstring& AHint) {
         ReplaceReference(FHint, ApplicationHintComponent());
         FAppHint = FHint != nullptr;
     }
-    if (!FHint)
-        return;
     TPoint anchor{Rect.Left, Rect.Top};
     bool extended = false;
-    if (FAppHint) {
+    if (!FHint) {
+        // No component to follow (none active for the application on the main form, or it was
+        // freed): the hint still shows, plain, where the caller placed it.
+        SetContent(AHint, false, {}, 0, nullptr);
+    } else if (FAppHint) {
         POINT cursor{};
         GetCursorPos(&cursor);
         anchor.Y = cursor.y + CursorHeightMargin();
@@ -360,6 +382,10 @@ TzkHint::~TzkHint() {
     Destroying();
     if (FTimer)
         FTimer->SetEnabled(false);
+    if (FActiveForApplication)
+        --g_ApplicationHintComponents;
+    if (g_ApplicationHintComponents == 0 && HintWindowClass.ClassName == TzkHintWindow::StaticClassName())
+        HintWindowClass = HintWindowClassOf<THintWindow>();
 }
 
 void TzkHint::Loaded() {
@@ -388,6 +414,7 @@ void TzkHint::SetActiveForApplication(bool Value) {
     if (Value == FActiveForApplication)
         return;
     FActiveForApplication = Value;
+    g_ApplicationHintComponents += Value ? 1 : -1;
     if (Value && !ComponentState().Contains(csLoading))
         MakeApplicationHintClass();
 }

@@ -100,7 +100,8 @@ class TzkHint : public TComponent {
     void HideHint();
 
     bool ActiveForApplication() const { return FActiveForApplication; }
-    // True makes TzkHintWindow the application's hint window class (False does not switch back).
+    // True makes TzkHintWindow the application's hint window class. False does not switch back; freeing
+    // a hint component when none is left active for the application does.
     void SetActiveForApplication(bool Value);
     const std::wstring& LineSeparator() const { return FLineSeparator; }
     void SetLineSeparator(const std::wstring& Value) { FLineSeparator = Value; }

@@ -84,6 +84,51 @@ TEST(StyleHooks, AttachWhileACustomStyleIsActiveAndDetachWhenTheSystemStyleRetur
     EXPECT_EQ(TStyleEngine::HookOf(probe), nullptr);
 }
 
+TEST(StyleHooks, AHookLivesAsLongAsItsWindowAndItsStyle) {
+    int made = 0;
+    TStyleEngine::RegisterStyleHook(L"TProbeBase", [&made](TWinControl* c) {
+        ++made;
+        return std::make_unique<TProbeHook>(c);
+    });
+    struct TUnregister {
+        ~TUnregister() { TStyleEngine::UnRegisterStyleHook(L"TProbeBase"); }
+    } unregister;
+    TStyleGuard style(L"Tablet Dark");
+    THostForm host(200, 100);
+    auto* probe = new TProbeBase(host.Form());
+    probe->SetBounds(10, 10, 100, 50);
+    probe->SetParent(host.Form());
+    host.Show();
+    PumpMessages();
+    TStyleHook* hook = TStyleEngine::HookOf(probe);
+    ASSERT_NE(hook, nullptr);
+    // Ordinary life: paints, moves, the mouse, and a style notice that changes nothing.
+    for (int i = 0; i < 5; ++i) {
+        probe->SetBounds(10 + i, 10, 100, 50);
+        probe->Invalidate();
+        MouseMoveTo(probe, 5 + i, 5);
+        probe->Perform(CM_STYLECHANGED);
+        PumpMessages();
+    }
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(TStyleEngine::HookOf(probe), hook);
+    // A new window gets a new hook, and its destruction none of its own.
+    probe->RecreateWnd();
+    PumpMessages();
+    EXPECT_EQ(made, 2);
+    // Another style: another hook.
+    {
+        TStyleGuard other(L"Sky");
+        probe->Perform(WM_USER);
+        EXPECT_EQ(made, 3);
+    }
+    // The system style makes none; nor does the window's end.
+    probe->Perform(WM_USER);
+    delete probe;
+    PumpMessages();
+    EXPECT_EQ(made, 3);
+}
+
 TEST(StyleHooks, TheNearestRegisteredClassWinsAndOwnStyleNamesCount) {
     THookRegistration registration;
     TStyleEngine::RegisterStyleHook<TProbeDerived, TOtherHook>();

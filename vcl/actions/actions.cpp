@@ -1,4 +1,5 @@
 #include "vcl/actions/actions.h"
+#include <windows.h>
 #include <algorithm>
 #include "vcl/imglist/imglist.h"
 
@@ -83,6 +84,13 @@ void TCustomAction::SetImageIndex(int Value) {
     }
 }
 
+void TCustomAction::SetShortCut(TShortCut Value) {
+    if (Value == FShortCut)
+        return;
+    FShortCut = Value;
+    Change();
+}
+
 void TCustomAction::SetActionList(TCustomActionList* Value) {
     if (Value == FActionList)
         return;
@@ -137,6 +145,88 @@ void TBasicActionLink::SetAction(TBasicAction* Value) {
     if (FAction)
         FAction->RegisterChanges(this);
     OnChange(FClient);
+}
+
+bool TCustomActionList::IsShortCut(TShortCut ShortCut) {
+    if (ShortCut == 0)
+        return false;
+    for (TCustomAction* action : std::vector<TCustomAction*>(FActions)) {
+        if (action->ShortCut() != ShortCut)
+            continue;
+        action->Update();
+        if (!action->Enabled())
+            return false;
+        action->Execute();
+        return true;
+    }
+    return false;
+}
+
+TShortCut ShortCutFromKey(unsigned Key) {
+    TShortCut result = static_cast<TShortCut>(Key & 0xFF);
+    if (GetKeyState(VK_SHIFT) < 0)
+        result |= scShift;
+    if (GetKeyState(VK_CONTROL) < 0)
+        result |= scCtrl;
+    if (GetKeyState(VK_MENU) < 0)
+        result |= scAlt;
+    return result;
+}
+
+namespace {
+std::wstring KeyName(unsigned Key) {
+    if ((Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'Z'))
+        return std::wstring(1, static_cast<wchar_t>(Key));
+    if (Key >= VK_F1 && Key <= VK_F24)
+        return L"F" + std::to_wstring(Key - VK_F1 + 1);
+    switch (Key) {
+    case VK_BACK:
+        return L"BkSp";
+    case VK_TAB:
+        return L"Tab";
+    case VK_RETURN:
+        return L"Enter";
+    case VK_ESCAPE:
+        return L"Esc";
+    case VK_SPACE:
+        return L"Space";
+    case VK_PRIOR:
+        return L"PgUp";
+    case VK_NEXT:
+        return L"PgDn";
+    case VK_END:
+        return L"End";
+    case VK_HOME:
+        return L"Home";
+    case VK_LEFT:
+        return L"Left";
+    case VK_UP:
+        return L"Up";
+    case VK_RIGHT:
+        return L"Right";
+    case VK_DOWN:
+        return L"Down";
+    case VK_INSERT:
+        return L"Ins";
+    case VK_DELETE:
+        return L"Del";
+    }
+    return {};
+}
+} // namespace
+
+std::wstring ShortCutToText(TShortCut ShortCut) {
+    std::wstring key = KeyName(ShortCut & 0xFF);
+    if (key.empty())
+        return {};
+    std::wstring text;
+    if (ShortCut & scCtrl)
+        text += L"Ctrl+";
+    if (ShortCut & scShift)
+        text += L"Shift+";
+    if (ShortCut & scAlt)
+        text += L"Alt+";
+    return text + key;
 }
 
 } // namespace vcl

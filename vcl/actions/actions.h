@@ -1,5 +1,6 @@
 // Actions: commands shared by controls and menu items, with their caption, state and image.
 #pragma once
+#include <string>
 #include <vector>
 #include "vcl/core/classes.h"
 
@@ -7,6 +8,16 @@ namespace vcl {
 
 class TCustomActionList;
 class TCustomImageList;
+
+// A key with its modifiers: the virtual-key code in the low byte, plus the modifier bits.
+using TShortCut = unsigned short;
+constexpr TShortCut scShift = 0x2000;
+constexpr TShortCut scCtrl = 0x4000;
+constexpr TShortCut scAlt = 0x8000;
+// The short cut of a key pressed now, with the modifiers held down.
+TShortCut ShortCutFromKey(unsigned Key);
+// "Ctrl+Shift+S", "F5", "Del" and the like, as menus show it; empty for 0 or a key without a name.
+std::wstring ShortCutToText(TShortCut ShortCut);
 
 class TBasicAction : public TComponent {
     VCL_CLASS(TBasicAction, TComponent)
@@ -50,6 +61,9 @@ class TCustomAction : public TBasicAction {
     void SetHint(const std::wstring& Value);
     int ImageIndex() const { return FImageIndex; }
     void SetImageIndex(int Value);
+    // 0: none.
+    TShortCut ShortCut() const { return FShortCut; }
+    void SetShortCut(TShortCut Value);
     TCustomActionList* ActionList() const { return FActionList; }
     void SetActionList(TCustomActionList* Value);
     // The image list of the action's list (nil without one).
@@ -59,6 +73,7 @@ class TCustomAction : public TBasicAction {
     std::wstring FCaption, FHint;
     bool FEnabled = true, FChecked = false, FVisible = true;
     int FImageIndex = -1;
+    TShortCut FShortCut = 0;
     TCustomActionList* FActionList = nullptr;
 };
 
@@ -77,6 +92,8 @@ class TCustomActionList : public TComponent {
     TCustomAction* Actions(int Index) const { return FActions.at(Index); }
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
+    // Runs the enabled action with that short cut (after its update); false when none has it.
+    bool IsShortCut(TShortCut ShortCut);
 
   protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;

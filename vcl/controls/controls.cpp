@@ -390,6 +390,7 @@ void TControl::Dispatch(TMessage& Message) {
             FParentColor = true;
         }
         return;
+
     case CM_MOUSEENTER:
         if (Message.LParam == 0)
             OnMouseEnter(this);
@@ -592,6 +593,8 @@ void TControl::Loaded() {
             Perform(CM_PARENTFONTCHANGED);
         if (FParentColor)
             Perform(CM_PARENTCOLORCHANGED);
+        // Controls that read as their parent does take its reading order (the others ignore this).
+        Perform(CM_PARENTBIDIMODECHANGED);
     }
 }
 
@@ -796,6 +799,7 @@ void TWinControl::InsertControl(TControl* AControl) {
             AControl->Perform(CM_PARENTFONTCHANGED);
         if (AControl->FParentColor)
             AControl->Perform(CM_PARENTCOLORCHANGED);
+        AControl->Perform(CM_PARENTBIDIMODECHANGED);
         if (AControl->CurrentPPI() != CurrentPPI())
             AControl->ScaleForPPI(CurrentPPI());
     }
@@ -1341,11 +1345,11 @@ void TWinControl::Dispatch(TMessage& Message) {
     case WM_SETFOCUS: {
         DefaultHandler(Message);
         // Every control of the top-level parent hears which control has the focus now (default
-        // buttons follow it).
+        // buttons follow it), the form itself included when it takes the focus.
         TWinControl* root = this;
         while (root->Parent())
             root = root->Parent();
-        if (root != this && !root->ComponentState().Contains(csDestroying)) {
+        if (!root->ComponentState().Contains(csDestroying)) {
             TMessage changed{CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(this), 0};
             root->Broadcast(changed);
         }
@@ -1358,6 +1362,12 @@ void TWinControl::Dispatch(TMessage& Message) {
         return;
     case CM_ENABLEDCHANGED:
         CMEnabledChanged(Message);
+        return;
+    case CM_BIDIMODECHANGED:
+        // The children that follow the parent's reading order hear of the change.
+        TControl::Dispatch(Message);
+        for (TControl* c : std::vector<TControl*>(FControls))
+            c->Perform(CM_PARENTBIDIMODECHANGED);
         return;
     case CM_COLORCHANGED:
         CMColorChanged(Message);

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <exception>
 #include <utility>
+#include "vcl/actions/actions.h"
 #include "vcl/controls/appservices.h"
 #include "vcl/controls/timer.h"
 #include "vcl/forms/hintwindow.h"
+#include "vcl/forms/titlebar.h"
 #include "vcl/core/sysutils.h"
 #include "vcl/themes/stylehooks.h"
 
@@ -115,6 +117,10 @@ void TCustomForm::CreateWnd() {
         GetWindowRect(Handle(), &r);
         UpdateBoundsFields(r.left, r.top, r.right - r.left, r.bottom - r.top);
     }
+    // The frame was calculated before the window reached this object: again, with the title bar.
+    if (TitleBarActive(this))
+        SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                     SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (FIcon) {
         SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FIcon));
         SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FIcon));
@@ -174,6 +180,8 @@ void TCustomForm::SetIcon(HICON Value) {
 }
 
 void TCustomForm::WndProc(TMessage& Message) {
+    if (TitleBarFormMessage(this, Message))
+        return;
     if (Message.Msg == WM_DESTROY && !ControlState().Contains(csRecreating))
         RemoveFromVisualManager();
     TWinControl::WndProc(Message);
@@ -194,6 +202,13 @@ void TCustomForm::WndProc(TMessage& Message) {
         manager->ManagedFormMessage(this, Message);
         break;
     }
+}
+
+bool TCustomForm::IsShortCut(unsigned short ShortCut) {
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto list = dynamic_cast<TCustomActionList*>(Components(i)); list && list->IsShortCut(ShortCut))
+            return true;
+    return false;
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
@@ -408,17 +423,6 @@ void TCustomForm::Dispatch(TMessage& Message) {
     TWinControl::Dispatch(Message);
 }
 
-// ---------------------------------------------------------------- TTitleBarPanel
-
-TTitleBarPanel::TTitleBarPanel(TComponent* AOwner) : TCustomControl(AOwner) {
-    SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls});
-}
-
-bool TTitleBarPanel::ProvidesDwmBufferedPaint() {
-    TCustomForm* form = GetParentForm(this);
-    return form && form->CustomTitleBar()->Enabled();
-}
-
 // ---------------------------------------------------------------- TScreen
 
 TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {
@@ -572,6 +576,18 @@ TRect ScreenRectOf(TControl* Control) {
 }
 } // namespace
 
+std::wstring GetLongHint(const std::wstring& Hint) {
+    std::size_t bar = Hint.find(L'|');
+    return bar == std::wstring::npos ? Hint : Hint.substr(bar + 1);
+}
+
+void TApplication::SetHint(const std::wstring& Value) {
+    if (Value == FHint)
+        return;
+    FHint = Value;
+    OnHint(this);
+}
+
 std::wstring GetShortHint(const std::wstring& Hint) {
     std::size_t bar = Hint.find(L'|');
     return bar == std::wstring::npos ? Hint : Hint.substr(0, bar);
@@ -661,6 +677,7 @@ void TApplication::HintTimerExpired(TObject*) {
 }
 
 void TApplication::HintMouseMessage(TControl* Control, TMessage& Message) {
+    SetHint(GetLongHint(HintOf(Control)));
     TControl* hintControl = FShowHint ? HintControlOf(Control) : nullptr;
     if (!hintControl) {
         CancelHint();
@@ -761,6 +778,36 @@ bool TApplication::IsDialogMessage(MSG& Msg) {
     return form->Perform(CM_DIALOGKEY, key, Msg.lParam) != 0;
 }
 
+namespace {
+// The wheel goes to the control under the mouse, as on Windows 10, not to the focused one: a bar that
+// takes no focus still scrolls. Only windows of the library's own controls are retargeted.
+void RouteMouseWheel(MSG& Msg) {
+    if (Msg.message != WM_MOUSEWHEEL && Msg.message != WM_MOUSEHWHEEL)
+        return;
+    const POINT p{static_cast<short>(LOWORD(Msg.lParam)), static_cast<short>(HIWORD(Msg.lParam))};
+    HWND under = WindowFromPoint(p);
+    if (under && under != Msg.hwnd && GetWindowThreadProcessId(under, nullptr) == GetCurrentThreadId() &&
+        FindControl(under))
+        Msg.hwnd = under;
+}
+} // namespace
+// A key that is a short cut of the form it was typed in (or of the main form) runs its action.
+bool TApplication::IsShortCutMessage(MSG& Msg) {
+    TWinControl* target = FindControl(Msg.hwnd);
+    TCustomForm* form = target ? GetParentForm(target) : nullptr;
+    if (!form)
+        form = FMainForm;
+    if (!form || !IsWindowEnabled(form->HandleAllocated() ? form->Handle() : nullptr))
+        return false;
+    // The action runs outside any window procedure: its exception is reported here.
+    try {
+        return form->IsShortCut(ShortCutFromKey(static_cast<unsigned>(Msg.wParam)));
+    } catch (...) {
+        HandleException(form);
+        return true;
+    }
+}
+
 bool TApplication::ProcessMessage() {
     MSG msg;
     if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
@@ -769,8 +816,11 @@ bool TApplication::ProcessMessage() {
         FTerminated = true;
         return true;
     }
+    if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && IsShortCutMessage(msg))
+        return true;
     if (IsDialogMessage(msg))
         return true;
+    RouteMouseWheel(msg);
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
     return true;

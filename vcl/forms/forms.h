@@ -39,29 +39,77 @@ class IFormVisualManager {
     virtual void ManagedFormMessage(TCustomForm* AForm, TMessage& Message) = 0;
 };
 
-// The settings of a form's custom title bar (a client-area control drawn where the caption is).
+// The settings of a form's custom title bar: the panel Control takes the caption's place inside
+// the client area, and the window's minimize, maximize and close buttons are drawn on it in these
+// colours (vcl/forms/titlebar.h does the work). Every change repaints the bar.
 class TTitleBar : public TPersistent {
     VCL_CLASS(TTitleBar, TPersistent)
   public:
+    explicit TTitleBar(TCustomForm* AForm = nullptr) : FForm(AForm) {}
+    TCustomForm* Form() const { return FForm; }
     bool Enabled() const { return FEnabled; }
-    void SetEnabled(bool Value) { FEnabled = Value; }
+    void SetEnabled(bool Value);
     TColor BackgroundColor() const { return FBackgroundColor; }
-    void SetBackgroundColor(TColor Value) { FBackgroundColor = Value; }
+    void SetBackgroundColor(TColor Value) { Set(FBackgroundColor, Value); }
     TColor InactiveBackgroundColor() const { return FInactiveBackgroundColor; }
-    void SetInactiveBackgroundColor(TColor Value) { FInactiveBackgroundColor = Value; }
+    void SetInactiveBackgroundColor(TColor Value) { Set(FInactiveBackgroundColor, Value); }
+    TColor ForegroundColor() const { return FForegroundColor; }
+    void SetForegroundColor(TColor Value) { Set(FForegroundColor, Value); }
+    TColor InactiveForegroundColor() const { return FInactiveForegroundColor; }
+    void SetInactiveForegroundColor(TColor Value) { Set(FInactiveForegroundColor, Value); }
+    TColor ButtonBackgroundColor() const { return FButtonBackgroundColor; }
+    void SetButtonBackgroundColor(TColor Value) { Set(FButtonBackgroundColor, Value); }
+    TColor ButtonForegroundColor() const { return FButtonForegroundColor; }
+    void SetButtonForegroundColor(TColor Value) { Set(FButtonForegroundColor, Value); }
+    TColor ButtonInactiveBackgroundColor() const { return FButtonInactiveBackgroundColor; }
+    void SetButtonInactiveBackgroundColor(TColor Value) { Set(FButtonInactiveBackgroundColor, Value); }
+    TColor ButtonInactiveForegroundColor() const { return FButtonInactiveForegroundColor; }
+    void SetButtonInactiveForegroundColor(TColor Value) { Set(FButtonInactiveForegroundColor, Value); }
+    TColor ButtonHoverBackgroundColor() const { return FButtonHoverBackgroundColor; }
+    void SetButtonHoverBackgroundColor(TColor Value) { Set(FButtonHoverBackgroundColor, Value); }
+    TColor ButtonHoverForegroundColor() const { return FButtonHoverForegroundColor; }
+    void SetButtonHoverForegroundColor(TColor Value) { Set(FButtonHoverForegroundColor, Value); }
+    TColor ButtonPressedBackgroundColor() const { return FButtonPressedBackgroundColor; }
+    void SetButtonPressedBackgroundColor(TColor Value) { Set(FButtonPressedBackgroundColor, Value); }
+    TColor ButtonPressedForegroundColor() const { return FButtonPressedForegroundColor; }
+    void SetButtonPressedForegroundColor(TColor Value) { Set(FButtonPressedForegroundColor, Value); }
     // True: the title bar takes its colours from the system or the active style.
     bool SystemColors() const { return FSystemColors; }
-    void SetSystemColors(bool Value) { FSystemColors = Value; }
+    void SetSystemColors(bool Value) { Set(FSystemColors, Value); }
+    // True: while a custom style is active the bar takes its colours from the style.
+    bool StyleColors() const { return FStyleColors; }
+    void SetStyleColors(bool Value) { Set(FStyleColors, Value); }
+    // In pixels at the form's current DPI; the panel follows it.
     int Height() const { return FHeight; }
-    void SetHeight(int Value) { FHeight = Value; }
+    void SetHeight(int Value);
     TTitleBarPanel* Control() const { return FControl; }
-    void SetControl(TTitleBarPanel* Value) { FControl = Value; }
+    void SetControl(TTitleBarPanel* Value);
 
   private:
+    template <class T> void Set(T& Field, T Value) {
+        if (Field != Value) {
+            Field = Value;
+            Changed();
+        }
+    }
+    void Changed();
+
+    TCustomForm* FForm;
     bool FEnabled = false;
     TColor FBackgroundColor = clActiveCaption;
     TColor FInactiveBackgroundColor = clInactiveCaption;
+    TColor FForegroundColor = clCaptionText;
+    TColor FInactiveForegroundColor = clInactiveCaptionText;
+    TColor FButtonBackgroundColor = clActiveCaption;
+    TColor FButtonForegroundColor = clCaptionText;
+    TColor FButtonInactiveBackgroundColor = clInactiveCaption;
+    TColor FButtonInactiveForegroundColor = clInactiveCaptionText;
+    TColor FButtonHoverBackgroundColor = clBtnHighlight;
+    TColor FButtonHoverForegroundColor = clCaptionText;
+    TColor FButtonPressedBackgroundColor = clBtnShadow;
+    TColor FButtonPressedForegroundColor = clCaptionText;
     bool FSystemColors = true;
+    bool FStyleColors = false;
     int FHeight = 31;
     TTitleBarPanel* FControl = nullptr;
 };
@@ -114,6 +162,10 @@ class TCustomForm : public TWinControl {
     // A manager going away: the form forgets it without calling it again.
     void VisualManagerDestroyed(IFormVisualManager* Manager);
 
+    // Runs the action of one of the form's action lists that has this short cut (WM_KEYDOWN and
+    // WM_SYSKEYDOWN anywhere in the form come here first); false when none has it.
+    virtual bool IsShortCut(unsigned short ShortCut);
+
     void ChangeScale(int M, int D, bool isDpiChange) override;
     void PaintWindow(HDC DC) override;
     bool Showing() const override;
@@ -148,7 +200,7 @@ class TCustomForm : public TWinControl {
     TPosition FPosition = poDefault;
     int FPixelsPerInch = 96;
     bool FScaled = true;
-    TTitleBar FCustomTitleBar;
+    TTitleBar FCustomTitleBar{this};
     std::unique_ptr<TCanvas> FCanvas;
     TWinControl* FActiveControl = nullptr;
     TFormStyle FFormStyle = fsNormal;
@@ -163,12 +215,31 @@ class TForm : public TCustomForm {
     using TCustomForm::TCustomForm;
 };
 
-// The panel that a custom title bar shows in the caption area.
+// The panel that a custom title bar shows in the caption area, with the window's buttons at its
+// right (vcl/forms/titlebar.cpp).
 class TTitleBarPanel : public TCustomControl {
     VCL_CLASS(TTitleBarPanel, TCustomControl)
   public:
     explicit TTitleBarPanel(TComponent* AOwner);
+    ~TTitleBarPanel() override;
     bool ProvidesDwmBufferedPaint() override;
+    void Dispatch(TMessage& Message) override;
+    // The window button at a client point: HTMINBUTTON, HTMAXBUTTON, HTCLOSE or HTNOWHERE.
+    int ButtonAt(TPoint P) const;
+    TRect ButtonRect(int HitCode) const;
+    int HotButton() const { return FHotButton; }
+    int PressedButton() const { return FPressedButton; }
+
+  protected:
+    void Paint() override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+  private:
+    void SetHotButton(int Value);
+    int FHotButton = HTNOWHERE;
+    int FPressedButton = HTNOWHERE;
 };
 
 struct TMonitor {
@@ -261,14 +332,21 @@ class TApplication : public TComponent {
     // the hint pause.
     void HintMouseMessage(TControl* Control, TMessage& Message);
 
+    // The long part of the hint of the control under the mouse (after "|"), kept up to date as
+    // the mouse moves; OnHint reports each change (a status bar shows it).
+    const std::wstring& Hint() const { return FHint; }
+    void SetHint(const std::wstring& Value);
+
     TExceptionEvent OnException;
     TIdleEvent OnIdle;
+    TNotifyEvent OnHint;
 
   protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
   private:
     bool ProcessMessage();
+    bool IsShortCutMessage(MSG& Msg);
     bool IsDialogMessage(MSG& Msg);
     void Idle();
     void StartHintTimer(int Interval, bool Show);
@@ -288,10 +366,14 @@ class TApplication : public TComponent {
     bool FHintTimerShows = true;
     bool FHintActive = false;
     TRect FHintCursorRect;
+    std::wstring FHint;
 };
 
 extern TApplication* Application;
 extern TScreen* Screen;
+
+// The part of a hint after "|" (the whole hint when it has none).
+std::wstring GetLongHint(const std::wstring& Hint);
 
 // The message a form posts itself to be freed (Release).
 constexpr UINT CM_RELEASE = CM_BASE + 33;

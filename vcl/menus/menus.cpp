@@ -1,5 +1,6 @@
 #include "vcl/menus/menus.h"
 #include <algorithm>
+#include "vcl/imglist/imglist.h"
 
 namespace vcl {
 
@@ -11,6 +12,11 @@ WORD NextCommand() {
         next = 100;
     return next++;
 }
+std::vector<TPopupMenu*>& Popups() {
+    static std::vector<TPopupMenu*> list;
+    return list;
+}
+
 } // namespace
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), FCommand(NextCommand()) {}
@@ -30,6 +36,17 @@ TMenuItem::~TMenuItem() {
 void TMenuItem::Changed() {
     for (TMenuItem* item = this; item; item = item->FParent)
         item->FDirty = true;
+}
+
+TBitmap* TMenuItem::Bitmap() {
+    if (!FBitmap)
+        FBitmap = std::make_unique<TBitmap>();
+    return FBitmap.get();
+}
+
+TCustomImageList* TMenuItem::GetImageList() const {
+    TMenu* menu = GetParentMenu();
+    return menu ? menu->Images() : nullptr;
 }
 
 void TMenuItem::SetChecked(bool Value) {
@@ -93,7 +110,10 @@ void TMenuItem::FillNative(HMENU Menu) {
         info.fType = item->IsLine() ? MFT_SEPARATOR : (item->FRadioItem ? MFT_RADIOCHECK : MFT_STRING);
         info.fState = (item->FEnabled ? MFS_ENABLED : MFS_DISABLED) | (item->FChecked ? MFS_CHECKED : 0) |
                       (item->FDefault ? MFS_DEFAULT : 0);
-        info.dwTypeData = const_cast<wchar_t*>(item->FCaption.c_str());
+        std::wstring text = item->FCaption;
+        if (std::wstring shortcut = ShortCutToText(item->FShortCut); !shortcut.empty() && !item->IsLine())
+            text += L"\t" + shortcut;
+        info.dwTypeData = text.data();
         if (!item->FItems.empty()) {
             info.fMask |= MIIM_SUBMENU;
             info.hSubMenu = item->Handle();
@@ -178,6 +198,29 @@ TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(null
 TMenu::~TMenu() {
     Destroying();
     delete FItems;
+}
+
+void TMenu::SetImages(TCustomImageList* Value) {
+    ReplaceReference(FImages, Value);
+}
+
+void TMenu::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FImages)
+        FImages = nullptr;
+}
+
+TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) {
+    Popups().push_back(this);
+}
+
+TPopupMenu::~TPopupMenu() {
+    auto& list = Popups();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+const std::vector<TPopupMenu*>& TPopupMenu::PopupList() {
+    return Popups();
 }
 
 TMenuItem* TMenu::FindItem(UINT_PTR Value, TFindItemKind Kind) {

@@ -6,10 +6,18 @@
 #include <vector>
 #include "vcl/actions/actions.h"
 #include "vcl/core/classes.h"
+#include "vcl/graphics/graphics.h"
+#include "vcl/stdctrls/stdtypes.h"
 
 namespace vcl {
 
 class TMenu;
+class TMenuItem;
+class TCustomImageList;
+
+// An owner-painted item: the item, the canvas and rectangle to paint, and whether it is selected.
+using TMenuDrawItemEvent = TEvent<TObject*, TCanvas*, const TRect&, bool>;
+using TAdvancedMenuDrawItemEvent = TEvent<TObject*, TCanvas*, const TRect&, TOwnerDrawState>;
 
 class TMenuItem : public TComponent {
     VCL_CLASS(TMenuItem, TComponent)
@@ -58,6 +66,17 @@ class TMenuItem : public TComponent {
     const std::wstring& Hint() const { return FHint; }
     void SetHint(const std::wstring& Value) { FHint = Value; }
     bool IsLine() const { return FCaption == L"-"; }
+    // Shown at the item's trailing edge; the native item carries it after a tab.
+    TShortCut ShortCut() const { return FShortCut; }
+    void SetShortCut(TShortCut Value) {
+        FShortCut = Value;
+        Changed();
+    }
+    // The item's own image, shown when it has no ImageIndex; made empty on first use.
+    TBitmap* Bitmap();
+    bool HasBitmap() const { return FBitmap && !FBitmap->Empty(); }
+    // The image list of the item's menu (nil when none).
+    TCustomImageList* GetImageList() const;
 
     int Count() const { return static_cast<int>(FItems.size()); }
     TMenuItem* Items(int Index) const { return FItems.at(Index); }
@@ -83,6 +102,9 @@ class TMenuItem : public TComponent {
 
     virtual void Click();
     TNotifyEvent OnClick;
+    // Painters of styled menus hand the item to these when assigned.
+    TMenuDrawItemEvent OnDrawItem;
+    TAdvancedMenuDrawItemEvent OnAdvancedDrawItem;
 
   private:
     friend class TMenu;
@@ -96,6 +118,8 @@ class TMenuItem : public TComponent {
          FDefault = false;
     int FGroupIndex = 0;
     int FImageIndex = -1;
+    TShortCut FShortCut = 0;
+    std::unique_ptr<TBitmap> FBitmap;
     WORD FCommand;
     TMenuItem* FParent = nullptr;
     TMenu* FMenu = nullptr; // set on the root item of a menu
@@ -118,9 +142,16 @@ class TMenu : public TComponent {
     // Runs the click of the item with that command; false when there is none.
     bool DispatchCommand(WORD Command);
     TMenuItem* FindItem(UINT_PTR Value, TFindItemKind Kind);
+    // The images of the items' ImageIndex (not owned; cleared when the list is destroyed).
+    TCustomImageList* Images() const { return FImages; }
+    void SetImages(TCustomImageList* Value);
+
+  protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
   private:
     TMenuItem* FItems;
+    TCustomImageList* FImages = nullptr;
 };
 
 class TMainMenu : public TMenu {
@@ -135,7 +166,10 @@ using enum TPopupAlignment;
 class TPopupMenu : public TMenu {
     VCL_CLASS(TPopupMenu, TMenu)
   public:
-    using TMenu::TMenu;
+    explicit TPopupMenu(TComponent* AOwner);
+    ~TPopupMenu() override;
+    // Every popup menu that exists, in creation order.
+    static const std::vector<TPopupMenu*>& PopupList();
     // Shows the menu with its corner (by Alignment) at a screen point; returns when it closes,
     // after the chosen item's click.
     virtual void Popup(int X, int Y);

@@ -19,11 +19,22 @@ struct TSysRegistration {
     TSysStyleHookFactory Factory;
 };
 
+// A control's hook with what it was made from: the registration chosen and the style. The hook lives
+// as long as the control's window and as long as these stay the same.
+struct TAttachment {
+    std::unique_ptr<TStyleHook> Hook;
+    const TRegistration* Registration = nullptr;
+    TCustomStyleServices* Style = nullptr;
+};
+
 struct TEngineState {
     std::vector<TRegistration> Hooks;
     std::vector<TSysRegistration> SysHooks;
-    // Controls seen so far and their hook; nullptr means "looked, no hook applies".
-    std::unordered_map<TWinControl*, std::unique_ptr<TStyleHook>> Attached;
+    // Controls seen so far and their hook; a null hook means "looked, no hook applies".
+    std::unordered_map<TWinControl*, TAttachment> Attached;
+    // The last window of each control that went: messages that still reach the control for it (from
+    // inside its destruction) make no new hook.
+    std::unordered_map<TWinControl*, HWND> Gone;
     std::unordered_map<HWND, std::unique_ptr<TSysStyleHook>> SysAttached;
     // Hooks detached while one of their messages was being handled; freed when it returns.
     std::vector<std::unique_ptr<TStyleHook>> Retired;
@@ -42,19 +53,31 @@ const wchar_t* HookProp() {
     return MAKEINTATOM(atom);
 }
 
-std::unique_ptr<TStyleHook> CreateHookFor(TWinControl* Control) {
+// What a hook for the control would be made from now (no registration: no hook applies).
+TAttachment ChooseFor(TWinControl* Control) {
+    TAttachment a;
     TComponentState state = Control->ComponentState();
     if (state.Contains(csDesigning) || state.Contains(csDestroying) || Control->StyleElements().Empty())
-        return nullptr;
+        return a;
     TCustomStyleServices* style = StyleServices(Control);
     if (!style->Enabled() || style->IsSystemStyle())
-        return nullptr;
+        return a;
     auto& hooks = Engine().Hooks;
     for (std::wstring_view name : Control->ClassAncestry())
         for (auto it = hooks.rbegin(); it != hooks.rend(); ++it)
-            if (SameText(it->ClassName, name))
-                return it->Factory(Control);
-    return nullptr;
+            if (SameText(it->ClassName, name)) {
+                a.Registration = &*it;
+                a.Style = style;
+                return a;
+            }
+    return a;
+}
+
+TAttachment CreateHookFor(TWinControl* Control) {
+    TAttachment a = ChooseFor(Control);
+    if (a.Registration)
+        a.Hook = a.Registration->Factory(Control);
+    return a;
 }
 
 void Retire(std::unique_ptr<TStyleHook> Hook) {
@@ -68,21 +91,51 @@ void FreeRetired() {
                   retired.end());
 }
 
+// After CM_STYLECHANGED the control is looked at again: its hook stays when the same registration and
+// style still apply, and goes otherwise (the next message makes the new one).
+void Recheck(TEngineState& e, TWinControl* Control, TStyleHook* Hook) {
+    auto it = e.Attached.find(Control);
+    if (it == e.Attached.end() || it->second.Hook.get() != Hook)
+        return;
+    TAttachment now = ChooseFor(Control);
+    if (now.Registration == it->second.Registration && now.Style == it->second.Style)
+        return;
+    Retire(std::move(it->second.Hook));
+    e.Attached.erase(it);
+}
+
+// The window went: its hook goes with it, and the rest of its destruction makes no new one.
+void WindowGone(TEngineState& e, TWinControl* Control, TStyleHook* Hook) {
+    auto it = e.Attached.find(Control);
+    if (it != e.Attached.end() && it->second.Hook.get() == Hook) {
+        Retire(std::move(it->second.Hook));
+        e.Attached.erase(it);
+    }
+    e.Gone[Control] = Control->HandleAllocated() ? Control->Handle() : nullptr;
+}
+
 bool DispatchToHook(TWinControl* Control, TMessage& Message) {
     TEngineState& e = Engine();
     if (e.Hooks.empty())
         return false;
     auto it = e.Attached.find(Control);
     if (it == e.Attached.end()) {
-        if (!Control->HandleAllocated() || Message.Msg == WM_NCDESTROY)
+        // Nothing to look at again for a style change; nothing to hook on a window that goes.
+        if (!Control->HandleAllocated() || Message.Msg == WM_NCDESTROY || Message.Msg == CM_STYLECHANGED)
             return false;
+        if (auto gone = e.Gone.find(Control); gone != e.Gone.end()) {
+            if (gone->second == Control->Handle())
+                return false;
+            e.Gone.erase(gone);
+        }
         it = e.Attached.emplace(Control, CreateHookFor(Control)).first;
     }
-    TStyleHook* hook = it->second.get();
+    TStyleHook* hook = it->second.Hook.get();
     if (!hook || Control->ComponentState().Contains(csDestroying)) {
-        if (Message.Msg == WM_NCDESTROY || Message.Msg == CM_STYLECHANGED) {
-            Retire(std::move(it->second));
-            e.Attached.erase(it);
+        if (Message.Msg == WM_NCDESTROY)
+            WindowGone(e, Control, hook);
+        else if (Message.Msg == CM_STYLECHANGED && !hook) {
+            e.Attached.erase(it); // looked at again with the next message
         }
         return false;
     }
@@ -95,14 +148,10 @@ bool DispatchToHook(TWinControl* Control, TMessage& Message) {
         throw;
     }
     --hook->FBusy;
-    // A window that goes, or a control whose style may have changed, gets looked at again.
-    if (Message.Msg == WM_NCDESTROY || Message.Msg == CM_STYLECHANGED) {
-        auto again = e.Attached.find(Control);
-        if (again != e.Attached.end() && again->second.get() == hook) {
-            Retire(std::move(again->second));
-            e.Attached.erase(again);
-        }
-    }
+    if (Message.Msg == WM_NCDESTROY)
+        WindowGone(e, Control, hook);
+    else if (Message.Msg == CM_STYLECHANGED)
+        Recheck(e, Control, hook);
     FreeRetired();
     return handled;
 }
@@ -112,9 +161,9 @@ void AfterHook(TWinControl* Control, TMessage& Message) {
     if (e.Hooks.empty())
         return;
     auto it = e.Attached.find(Control);
-    if (it == e.Attached.end() || !it->second || Control->ComponentState().Contains(csDestroying))
+    if (it == e.Attached.end() || !it->second.Hook || Control->ComponentState().Contains(csDestroying))
         return;
-    TStyleHook* hook = it->second.get();
+    TStyleHook* hook = it->second.Hook.get();
     ++hook->FBusy;
     try {
         hook->AfterMessage(Message);
@@ -171,8 +220,8 @@ BOOL CALLBACK AttachToExisting(HWND Wnd, LPARAM) {
 // The style changed: every hook goes; new ones attach when their windows next hear from us.
 void StyleChanged() {
     TEngineState& e = Engine();
-    for (auto& [control, hook] : e.Attached)
-        Retire(std::move(hook));
+    for (auto& [control, attachment] : e.Attached)
+        Retire(std::move(attachment.Hook));
     e.Attached.clear();
     auto sys = std::move(e.SysAttached);
     e.SysAttached.clear();
@@ -276,7 +325,7 @@ void TStyleEngine::SetSystemHooks(TSystemHooks Value) {
 
 TStyleHook* TStyleEngine::HookOf(TWinControl* Control) {
     auto it = Engine().Attached.find(Control);
-    return it == Engine().Attached.end() ? nullptr : it->second.get();
+    return it == Engine().Attached.end() ? nullptr : it->second.Hook.get();
 }
 
 TSysStyleHook* TStyleEngine::SysHookOf(HWND Wnd) {

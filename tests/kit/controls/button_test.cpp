@@ -1,4 +1,5 @@
 #include "kit/controls/button.h"
+#include "kit/controls/panel.h"
 #include "tests/kit/controls/statestyle.h"
 #include "tests/support/testsupport.h"
 #include "vcl/stdctrls/edits.h"
@@ -437,6 +438,28 @@ TEST_F(TzkButtonTest, DefaultButtonAnswersEnterWhileTheFocusIsOffOtherButtons) {
     EXPECT_EQ(Clicks, 1);
 }
 
+TEST_F(TzkButtonTest, AHiddenDefaultButtonLetsEnterThrough) {
+    // The default button sits on a page that is not shown; the focus is in an edit of another page.
+    auto* page = new TzkPanel(Host.Form());
+    page->SetBounds(0, 0, 200, 100);
+    page->SetParent(Host.Form());
+    B->SetParent(page);
+    auto* edit = new TEdit(Host.Form());
+    edit->SetBounds(10, 150, 100, 24);
+    edit->SetParent(Host.Form());
+    B->SetDefault(true);
+    Host.Show();
+    edit->SetFocus();
+    PumpMessages();
+    ASSERT_TRUE(B->Active());
+    page->SetVisible(false);
+    EXPECT_EQ(Host->Perform(CM_DIALOGKEY, VK_RETURN, 0), 0); // not taken: the edit keeps the key
+    EXPECT_EQ(Clicks, 0);
+    page->SetVisible(true);
+    EXPECT_EQ(Host->Perform(CM_DIALOGKEY, VK_RETURN, 0), 1);
+    EXPECT_EQ(Clicks, 1);
+}
+
 TEST_F(TzkButtonTest, EscapeClicksTheCancelButtonOnlyWithoutShift) {
     B->SetCancel(true);
     B->SetModalSetting(true);
@@ -492,6 +515,23 @@ TEST_F(TzkButtonTest, ShowCaptionSwitchesToTheConfiguredWidths) {
     EXPECT_GT(dark(), 10);
     B->SetShowCaption(false);
     EXPECT_EQ(dark(), 0);
+    // A width to switch to that equals the current one: the button still loses its caption on screen.
+    B->SetShowCaption(true);
+    B->SetWidthWithoutCaption(B->Width());
+    Host.Show();
+    PumpMessages();
+    auto screenDark = [this] {
+        auto bmp = CaptureClient(B);
+        int n = 0;
+        for (int x = 5; x < B->Width() - 5; ++x)
+            for (int y = 5; y < 35; ++y)
+                n += Channel(PixelAt(bmp.get(), x, y), 8) < 80 ? 1 : 0;
+        return n;
+    };
+    ASSERT_GT(screenDark(), 10);
+    B->SetShowCaption(false);
+    PumpMessages();
+    EXPECT_EQ(screenDark(), 0);
 }
 
 TEST_F(TzkButtonTest, GroupsReleaseOnlyOtherTzkButtons) {

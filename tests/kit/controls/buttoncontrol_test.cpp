@@ -101,6 +101,59 @@ TEST_F(TButtonFixture, RepeatClicksWhileHeldAndOverTheButton) {
     EXPECT_EQ(b->Clicks, atRelease);
 }
 
+TEST_F(TButtonFixture, APressEndsWhenTheFocusTheCaptureOrTheEnabledStateGoes) {
+    // Each way a press can be cut short while the button repeats: it stops showing pressed and
+    // stops clicking, and hovering it later starts nothing.
+    enum class TCut { Focus, CancelMode, Capture, Disable };
+    struct TCase {
+        TCut Cut;
+        bool Keyboard;
+    } cases[] = {{TCut::Focus, true},    {TCut::Focus, false},   {TCut::CancelMode, false},
+                 {TCut::Capture, false}, {TCut::Disable, false}, {TCut::Disable, true}};
+    TButtonProbe* other = Make(250);
+    Host.Show();
+    for (const TCase& c : cases) {
+        const int at = static_cast<int>(&c - cases);
+        TButtonProbe* b = Make(10);
+        b->SetRepeatClick(true);
+        b->SetRepeatClickInterval(20);
+        b->SetFocus();
+        PumpMessages();
+        MoveCursor(b->ClientToScreen({50, 17})); // no leave poll may stop the repeat in its place
+        if (c.Keyboard)
+            SendKey(b, VK_SPACE);
+        else
+            Press(b);
+        ASSERT_EQ(b->GetCtrlState(), zksPressed) << at;
+        ASSERT_TRUE(b->RepeatTimerRunning()) << at;
+        switch (c.Cut) {
+        case TCut::Focus:
+            other->SetFocus();
+            break;
+        case TCut::CancelMode:
+            SendMessageW(b->Handle(), WM_CANCELMODE, 0, 0);
+            break;
+        case TCut::Capture:
+            SetCapture(other->Handle());
+            break;
+        case TCut::Disable:
+            b->SetEnabled(false);
+            b->SetEnabled(true);
+            break;
+        }
+        EXPECT_FALSE(b->Pressed()) << at;
+        EXPECT_FALSE(b->IsDown()) << at;
+        EXPECT_FALSE(b->RepeatTimerRunning()) << at;
+        b->Perform(CM_MOUSEENTER); // hovering with no button held
+        EXPECT_FALSE(b->RepeatTimerRunning()) << at;
+        PumpFor(600);
+        EXPECT_EQ(b->Clicks, 0) << at;
+        EXPECT_NE(b->GetCtrlState(), zksPressed) << at;
+        ReleaseCapture();
+        delete b;
+    }
+}
+
 TEST_F(TButtonFixture, GroupsReleaseEachOtherAndAllowAllUpLetsTheLastOneGo) {
     TButtonProbe* g[3] = {Make(10), Make(120), Make(230)};
     for (auto* b : g)
@@ -177,7 +230,9 @@ TEST_F(TButtonFixture, TheSplitAreaOpensTheDropDownTheRestClicks) {
         b->SetCustomDropDown(true);
         b->SetSplitButton(true);
         b->SetArrowPosition(c.Position);
-        b->SetRightToLeft(c.RightToLeft);
+        // Right-to-left reading comes from the form, as for the other controls.
+        Host->SetBiDiMode(c.RightToLeft ? bdRightToLeft : bdLeftToRight);
+        EXPECT_EQ(b->RightToLeft(), c.RightToLeft);
         int dropDowns = 0;
         b->OnDropDown = [&](TObject*) { ++dropDowns; };
         Host.Show();
@@ -218,6 +273,42 @@ TEST_F(TButtonFixture, AButtonWithAMenuOpensItOnThePressWithoutAClick) {
     EXPECT_EQ(b->Clicks, 0);
     PumpFor(100);
     EXPECT_FALSE(b->MenuTracking()); // the 50 ms guard is over
+}
+
+TEST_F(TButtonFixture, ARepeatButtonWithAMenuStopsWhenTheMenuCloses) {
+    TButtonProbe* b = Make(10);
+    b->SetRepeatClick(true);
+    b->SetRepeatClickInterval(20);
+    TPopupMenu menu(nullptr);
+    auto* item = new TMenuItem(&menu);
+    item->SetCaption(L"Item");
+    menu.Items()->Add(item);
+    b->SetDropDownMenu(&menu);
+    menu.OnPopup = [&](TObject*) { SetTimer(nullptr, 0, 100, CloseMenu); };
+    Host.Show();
+    MoveCursor(b->ClientToScreen({50, 17}));
+    Press(b); // returns when the menu has closed; the release went to the menu
+    EXPECT_FALSE(b->RepeatTimerRunning());
+    PumpFor(700);
+    EXPECT_EQ(b->Clicks, 0);
+}
+
+TEST_F(TButtonFixture, SpaceOnACustomDropDownOpensItAndClicksOnce) {
+    TButtonProbe* b = Make(10);
+    b->SetCustomDropDown(true);
+    int dropDowns = 0;
+    b->OnDropDown = [&](TObject*) { ++dropDowns; };
+    Host.Show();
+    b->SetFocus();
+    PumpMessages();
+    SendKey(b, VK_SPACE);
+    SendKey(b, VK_SPACE, false);
+    EXPECT_EQ(dropDowns, 1);
+    EXPECT_EQ(b->Clicks, 1);
+    EXPECT_TRUE(b->IsDown()); // held while its drop-down is open
+    b->CloseUp(true);
+    EXPECT_FALSE(b->IsDown());
+    EXPECT_EQ(b->Clicks, 1);
 }
 
 TEST_F(TButtonFixture, KeyboardClicksEnterAtKeyDownSpaceAtKeyUp) {

@@ -149,7 +149,8 @@ TEST_F(TzkCheckBoxTest, TheBoxGoesLeftOrRightByAlignmentAndReading) {
                  {taLeftJustify, true, false}};
     for (const TCase& c : cases) {
         C->SetAlignment(c.Alignment);
-        C->SetRightToLeft(c.RightToLeft);
+        // The reading order is the form's: the check box follows it as the other controls do.
+        Host->SetBiDiMode(c.RightToLeft ? bdRightToLeft : bdLeftToRight);
         EXPECT_EQ(C->BoxAtRight(), c.AtRight);
         auto bmp = Render();
         const int boxX = c.AtRight ? 120 - 6 : 6;
@@ -161,7 +162,7 @@ TEST_F(TzkCheckBoxTest, TheBoxGoesLeftOrRightByAlignmentAndReading) {
     EXPECT_EQ(C->Alignment(), taLeftJustify);
     // Each check state draws its own element.
     C->SetAlignment(taRightJustify);
-    C->SetRightToLeft(false);
+    Host->SetBiDiMode(bdLeftToRight);
     C->SetState(cbChecked);
     EXPECT_FALSE(NearColor(PixelAt(Render().get(), 6, 13), clOlive));
 }

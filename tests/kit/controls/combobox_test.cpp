@@ -438,6 +438,50 @@ TEST_F(TzkComboBoxTest, StyleHookPaintsFrameAndButtonAroundTheEditPart) {
     EXPECT_EQ(C->Text(), L"Two");
 }
 
+TEST_F(TzkComboBoxTest, StyleHookPaintsTheDroppedListsBorderAndScrollBar) {
+    TStateStyleGuard style;
+    style.Style->StyleColors[scBorder] = clRed;
+    C->SetStyle(csOwnerDrawFixed);
+    for (int i = 0; i < 30; ++i)
+        C->Items()->Add(L"More " + std::to_wstring(i));
+    C->SetDropDownCount(6);
+    PumpMessages();
+    auto* hook = dynamic_cast<TzkComboBoxStyleHook*>(TStyleEngine::HookOf(C));
+    ASSERT_NE(hook, nullptr);
+    C->SetFocus();
+    C->SetDroppedDown(true);
+    PumpMessages();
+    COMBOBOXINFO info{sizeof(info)};
+    ASSERT_TRUE(GetComboBoxInfo(C->Handle(), &info));
+    ASSERT_TRUE(IsWindowVisible(info.hwndList));
+    EXPECT_EQ(hook->ListWindow(), info.hwndList);
+    // The same hook the whole time: what it keeps (the list it paints) lasts.
+    EXPECT_EQ(TStyleEngine::HookOf(C), hook);
+    RECT wr{}, cr{};
+    GetWindowRect(info.hwndList, &wr);
+    GetClientRect(info.hwndList, &cr);
+    POINT origin{0, 0};
+    ClientToScreen(info.hwndList, &origin);
+    TWindowDC screen(nullptr);
+    auto at = [&](int X, int Y) { return static_cast<TColor>(GetPixel(screen, X, Y)); };
+    const int midY = (wr.top + wr.bottom) / 2;
+    EXPECT_EQ(at(wr.left, midY), ColorToRGB(clRed)) << "left border";
+    EXPECT_EQ(at((wr.left + wr.right) / 2, wr.bottom - 1), ColorToRGB(clRed)) << "bottom border";
+    // The bar right of the client area: arrows, track and thumb of the style, each in its normal
+    // state (the down arrow's normal state is its fifth).
+    const int barX = origin.x + cr.right + GetSystemMetricsForDpi(SM_CXVSCROLL, 96) / 2;
+    EXPECT_EQ(at(barX, origin.y + 3), ColorToRGB(StateFill[1])) << "up arrow";
+    EXPECT_EQ(at(barX, midY), ColorToRGB(StateFill[1])) << "track or thumb";
+    EXPECT_EQ(at(barX, origin.y + cr.bottom - 3), ColorToRGB(StateFill[5])) << "down arrow";
+    // Scrolled by the keyboard: still the style's bar.
+    SendMessageW(info.hwndList, WM_KEYDOWN, VK_NEXT, 0);
+    PumpMessages();
+    EXPECT_EQ(at(barX, midY), ColorToRGB(StateFill[1]));
+    C->SetDroppedDown(false);
+    PumpMessages();
+    EXPECT_EQ(TStyleEngine::HookOf(C), hook);
+}
+
 TEST_F(TzkComboBoxTest, SystemLookHasNoHookAndTheControlDrawsItsItem) {
     C->SetStyle(csOwnerDrawFixed);
     C->SetItemIndex(1);

@@ -1,6 +1,7 @@
 // Tab widths within the bar's limits, the tabs' places, and scrolling when they do not fit.
 #include <algorithm>
 #include "tests/kit/formtabsbar/tabsfixture.h"
+#include "vcl/stdctrls/edits.h"
 
 namespace zktest {
 namespace {
@@ -114,6 +115,49 @@ TEST_F(TTabLayout, TabsLineUpAndScrollWhenTheyDoNotFit) {
     EXPECT_EQ(Bar->UpDown(), nullptr);
 }
 
+TEST_F(TTabLayout, TheScrollControlMovesWithTheTabsMenuButton) {
+    Bar->SetTabWidth(120);
+    for (int i = 0; i < 6; ++i)
+        NewDocument(std::to_wstring(i), true);
+    Bar->CalcTabRects();
+    ASSERT_NE(Bar->UpDown(), nullptr);
+    for (bool shown : {true, false, true}) {
+        Bar->SetShowTabsMenuButton(shown);
+        TControl* panel = Bar->UpDown() ? Bar->UpDown()->Parent() : nullptr;
+        ASSERT_NE(panel, nullptr) << shown;
+        // Right against the tabs area's end: not over the button, no gap before it.
+        EXPECT_EQ(panel->Left() + panel->Width(), Bar->GetTabsRect().Right) << shown;
+        EXPECT_EQ(Bar->GetTabsRect().Right, shown ? Bar->GetTabsMenuButtonRect().Left : 640) << shown;
+    }
+}
+
+TEST_F(TTabLayout, TheWheelOverTheBarScrollsItWhileAnEditHasTheFocus) {
+    Bar->SetTabWidth(120);
+    for (int i = 0; i < 6; ++i)
+        NewDocument(std::to_wstring(i), true);
+    auto* edit = new TEdit(Main);
+    edit->SetBounds(10, 300, 100, 24);
+    edit->SetParent(Main);
+    PumpMessages();
+    edit->SetFocus();
+    Bar->CalcTabRects();
+    ASSERT_EQ(Bar->FirstDrawIndex(), 2);
+    const TPoint over = Bar->ClientToScreen({200, 15});
+    SetCursorPos(over.X, over.Y);
+    PumpMessages();
+    // The wheel message goes to the focused window; the application hands it to the bar.
+    PostMessageW(edit->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)),
+                 MAKELPARAM(over.X, over.Y));
+    Application->ProcessMessages();
+    EXPECT_EQ(Bar->FirstDrawIndex(), 1);
+    EXPECT_EQ(FindControl(GetFocus()), edit); // the focus stays
+    // Over the edit, the wheel stays with the edit.
+    const TPoint overEdit = edit->ClientToScreen({5, 5});
+    PostMessageW(edit->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, 120), MAKELPARAM(overEdit.X, overEdit.Y));
+    Application->ProcessMessages();
+    EXPECT_EQ(Bar->FirstDrawIndex(), 1);
+}
+
 TEST_F(TTabLayout, ATabDraggedPastTheLeftEdgeScrollsAndTravelsWithIt) {
     Bar->SetTabWidth(120);
     std::vector<TForm*> forms;
@@ -122,15 +166,14 @@ TEST_F(TTabLayout, ATabDraggedPastTheLeftEdgeScrollsAndTravelsWithIt) {
     Bar->CalcTabRects();
     ASSERT_NE(Bar->UpDown(), nullptr);
     ASSERT_EQ(Bar->FirstDrawIndex(), 2);
-    auto move = [&](int X) {
-        const TPoint p = Bar->ClientToScreen({X, 15});
-        SetCursorPos(std::max(0, p.X), p.Y);
-        MouseMoveTo(Bar, X, 15);
-    };
-    move(60);
+    const TPoint p = Bar->ClientToScreen({60, 15});
+    SetCursorPos(p.X, p.Y);
+    MouseMoveTo(Bar, 60, 15);
+    PumpMessages();
+    // The drag's moves carry the held button (the real one is up: the system would report so).
     SendMouse(Bar, WM_LBUTTONDOWN, 60, 15, MK_LBUTTON);
-    move(50);
-    move(20);
+    SendMouse(Bar, WM_MOUSEMOVE, 50, 15, MK_LBUTTON);
+    SendMouse(Bar, WM_MOUSEMOVE, 20, 15, MK_LBUTTON);
     PumpFor(500);
     EXPECT_EQ(Bar->FirstDrawIndex(), 0);
     EXPECT_EQ(TabForms(), (std::vector<TForm*>{forms[2], forms[0], forms[1], forms[3], forms[4], forms[5]}));

@@ -1,9 +1,19 @@
 // The mouse on the bar: a press activates a tab's form, the close button closes it on release
 // over it, a dragged tab changes places, and a truncated caption shows in a hint.
+#include <functional>
+#include "kit/formtabsbar/tabhint.h"
 #include "tests/kit/formtabsbar/tabsfixture.h"
 
 namespace zktest {
 namespace {
+
+BOOL CALLBACK FindTabHint(HWND Wnd, LPARAM Data) {
+    if (dynamic_cast<TzkTabHintWindow*>(FindControl(Wnd)) && IsWindowVisible(Wnd)) {
+        *reinterpret_cast<HWND*>(Data) = Wnd;
+        return FALSE;
+    }
+    return TRUE;
+}
 
 class TTabMouse : public TTabsFixture {
   protected:
@@ -20,6 +30,8 @@ class TTabMouse : public TTabsFixture {
         SetCursorPos(p.X, p.Y);
         MouseMoveTo(Bar, X, Y);
     }
+    // A move with the left button held (the real cursor stays: the system would report it up).
+    void Drag(int X, int Y) { SendMouse(Bar, WM_MOUSEMOVE, X, Y, MK_LBUTTON); }
     TForm *A = nullptr, *B = nullptr, *C = nullptr;
 };
 
@@ -66,9 +78,10 @@ TEST_F(TTabMouse, DraggingATabReordersAndTheFirstTabKeepsItsSlot) {
     TThemesGuard classic(false);
     // The first tab dragged left stays drawn in its slot.
     Move(40, 15);
+    PumpMessages();
     SendMouse(Bar, WM_LBUTTONDOWN, 40, 15, MK_LBUTTON);
-    Move(20, 15);
-    Move(5, 15);
+    Drag(20, 15);
+    Drag(5, 15);
     auto bmp = PaintToBitmap(Bar);
     EXPECT_EQ(PixelAt(bmp.get(), 2, 15), ColorToRGB(clBtnShadow)); // the selected tab's left edge
     SendMouse(Bar, WM_LBUTTONUP, 5, 15);
@@ -76,9 +89,10 @@ TEST_F(TTabMouse, DraggingATabReordersAndTheFirstTabKeepsItsSlot) {
 
     // Dragged right past the next tab's centre, it takes that place.
     Move(40, 15);
+    PumpMessages();
     SendMouse(Bar, WM_LBUTTONDOWN, 40, 15, MK_LBUTTON);
     for (int x = 50; x <= 130; x += 10)
-        Move(x, 15);
+        Drag(x, 15);
     EXPECT_EQ(TabForms(), (std::vector<TForm*>{B, A, C}));
     SendMouse(Bar, WM_LBUTTONUP, 130, 15);
     EXPECT_EQ(SelectedForm(), A);
@@ -86,10 +100,40 @@ TEST_F(TTabMouse, DraggingATabReordersAndTheFirstTabKeepsItsSlot) {
     // Not draggable: the order stays.
     Bar->TabOptions()->SetDraggable(false);
     Move(40, 15);
+    PumpMessages();
     SendMouse(Bar, WM_LBUTTONDOWN, 40, 15, MK_LBUTTON);
     for (int x = 50; x <= 200; x += 10)
-        Move(x, 15);
+        Drag(x, 15);
     SendMouse(Bar, WM_LBUTTONUP, 200, 15);
+    EXPECT_EQ(TabForms(), (std::vector<TForm*>{B, A, C}));
+}
+
+TEST_F(TTabMouse, ADragNeedsTheLeftButtonAndEndsWithTheCapture) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TzkFormTabsBar*)> Cut; // what happens after the press
+    } cases[] = {
+        {"release lost", [](TzkFormTabsBar* Bar) { MouseMoveTo(Bar, 45, 15); }},
+        {"cancel mode", [](TzkFormTabsBar* Bar) { SendMessageW(Bar->Handle(), WM_CANCELMODE, 0, 0); }},
+        {"capture lost", [](TzkFormTabsBar* Bar) { SetCapture(Bar->Parent()->Handle()); }},
+    };
+    Move(40, 15);
+    PumpMessages();
+    for (const TCase& c : cases) {
+        SendMouse(Bar, WM_LBUTTONDOWN, 40, 15, MK_LBUTTON);
+        c.Cut(Bar);
+        ReleaseCapture();
+        // The button is up (or the press went elsewhere): moving over the bar drags nothing.
+        for (int x = 50; x <= 200; x += 10)
+            MouseMoveTo(Bar, x, 15);
+        EXPECT_EQ(TabForms(), (std::vector<TForm*>{A, B, C})) << c.Name;
+        // A later press and drag with the button held still works... and is undone for the next case.
+        SendMouse(Bar, WM_LBUTTONUP, 200, 15);
+    }
+    SendMouse(Bar, WM_LBUTTONDOWN, 40, 15, MK_LBUTTON);
+    for (int x = 50; x <= 130; x += 10)
+        Drag(x, 15);
+    SendMouse(Bar, WM_LBUTTONUP, 130, 15);
     EXPECT_EQ(TabForms(), (std::vector<TForm*>{B, A, C}));
 }
 
@@ -110,6 +154,73 @@ TEST_F(TTabMouse, ATruncatedCaptionShowsInFullInAHint) {
     Move(130, 15);
     PumpFor(800);
     EXPECT_FALSE(Bar->TabHintShowing());
+}
+
+TEST_F(TTabMouse, TheTabHintShowsOncePerEntryAndGoesWhenTheMouseLeavesTheTab) {
+    Application->SetHintPause(100);
+    Application->SetHintHidePause(300);
+    Bar->TabOptions()->SetShowHintForTruncatedCaption(true);
+    Bar->SetShowTabsMenuButton(true);
+    Bar->SetTabMaxWidth(100);
+    A->SetCaption(L"A caption far too long for one hundred pixels of tab");
+    Bar->CalcTabRects();
+    const int button = (Bar->GetTabsMenuButtonRect().Left + Bar->GetTabsMenuButtonRect().Right) / 2;
+    struct TCase {
+        const char* Name;
+        TPoint To; // where the mouse goes from the tab
+    } cases[] = {{"empty bar", {400, 15}}, {"menu button", {button, 15}}};
+    for (const TCase& c : cases) {
+        Move(40, 15);
+        PumpFor(200); // the application's pause, not a fixed one
+        ASSERT_TRUE(Bar->TabHintShowing()) << c.Name;
+        Move(c.To.X, c.To.Y);
+        EXPECT_FALSE(Bar->TabHintShowing()) << c.Name;
+        PumpFor(200);
+        EXPECT_FALSE(Bar->TabHintShowing()) << c.Name;
+    }
+    // Within the tab: shown once, hidden after the hide pause, not again while the mouse stays.
+    Move(40, 15);
+    PumpFor(200);
+    ASSERT_TRUE(Bar->TabHintShowing());
+    PumpFor(350);
+    EXPECT_FALSE(Bar->TabHintShowing());
+    for (int x = 30; x < 60; x += 5) {
+        Move(x, 15);
+        PumpFor(40);
+    }
+    PumpFor(200);
+    EXPECT_FALSE(Bar->TabHintShowing());
+    // Nor after a click on it.
+    SendMouse(Bar, WM_LBUTTONDOWN, 40, 15, MK_LBUTTON);
+    SendMouse(Bar, WM_LBUTTONUP, 40, 15);
+    Move(42, 15);
+    PumpFor(200);
+    EXPECT_FALSE(Bar->TabHintShowing());
+}
+
+TEST_F(TTabMouse, TheTabHintIsTheKitsHintWindowFramedInTheButtonShadow) {
+    TThemesGuard classic(false);
+    Application->SetHintPause(50);
+    Bar->TabOptions()->SetShowHintForTruncatedCaption(true);
+    Bar->SetTabMaxWidth(100);
+    A->SetCaption(L"A caption far too long for one hundred pixels of tab");
+    Bar->CalcTabRects();
+    Move(40, 15);
+    PumpFor(200);
+    ASSERT_TRUE(Bar->TabHintShowing());
+    HWND hint = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindTabHint, reinterpret_cast<LPARAM>(&hint));
+    ASSERT_NE(hint, nullptr);
+    // Its top-left corner is below the tab's bottom-left corner; the frame is one pixel of shadow.
+    RECT r{};
+    GetWindowRect(hint, &r);
+    const TPoint corner = Bar->ClientToScreen(
+        {Bar->Tabs()->GetItem(0)->BoundsRect().Left, Bar->Tabs()->GetItem(0)->BoundsRect().Bottom});
+    EXPECT_EQ(r.left, corner.X);
+    EXPECT_EQ(r.top, corner.Y);
+    TWindowDC screen(nullptr);
+    EXPECT_EQ(static_cast<TColor>(GetPixel(screen, r.left + 20, r.top)), ColorToRGB(clBtnShadow));
+    EXPECT_EQ(static_cast<TColor>(GetPixel(screen, r.left + 20, r.top + 1)), ColorToRGB(clInfoBk));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <set>
 #include "kit/gpcontrols/gptext.h"
 #include "tests/support/testsupport.h"
+#include "vcl/stdctrls/edits.h"
 
 using namespace zk;
 using namespace zktest;
@@ -521,6 +522,24 @@ TEST_F(TGPButtonFixture, DefaultAndCancelButtonsAnswerEnterAndEscape) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(TGPButtonFixture, ADefaultButtonAnswersEnterWhenTheFocusStartsInAnEdit) {
+    int clicks = 0;
+    B->OnClick = [&](TObject*) { ++clicks; };
+    auto* edit = new TEdit(Host.Form());
+    edit->SetBounds(10, 100, 100, 24);
+    edit->SetParent(Host.Form());
+    B->SetDefault(true);
+    Host.Show();
+    edit->SetFocus(); // no GDI+ button ever had the focus
+    PumpMessages();
+    EXPECT_TRUE(B->Active());
+    B->SetMouseIn(false);
+    EXPECT_EQ(B->GetCtrlState(), zksHot);
+    PostMessageW(edit->Handle(), WM_KEYDOWN, VK_RETURN, 0);
+    Application->ProcessMessages();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(TGPButtonFixture, TheDefaultButtonShowsHotUnlessAnotherGPButtonHasTheFocus) {
     B->SetDefault(true);
     auto* other = new TzkGPButton(Host.Form());
@@ -581,3 +600,129 @@ TEST_F(TGPButtonFixture, ShowCaptionSwitchesToTheConfiguredWidths) {
 }
 
 } // namespace
+
+namespace {
+// A gallery menu that only answers for its selected item.
+class TFakeGallery : public TzkGalleryMenuBase {
+    VCL_CLASS(TFakeGallery, TzkGalleryMenuBase)
+  public:
+    using TzkGalleryMenuBase::TzkGalleryMenuBase;
+    void PopupFromRect(const TRect&) override {}
+    void PopupFromRectExt(const TRect&, bool, bool) override {}
+    int ItemIndex() const override { return Selected; }
+    int ItemCount() const override { return 2; }
+    std::wstring ItemCaption(int Index) const override { return Index == 0 ? L"W" : L"WWWWWWWW"; }
+    int ItemImageIndex(int Index) const override { return Index; }
+    TCustomImageList* Images() const override { return List; }
+    int Selected = -1;
+    TCustomImageList* List = nullptr;
+};
+
+std::unique_ptr<TCustomImageList> SolidList(TComponent* Owner, std::initializer_list<TColor> Colors) {
+    auto list = std::make_unique<TCustomImageList>(Owner, 16, 16);
+    for (TColor c : Colors) {
+        TBitmap bmp(16, 16);
+        bmp.SetPixelFormat(pf24bit);
+        bmp.Canvas()->Brush()->SetColor(c);
+        bmp.Canvas()->FillRect(TRect(0, 0, 16, 16));
+        list->AddMasked(&bmp, clFuchsia);
+    }
+    return list;
+}
+} // namespace
+
+TEST_F(TGPButtonFixture, GalleryMenuLendsItsSelectedItemsCaptionAndImage) {
+    auto own = SolidList(Host.Form(), {clGreen});
+    auto gallery = SolidList(Host.Form(), {clYellow, clAqua});
+    TFakeGallery menu(Host.Form());
+    menu.List = gallery.get();
+    B->SetBounds(10, 10, 200, 40);
+    B->SetImages(own.get());
+    B->SetImageIndex(0);
+    B->SetCaption(L"W");
+    B->SetGalleryMenu(&menu);
+    B->SetShowMenuArrow(false);
+    B->Font()->SetColor(clBlack);
+    B->Options()->SetFontNormalColor(clBlack);
+    // The image's colour and the amount of caption ink on the row through the middle.
+    struct TSeen {
+        TColor Image = clNone;
+        int Ink = 0;
+    };
+    auto seen = [this] {
+        auto bmp = Render();
+        TSeen s;
+        for (int x = 4; x < 196; ++x)
+            for (int y = 8; y < 32; ++y) {
+                const TColor c = PixelAt(bmp.get(), x, y);
+                if (c == ColorToRGB(clGreen) || c == ColorToRGB(clAqua) || c == ColorToRGB(clYellow))
+                    s.Image = c;
+                else if (Brightness(c) < 200)
+                    ++s.Ink;
+            }
+        return s;
+    };
+    B->SetUseGalleryMenuImage(true);
+    B->SetUseGalleryMenuCaption(true);
+    const TSeen own1 = seen(); // no item selected: its own
+    EXPECT_EQ(own1.Image, ColorToRGB(clGreen));
+    menu.Selected = 1;
+    const TSeen lent = seen();
+    EXPECT_EQ(lent.Image, ColorToRGB(clAqua));
+    EXPECT_GT(lent.Ink, own1.Ink * 4); // eight letters instead of one
+    B->SetUseGalleryMenuImage(false);
+    B->SetUseGalleryMenuCaption(false);
+    const TSeen back = seen();
+    EXPECT_EQ(back.Image, ColorToRGB(clGreen));
+    EXPECT_LT(back.Ink, lent.Ink / 4);
+}
+
+TEST_F(TGPButtonFixture, SegmentedBottomEndsWithAWholeBottomLine) {
+    // The mirror image of the top segment: a half line along the top edge, a whole one at the bottom.
+    B->Options()->SetFrameWidth(4);
+    for (auto shape : {zkgpSegmentedBottom, zkgpSegmentedBottomRounded, zkgpSegmentedTop}) {
+        B->Options()->SetShapeStyle(shape);
+        auto bmp = Render();
+        const bool bottom = shape != zkgpSegmentedTop;
+        const int s = static_cast<int>(shape);
+        // The whole line is 4 pixels: its inner rows are frame; the shared edge shows 2 rows.
+        EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 50, bottom ? 36 : 3), clBlack)) << s;
+        EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 50, bottom ? 3 : 36), clRed)) << s;
+        EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 50, bottom ? 1 : 38), clBlack)) << s;
+        EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 50, 20), clRed)) << s;
+    }
+}
+
+TEST_F(TGPButtonFixture, AGradientWithoutAStateColourFillsNothing) {
+    B->Options()->SetShapeFillStyle(zkgpsfGradient);
+    B->Options()->SetNormalColor(clNone);
+    auto bmp = Render();
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 50, 6), clWhite, 2));
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 50, 33), clWhite, 2));
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 0, 20), clBlack)); // the frame stays
+}
+
+TEST_F(TGPButtonFixture, TheModernRightArrowSitsInItsBoxLikeTheRightArrowGlyph) {
+    TPopupMenu menu(Host.Form());
+    B->SetBounds(10, 10, 120, 40);
+    B->SetDropDownMenu(&menu);
+    B->SetArrowDirection(zkadRight);
+    B->Options()->SetArrowType(zkgpatModern);
+    B->Options()->SetArrowSize(16);
+    B->Options()->SetArrowNormalColor(clBlack);
+    B->Options()->SetArrowNormalColorAlpha(255);
+    auto bmp = Render();
+    // The ink's horizontal extent is centred in the arrow's column, as the glyph's is in its box.
+    int minX = INT_MAX, maxX = -1;
+    for (int y = 4; y < 36; ++y) // inside the frame
+        for (int x = 80; x < 116; ++x)
+            if (Brightness(PixelAt(bmp.get(), x, y)) < 120) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+    ASSERT_GE(maxX, 0);
+    // The box is 16 wide: the glyph spans its middle half (4 + thickness either side).
+    EXPECT_LE(maxX - minX, 12);
+    const int boxLeft = 120 - 2 * 16; // the arrow column of a 0 arrow-area button
+    EXPECT_NEAR((minX + maxX) / 2.0, boxLeft + 8, 2.0);
+}

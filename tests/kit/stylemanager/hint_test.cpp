@@ -211,11 +211,17 @@ TEST_F(THintFixture, LineSeparatorBreaksTheText) {
     }
 }
 
-TEST(TzkHintWindowAlone, WithoutAHintComponentShowsNothing) {
+TEST(TzkHintWindowAlone, WithoutAHintComponentShowsAPlainHint) {
     TzkHintWindow window(nullptr);
     window.ActivateHint(TRect(10, 10, 100, 30), L"Nobody's hint");
-    EXPECT_FALSE(window.HandleAllocated() && IsWindowVisible(window.Handle()));
+    ASSERT_TRUE(window.HandleAllocated() && IsWindowVisible(window.Handle()));
     EXPECT_EQ(window.HintComponent(), nullptr);
+    EXPECT_FALSE(window.Extended());
+    RECT r{};
+    GetWindowRect(window.Handle(), &r);
+    EXPECT_EQ(r.left, 10);
+    EXPECT_EQ(r.top, 10);
+    EXPECT_EQ(r.right - r.left, Extent(L"Nobody's hint").cx + 6);
 }
 
 // ---------------------------------------------------------------- activation and timing
@@ -304,6 +310,33 @@ TEST_F(THintFixture, HintCrossingTheWorkAreaMovesToTheOtherSide) {
     // Exactly fitting stays.
     Hint->ActivateHint(TPoint{work.Right - w, 40}, L"Edge");
     EXPECT_EQ(WindowRect().Left, work.Right - w);
+}
+
+TEST_F(THintFixture, HintsStayInsideTheWorkAreaOnAllFourSides) {
+    TRect work = Screen->MonitorFromWindow(Host->Handle()).WorkareaRect;
+    auto inside = [&] {
+        TRect r = WindowRect();
+        return r.Left >= work.Left && r.Top >= work.Top && r.Right <= work.Right && r.Bottom <= work.Bottom;
+    };
+    Application->SetHintPause(30);
+    // Above a rectangle at the top of the screen.
+    Hint->ActivateHint(TRect(100, work.Top + 2, 180, work.Top + 20), L"Above the top", true);
+    PumpFor(120);
+    ASSERT_TRUE(Hint->IsVisible());
+    EXPECT_TRUE(inside());
+    EXPECT_EQ(WindowRect().Top, work.Top);
+    // Left of the screen.
+    Hint->ActivateHint(TPoint{work.Left - 50, 40}, L"Left of it");
+    EXPECT_TRUE(inside());
+    EXPECT_EQ(WindowRect().Left, work.Left);
+    // Wider than the work area: as wide as it, wrapped, and whole.
+    std::wstring wide;
+    while (Extent(wide).cx < work.Width() * 2)
+        wide += L"words that do not fit on one line ";
+    Hint->ActivateHint(TPoint{40, 40}, wide);
+    EXPECT_TRUE(inside());
+    EXPECT_EQ(WindowRect().Width(), work.Width());
+    EXPECT_GT(WindowRect().Height(), Extent(L"W").cy * 2);
 }
 
 // ---------------------------------------------------------------- alpha
@@ -514,6 +547,30 @@ TEST_F(TAppHintFixture, ActiveForApplicationMakesControlHintsStyled) {
     // The component's settings apply to the application's hints too.
     hint->SetActiveForApplication(false);
     EXPECT_EQ(std::wstring(HintWindowClass.ClassName), L"TzkHintWindow");
+}
+
+TEST_F(TAppHintFixture, AHintComponentOffTheMainFormOrFreedLeavesControlHintsShowing) {
+    // Active for the application but owned by another form: the main form has no such component.
+    TForm other(nullptr);
+    auto* hint = new TzkHint(&other);
+    hint->SetActiveForApplication(true);
+    Hover(Panel);
+    PumpFor(200);
+    auto* w = dynamic_cast<TzkHintWindow*>(ShownHintWindow());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Caption(), L"Panel hint");
+    EXPECT_FALSE(w->Extended());
+    Hover(Quiet);
+    PumpFor(50);
+    // Freed: the application's hints go back to the plain window class and keep showing.
+    delete hint;
+    EXPECT_EQ(std::wstring(HintWindowClass.ClassName), L"THintWindow");
+    Hover(Panel);
+    PumpFor(200);
+    THintWindow* plain = ShownHintWindow();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(std::wstring(plain->ClassName()), L"THintWindow");
+    EXPECT_EQ(plain->Caption(), L"Panel hint");
 }
 
 TEST_F(TAppHintFixture, LeavingTheControlHidesTheApplicationHint) {

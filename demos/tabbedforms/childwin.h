@@ -1,0 +1,60 @@
+// TSDIChild: one document of tabbedforms, a borderless form filled by its memo, docked into the
+// main form's client panel. It knows its file, the encoding and line breaks to write it back with,
+// and whether the user changed it since. Reading and writing files: document.h.
+#pragma once
+#include <functional>
+#include <string>
+#include "demos/tabbedforms/document.h"
+#include "kit/controls/memo.h"
+#include "vcl/forms/forms.h"
+
+namespace tabbedforms {
+
+using namespace vcl;
+
+// Posted by a document to itself when its tab brings it up: the memo takes the focus.
+constexpr UINT CM_FOCUSDOCUMENT = WM_APP + 0x101;
+
+class TSDIChild : public TForm {
+    VCL_CLASS(TSDIChild, TForm)
+  public:
+    explicit TSDIChild(TComponent* AOwner);
+
+    zk::TzkMemo* Memo1;
+
+    // Empty for a new document that was never saved.
+    const std::wstring& FileName() const { return FFileName; }
+    // The caption becomes the file's full path.
+    void SetFileName(const std::wstring& Value);
+    TTextEncoding Encoding() const { return FEncoding; }
+    void SetEncoding(TTextEncoding Value) { FEncoding = Value; }
+    TLineBreak LineBreak() const { return FLineBreak; }
+    // Puts text read from a file into the memo, unmodified.
+    void LoadText(const TDecodedText& Text);
+
+    // The user changed the text since it was loaded or saved.
+    bool Modified() const;
+    void SetModified(bool Value);
+    // What the tab shows: the caption, with a mark while modified.
+    std::wstring TabCaption() const;
+
+    // The memo's text in the file's form (see EncodeText).
+    std::string EncodedText(bool* Lossless = nullptr) const;
+
+    // The close question: true lets the form close. Without it, it always closes.
+    std::function<bool(TSDIChild*)> OnQueryClose;
+
+    void Dispatch(TMessage& Message) override;
+
+  private:
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void MemoChange(TObject* Sender);
+
+    std::wstring FFileName;
+    TTextEncoding FEncoding = teUtf8;
+    TLineBreak FLineBreak = lbCRLF;
+    bool FShownModified = false;
+};
+
+} // namespace tabbedforms

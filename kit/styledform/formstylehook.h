@@ -1,0 +1,101 @@
+// TzkFormStyleHook: the style hook that lays out and paints the whole frame of a form carrying a
+// TzkStyledForm while a custom style is active (caption, wallpaper, icon, system buttons, caption
+// buttons and tabs, text, frames), answers its hit tests and runs its caption mouse interaction.
+// Layout and painting are in formstylehook.cpp, the messages in formstylehookmsgs.cpp. The emulated
+// main menu bar is not built yet: forms are laid out as forms without a main menu (MenuBarHeight).
+#pragma once
+#include "kit/styledform/styledform.h"
+#include "vcl/themes/stylehooks.h"
+
+namespace zk {
+
+class TzkFormStyleHook : public TMouseTrackControlStyleHook {
+    VCL_CLASS(TzkFormStyleHook, TMouseTrackControlStyleHook)
+  public:
+    explicit TzkFormStyleHook(TWinControl* AControl);
+    ~TzkFormStyleHook() override;
+
+    // The styled form of the hooked form (looked up each time: the component may go first).
+    TzkStyledForm* StyledForm() const;
+    TCustomForm* Form() const;
+    // The style paints the frame: a custom style, seBorder in the form's StyleElements.
+    bool IsStyleBorder() const;
+    // Left, caption height, right and bottom widths of the frame (empty for bsNone).
+    TRect GetBorderSize();
+    // A screen point in window coordinates.
+    TPoint NormalizePoint(TPoint P) const;
+    int GetHitTest(TPoint P);
+
+    TRect CaptionRect() const { return FCaptionRect; }
+    TRect CloseButtonRect() const { return FCloseButtonRect; }
+    TRect MaxButtonRect() const { return FMaxButtonRect; }
+    TRect MinButtonRect() const { return FMinButtonRect; }
+    TRect HelpButtonRect() const { return FHelpButtonRect; }
+    TRect SysMenuButtonRect() const { return FSysMenuButtonRect; }
+    int HotButton() const { return FHotButton; }
+    int PressedButton() const { return FPressedButton; }
+    bool FormActive() const { return FFormActive; }
+    // How often the frame was painted (the benchmark counts repaints per hover).
+    int PaintNCCount = 0;
+
+    // System actions, as WM_SYSCOMMAND to the window.
+    virtual void Close();
+    virtual void Help();
+    virtual void Maximize();
+    virtual void Minimize();
+    virtual void Restore();
+
+    void InvalidateNC() override;
+    // Repaints nothing: the hook repaints only its frame, through InvalidateNC.
+    void Invalidate() override {}
+
+  protected:
+    void WndProc(TMessage& Message) override;
+    void AfterMessage(TMessage& Message) override;
+    void PaintNC(TCanvas* Canvas) override;
+    void PaintBackground(TCanvas* Canvas) override;
+    void MouseEnter() override;
+    void MouseLeave() override;
+
+  private:
+    bool IsToolWindow() const;
+    bool HasSysMenu() const;
+    bool IsMaximized() const;
+    bool IsMinimized() const;
+    void ComputeOffsets(TRect& Border);
+    void ChangeSize();
+    void UpdateForm();
+    HICON GetIconFast();
+    HICON GetIcon();
+    void PaintCaption(TCanvas* Canvas, const TRect& Border);
+    void PaintFrames(TCanvas* Canvas, const TRect& Border);
+    void LayoutAndDrawObjects(TCanvas* Canvas, int& X, int& Right, int Top, int CaptionHeight);
+    void ClearActiveObject();
+
+    void WMNCHitTest(TMessage& Message);
+    void WMNCMouseMove(TMessage& Message);
+    void WMNCLButtonDown(TMessage& Message);
+    void WMNCLButtonUp(TMessage& Message);
+    void WMNCLButtonDblClk(TMessage& Message);
+    void WMNCActivate(TMessage& Message);
+    void WMNCCalcSize(TMessage& Message);
+
+    TRect FCaptionRect, FCloseButtonRect, FMaxButtonRect, FMinButtonRect, FHelpButtonRect, FSysMenuButtonRect;
+    int FHotButton = 0;
+    int FPressedButton = 0;
+    bool FFormActive = false;
+    int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+    HICON FIcon = nullptr;
+    HICON FIconHandle = nullptr;
+    bool FRegionSet = false;
+    bool FNeedsUpdate = true;
+    bool FRestoring = false;
+    int FYOffset = 0, FXOffset = 0;
+    int FStyledCaptionHeight = 0;
+    bool FInChangeSize = false;
+    TzkNCObject* FOldNCObject = nullptr;
+    TzkNCObject* FActiveNCObject = nullptr;
+    TzkNCObject* FCapturedNCObject = nullptr;
+};
+
+} // namespace zk

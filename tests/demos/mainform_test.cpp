@@ -1,0 +1,326 @@
+// tabbedforms' main form in a real window: documents and their names, files that are refused,
+// saving, the close questions (tab, program, end of session) and creation that fails midway.
+#include <windows.h>
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+#include "demos/tabbedforms/mainform.h"
+#include "tests/support/testsupport.h"
+#include "vcl/themes/themes.h"
+
+using namespace tabbedforms;
+using namespace zktest;
+
+namespace {
+
+std::wstring TempName(const std::wstring& Name) {
+    wchar_t base[MAX_PATH];
+    GetTempPathW(MAX_PATH, base);
+    return std::wstring(base) + L"zkmain" + std::to_wstring(GetCurrentProcessId()) + L"_" + Name;
+}
+
+void WriteBytes(const std::wstring& Name, const std::string& Bytes) {
+    HANDLE f = CreateFileW(Name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(f, INVALID_HANDLE_VALUE);
+    DWORD put = 0;
+    WriteFile(f, Bytes.data(), static_cast<DWORD>(Bytes.size()), &put, nullptr);
+    CloseHandle(f);
+}
+
+// The main form, shown, whose questions are answered by the test: the answers given in turn, the
+// questions and errors recorded.
+class TMainFormFixture : public testing::Test {
+  protected:
+    void SetUp() override {
+        Form = new TMainForm(Application);
+        Form->SetPosition(poDesigned);
+        Form->AfterConstruction();
+        Form->AskSave = [this](TSDIChild* d) {
+            Asked.push_back(d->Caption());
+            // The answers in turn; the last one again once they run out.
+            return Answers.empty() ? saCancel : Answers[std::min(Asked.size(), Answers.size()) - 1];
+        };
+        Form->AskFileName = [this](TSDIChild*, std::wstring& name) {
+            name = SaveName;
+            return !SaveName.empty();
+        };
+        Form->AskOpenFileName = [this](std::wstring& name) {
+            name = OpenName;
+            return !OpenName.empty();
+        };
+        Form->ShowError = [this](const std::wstring& text) { Errors.push_back(text); };
+        Form->Show();
+        PumpMessages();
+    }
+    void TearDown() override {
+        delete Form;
+        PumpMessages();
+        for (const auto& f : Files)
+            DeleteFileW(f.c_str());
+    }
+    std::wstring File(const std::wstring& Name) {
+        Files.push_back(TempName(Name));
+        return Files.back();
+    }
+    std::vector<std::wstring> TabCaptions() {
+        std::vector<std::wstring> captions;
+        for (int i = 0; i < Form->DocumentCount(); ++i)
+            captions.push_back(
+                Form->zkFormTabsBar1->GetTabCaption(Form->zkFormTabsBar1->Tabs()->GetItem(i)->Form()));
+        return captions;
+    }
+    // Types text into the document's memo as the keyboard would.
+    static void Type(TSDIChild* Document, const std::wstring& Text) {
+        for (wchar_t c : Text)
+            SendMessageW(Document->Memo1->Handle(), WM_CHAR, c, 1);
+        PumpMessages();
+    }
+
+    TMainForm* Form = nullptr;
+    std::vector<TSaveAnswer> Answers;
+    std::vector<std::wstring> Asked, Errors, Files;
+    std::wstring SaveName, OpenName;
+};
+
+} // namespace
+
+TEST_F(TMainFormFixture, NewDocumentsAreNamedByTheirCountAlsoAfterOneClosed) {
+    Form->FileNew1->Execute();
+    Form->FileNew1->Execute();
+    PumpMessages();
+    EXPECT_EQ(TabCaptions(), (std::vector<std::wstring>{L"NoName 1", L"NoName 2"}));
+    EXPECT_EQ(Form->Documents(1)->Memo1->Text(), L"NoName 2");
+    EXPECT_EQ(Form->ActiveDocument(), Form->Documents(1));
+    EXPECT_TRUE(Form->Windows1->Enabled());
+
+    Form->Documents(0)->Close();
+    PumpMessages();
+    Form->FileNew1->Execute();
+    PumpMessages();
+    EXPECT_EQ(TabCaptions(), (std::vector<std::wstring>{L"NoName 2", L"NoName 3"}));
+    EXPECT_EQ(Form->Count(), 3);
+    EXPECT_TRUE(Asked.empty()); // nothing was typed: no question
+}
+
+TEST_F(TMainFormFixture, TheWindowsEntryFollowsTheDocuments) {
+    EXPECT_FALSE(Form->Windows1->Enabled());
+    Form->FileNew1->Execute();
+    PumpMessages();
+    EXPECT_TRUE(Form->Windows1->Enabled());
+    Form->PopupMenu1->OnPopup(Form->PopupMenu1);
+    ASSERT_EQ(Form->Windows1->Count(), 1);
+    Form->Documents(0)->Close();
+    PumpMessages();
+    EXPECT_FALSE(Form->Windows1->Enabled());
+}
+
+TEST_F(TMainFormFixture, FilesFromOutside) {
+    // A name that no longer exists: a document with that caption and the memo's first text.
+    const std::wstring gone = File(L"gone.txt");
+    TSDIChild* missing = Form->CreateChildForm(Form->ClientPanel, gone);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->Caption(), gone);
+    EXPECT_EQ(missing->Memo1->Text(), L"Memo1");
+
+    // Binary content opens as text.
+    const std::wstring binary = File(L"binary.bin");
+    WriteBytes(binary, std::string("\x7F"
+                                   "ELF\0\0\x01\xFF\xFE\x00text",
+                                   14));
+    TSDIChild* bin = Form->CreateChildForm(Form->ClientPanel, binary);
+    ASSERT_TRUE(bin);
+    EXPECT_NE(bin->Memo1->Text().find(L"\u2400"), std::wstring::npos);
+    EXPECT_FALSE(bin->Modified());
+    EXPECT_EQ(Form->Count(), 2);
+
+    // A folder, and a file above the size limit (sparse, so it costs no disk): refused, no tab.
+    const int tabs = Form->DocumentCount();
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    EXPECT_EQ(Form->CreateChildForm(Form->ClientPanel, folder), nullptr);
+    const std::wstring huge = File(L"huge.txt");
+    HANDLE f = CreateFileW(huge.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    LARGE_INTEGER size;
+    size.QuadPart = static_cast<LONGLONG>(MaxDocumentBytes) + 1;
+    SetFilePointerEx(f, size, nullptr, FILE_BEGIN);
+    SetEndOfFile(f);
+    CloseHandle(f);
+    EXPECT_EQ(Form->CreateChildForm(Form->ClientPanel, huge), nullptr);
+    PumpMessages();
+    EXPECT_EQ(Form->DocumentCount(), tabs);
+    EXPECT_EQ(Form->Count(), 2);
+    ASSERT_EQ(Errors.size(), 2u);
+    EXPECT_NE(Errors[0].find(folder), std::wstring::npos);
+    EXPECT_NE(Errors[1].find(huge), std::wstring::npos);
+    EXPECT_NE(Errors[1].find(L"MB"), std::wstring::npos);
+}
+
+TEST_F(TMainFormFixture, TypingMarksTheTabAndSaveWritesTheFileInItsEncoding) {
+    const std::wstring name = File(L"doc.txt");
+    WriteBytes(name, std::string("\xFF\xFE"
+                                 "a\0\n\0",
+                                 6)); // UTF-16 LE with LF
+    TSDIChild* doc = Form->CreateChildForm(Form->ClientPanel, name);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(TabCaptions(), std::vector<std::wstring>{name});
+    SendMessageW(doc->Memo1->Handle(), EM_SETSEL, 1, 1);
+    Type(doc, L"\u00E9");
+    EXPECT_TRUE(doc->Modified());
+    EXPECT_EQ(TabCaptions(), std::vector<std::wstring>{name + L" *"});
+
+    Form->FileSave1->Execute();
+    PumpMessages();
+    EXPECT_FALSE(doc->Modified());
+    EXPECT_EQ(TabCaptions(), std::vector<std::wstring>{name});
+    EXPECT_EQ(tabbedforms::ReadFileBytes(name).Bytes, std::string("\xFF\xFE"
+                                                                  "a\0\xE9\0\n\0",
+                                                                  8));
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(TMainFormFixture, NewDocumentAsksForANameAndIsSavedAsUtf8) {
+    Form->FileNew1->Execute();
+    PumpMessages();
+    TSDIChild* doc = Form->ActiveDocument();
+    SendMessageW(doc->Memo1->Handle(), EM_SETSEL, 0, -1);
+    Type(doc, L"\u4E2D\r");
+    // Cancelled name: nothing written, still modified.
+    Form->FileSave1->Execute();
+    EXPECT_TRUE(doc->Modified());
+
+    SaveName = File(L"new.txt");
+    Form->FileSave1->Execute();
+    PumpMessages();
+    EXPECT_EQ(tabbedforms::ReadFileBytes(SaveName).Bytes, "\xE4\xB8\xAD\r\n");
+    EXPECT_EQ(doc->Caption(), SaveName);
+    EXPECT_FALSE(doc->Modified());
+}
+
+TEST_F(TMainFormFixture, FailedSaveIsReportedAndKeepsTheDocumentModified) {
+    const std::wstring name = File(L"ro.txt");
+    WriteBytes(name, "old");
+    TSDIChild* doc = Form->CreateChildForm(Form->ClientPanel, name);
+    SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_READONLY);
+    Type(doc, L"x");
+    EXPECT_FALSE(Form->SaveDocument(doc, false));
+    SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find(name), std::wstring::npos);
+    EXPECT_NE(Errors[0].find(L"read-only"), std::wstring::npos);
+    EXPECT_TRUE(doc->Modified());
+    EXPECT_EQ(tabbedforms::ReadFileBytes(name).Bytes, "old");
+}
+
+TEST_F(TMainFormFixture, ClosingAModifiedTabAsksAndCancelKeepsIt) {
+    Form->FileNew1->Execute();
+    PumpMessages();
+    TSDIChild* doc = Form->ActiveDocument();
+    Type(doc, L"typed");
+
+    Answers = {saCancel};
+    doc->Close();
+    PumpMessages();
+    EXPECT_EQ(Asked, std::vector<std::wstring>{L"NoName 1"});
+    ASSERT_EQ(Form->DocumentCount(), 1);
+
+    // Save, but the name is not given: still open.
+    Asked.clear();
+    Answers = {saSave};
+    doc->Close();
+    PumpMessages();
+    ASSERT_EQ(Form->DocumentCount(), 1);
+
+    SaveName = File(L"closed.txt");
+    doc->Close();
+    PumpMessages();
+    EXPECT_EQ(Form->DocumentCount(), 0);
+    EXPECT_NE(tabbedforms::ReadFileBytes(SaveName).Bytes.find("typed"), std::string::npos);
+}
+
+TEST_F(TMainFormFixture, EndOfSessionAsksForEveryModifiedDocument) {
+    Form->FileNew1->Execute();
+    Form->FileNew1->Execute();
+    Form->FileNew1->Execute();
+    PumpMessages();
+    Type(Form->Documents(0), L"a");
+    Type(Form->Documents(2), L"c");
+
+    Answers = {saDontSave, saCancel};
+    EXPECT_EQ(SendMessageW(Form->Handle(), WM_QUERYENDSESSION, 0, 0), FALSE);
+    EXPECT_EQ(Asked, (std::vector<std::wstring>{L"NoName 1", L"NoName 3"}));
+    EXPECT_EQ(Form->DocumentCount(), 3);
+
+    Asked.clear();
+    Answers = {saDontSave, saDontSave};
+    EXPECT_EQ(SendMessageW(Form->Handle(), WM_QUERYENDSESSION, 0, 0), TRUE);
+    EXPECT_EQ(Asked.size(), 2u);
+
+    // The program's own close asks the same and stops at Cancel.
+    Asked.clear();
+    Answers = {saCancel};
+    bool canClose = true;
+    Form->OnCloseQuery(Form, canClose);
+    EXPECT_FALSE(canClose);
+}
+
+TEST_F(TMainFormFixture, CreationThatFailsLeavesNothingBehind) {
+    Form->FileNew1->Execute();
+    PumpMessages();
+    const int components = Form->ComponentCount();
+    auto accept = Form->zkFormTabsBar1->OnAcceptForm;
+    Form->zkFormTabsBar1->OnAcceptForm = [](TForm*, bool&) { throw std::runtime_error("no"); };
+    EXPECT_THROW(Form->CreateChildForm(Form->ClientPanel, L""), std::runtime_error);
+    Form->zkFormTabsBar1->OnAcceptForm = accept;
+    PumpMessages();
+    EXPECT_EQ(Form->Count(), 1);
+    EXPECT_EQ(Form->DocumentCount(), 1);
+    EXPECT_EQ(Form->ComponentCount(), components);
+    // Drawing of the panel resumed: WM_SETREDRAW 0 hides a window's visible style.
+    EXPECT_TRUE(GetWindowLongW(Form->ClientPanel->Handle(), GWL_STYLE) & WS_VISIBLE);
+
+    // The open path gives the style hooks back when the dialog fails.
+    const auto hooks = TStyleManager::SystemHooks();
+    Form->AskOpenFileName = [](std::wstring&) -> bool { throw std::runtime_error("dialog"); };
+    EXPECT_THROW(Form->FileOpen1->Execute(), std::runtime_error);
+    EXPECT_EQ(TStyleManager::SystemHooks(), hooks);
+}
+
+TEST_F(TMainFormFixture, ShortCutsRunTheirActions) {
+    Form->FileNew1->Execute();
+    PumpMessages();
+    // Ctrl+N typed into the memo, through the application's message loop.
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    BYTE saved = keys[VK_CONTROL];
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    PostMessageW(Form->ActiveDocument()->Memo1->Handle(), WM_KEYDOWN, 'N', 1);
+    Application->ProcessMessages();
+    keys[VK_CONTROL] = saved;
+    SetKeyboardState(keys);
+    EXPECT_EQ(Form->DocumentCount(), 2);
+}
+
+TEST_F(TMainFormFixture, TitleBarIsHigherWhileMaximized) {
+    const int ppi = Form->CurrentPPI();
+    EXPECT_EQ(Form->CustomTitleBar()->Height(), MulDiv(34, ppi, 96));
+    EXPECT_EQ(Form->TitleBarPanel1->Height(), MulDiv(34, ppi, 96));
+    ShowWindow(Form->Handle(), SW_MAXIMIZE);
+    PumpMessages();
+    EXPECT_EQ(Form->CustomTitleBar()->Height(), MulDiv(40, ppi, 96));
+    ShowWindow(Form->Handle(), SW_RESTORE);
+    PumpMessages();
+    EXPECT_EQ(Form->TitleBarPanel1->Height(), MulDiv(34, ppi, 96));
+}
+
+TEST_F(TMainFormFixture, StyleChooserListsTheStylesAndSwitches) {
+    ASSERT_GE(Form->zkComboBox1->Items()->Count(), 4);
+    EXPECT_EQ(Form->zkComboBox1->Items()->Strings(0), L"Windows");
+    EXPECT_EQ(Form->zkComboBox1->Items()->Strings(Form->zkComboBox1->ItemIndex()), L"Windows");
+    Form->ChooseStyle(L"Tablet Dark");
+    EXPECT_EQ(TStyleManager::ActiveStyle()->Name(), L"Tablet Dark");
+    EXPECT_EQ(Form->zkComboBox1->Items()->Strings(Form->zkComboBox1->ItemIndex()), L"Tablet Dark");
+    Form->ChooseStyle(L"Windows");
+    EXPECT_TRUE(TStyleManager::ActiveStyle()->IsSystemStyle());
+}

@@ -1,0 +1,294 @@
+#!/usr/bin/env bash
+# End-to-end test of tabbedforms: starts the real program on the session's X display under Wine
+# and uses it as a person would, with xdotool: new documents, typing, switching tabs by click,
+# saving (the file's bytes are checked), opening through the dialog, a long path, the close
+# question, reordering by drag, a style switch, maximize and restore, exit.
+#   tests/e2e/tabbedforms.sh PATH/TO/tabbedforms.exe
+# Needs DISPLAY and the prefix's wineserver (ctest runs it inside tools/test's session). Every wait
+# polls with a bound; the program is ended by its pid when the test ends, whatever happened.
+set -euo pipefail
+exe="$1"
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+source "$ROOT/tools/wine-env"
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/zk-e2e.XXXXXX")"
+pid=""
+failures=0
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+    kill -TERM "$pid" 2>/dev/null || true
+    for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+say() { printf 'e2e: %s\n' "$*"; }
+fail() { say "FAIL: $*"; failures=$((failures + 1)); }
+die() { say "FAIL: $*"; exit 1; }
+now() { awk '{printf "%d", $1 * 1000}' /proc/uptime; }
+
+# wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds or the time is up.
+wait_until() {
+  local limit=$(( $(now) + $1 * 1000 )); shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$(now)" -lt "$limit" ] || return 1
+    sleep 0.1
+  done
+}
+
+# Windows paths for files under $work (Wine's Z: drive is the root).
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+# Visible top-level windows with exactly this title, one id per line.
+windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
+
+# A visible window named $1 other than the main one: its id (waits up to $2 s).
+dialog_id=""
+wait_dialog() {
+  local limit=$(( $(now) + $2 * 1000 )) w
+  while [ "$(now)" -lt "$limit" ]; do
+    for w in $(windows_named "$1"); do
+      if [ "$w" != "$main" ]; then dialog_id="$w"; return 0; fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+dialog_gone() { ! xdotool getwindowname "$dialog_id" >/dev/null 2>&1 || ! windows_named "$1" | grep -qx "$dialog_id"; }
+
+file_is() { [ -f "$1" ] && [ "$(od -An -tx1 -v "$1" | tr -d ' \n')" = "$2" ]; }
+hex() { printf '%s' "$1" | od -An -tx1 -v | tr -d ' \n'; }
+
+sum() { local a=($1); echo $(( a[0] + a[1] + a[2] )); }
+
+# Mean colour of a region of the main window's client area, as "R G B" (0-255).
+region_colour() { # X Y W H (client coordinates)
+  local x=$(( wx + border + $1 )) y=$(( wy + $2 ))
+  import -window root -crop "${3}x${4}+${x}+${y}" +repage -resize 1x1\! -depth 8 txt:- 2>/dev/null |
+    sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+}
+pixel() { region_colour "$1" "$2" 1 1; }
+near() { # "R G B" "R G B" TOLERANCE
+  local a=($1) b=($2)
+  for i in 0 1 2; do
+    local d=$(( a[i] - b[i] )); d=${d#-}
+    [ "$d" -le "$3" ] || return 1
+  done
+}
+
+# The selected tab's extent on the strip (sel_left, sel_right, client x): on a row above the
+# captions the selected tab is the one run of pixels not in the strip's colour.
+sel_left=-1 sel_right=-1
+selected_tab() {
+  local y=5 from=$tabs_left to=$(( client_w - 150 )) x=0 r g b
+  sel_left=-1 sel_right=-1
+  local gap=0
+  while IFS=' ' read -r x r g b; do
+    if ! near "$r $g $b" "$titlebar_colour" 12; then
+      [ "$sel_left" -ge 0 ] || sel_left=$x
+      sel_right=$x gap=0
+    elif [ "$sel_left" -ge 0 ]; then
+      gap=$((gap + 1))
+      [ "$gap" -lt 4 ] || break # the first run only: the scroll buttons come later
+    fi
+  done < <(import -window root -crop "$(( to - from ))x1+$(( wx + border + from ))+$(( wy + y ))" +repage -depth 8 txt:- \
+             2>/dev/null | sed -n 's/^\([0-9]*\),[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p')
+  [ "$sel_left" -ge 0 ] || return 1
+  sel_left=$(( sel_left + from )) sel_right=$(( sel_right + from ))
+}
+
+focus_main() { xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"; }
+key() { xdotool key --delay 30 "$@"; }
+typetext() { xdotool type --delay 20 -- "$1"; }
+click() { xdotool mousemove --window "$main" $(( border + $1 )) "$2" click 1; }
+
+# Saves the active document through the save dialog as $1 (the dialog must come up).
+save_as_dialog() {
+  key ctrl+s
+  wait_dialog "Save As" 20 || { fail "no save dialog for $1"; return 1; }
+  typetext "$(winpath "$1")"
+  key Return
+  wait_until 20 test -f "$1" || { fail "not saved: $1"; return 1; }
+  wait_until 10 dialog_gone "Save As" || true
+}
+
+# ---------------------------------------------------------------- start
+"$WINE" "$exe" >"$work/program.log" 2>&1 </dev/null &
+pid=$!
+main=""
+limit=$(( $(now) + 60000 ))
+while [ -z "$main" ] && [ "$(now)" -lt "$limit" ]; do
+  main="$(windows_named 'TzkFormTabsBar - Demo' | head -1)"
+  kill -0 "$pid" 2>/dev/null || die "the program ended at start: $(cat "$work/program.log")"
+  [ -n "$main" ] || sleep 0.2
+done
+[ -n "$main" ] || die "no main window within 60 s"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+wx=$X wy=$Y ww=$WIDTH
+border=$(( (ww - 889) / 2 ))
+client_w=889
+# The tabs start after the menu button (41 + margins 2) and six 30-pixel tool buttons.
+tabs_left=225
+say "main window $main at $wx,$wy, $WIDTH x $HEIGHT, border $border"
+focus_main
+
+titlebar_colour="219 232 253" # TColor 0xFDE8DB as R G B
+near "$(pixel 300 8)" "$titlebar_colour" 6 || fail "title strip colour $(pixel 300 8)"
+
+# ---------------------------------------------------------------- two new documents
+key ctrl+n
+key ctrl+n
+sleep 0.3
+# The second is active; its memo holds its name. Typed at the end, saved through the dialog.
+key ctrl+End
+typetext " two"
+save_as_dialog "$work/two.txt" && { file_is "$work/two.txt" "$(hex 'NoName 2 two')" || fail "two.txt: $(od -c "$work/two.txt")"; }
+
+selected_tab || fail "no selected tab"
+second_tab_left=$sel_left
+[ "$sel_left" -gt $(( tabs_left + 40 )) ] || fail "the second tab is not selected ($sel_left)"
+# Switch to the first tab by a click on its caption.
+click $(( tabs_left + 50 )) 20
+sleep 0.3
+selected_tab && [ "$sel_left" -lt $(( tabs_left + 20 )) ] || fail "the click did not select the first tab ($sel_left)"
+key ctrl+End
+typetext " one"
+save_as_dialog "$work/one.txt" && { file_is "$work/one.txt" "$(hex 'NoName 1 one')" || fail "one.txt: $(od -c "$work/one.txt")"; }
+
+# ---------------------------------------------------------------- open through the dialog
+printf 'line1\nline2\n' >"$work/unix.txt"
+key ctrl+o
+wait_dialog "Open" 20 || fail "no open dialog"
+typetext "$(winpath "$work/unix.txt")"
+key Return
+wait_until 10 dialog_gone "Open" || fail "open dialog stayed"
+sleep 0.3
+key ctrl+End
+typetext "x"
+key ctrl+s
+# An existing file saves in place, keeping its line breaks: no dialog.
+wait_until 20 file_is "$work/unix.txt" "$(hex $'line1\nline2\nx')" ||
+  fail "unix.txt after save: $(od -c "$work/unix.txt")"
+# Saved, so its close button closes it without a question.
+sleep 0.3
+if selected_tab; then
+  click $(( sel_right - 12 )) 20
+  sleep 0.5
+  wait_dialog "TzkFormTabsBar - Demo" 1 && { fail "a question for a saved document"; key Escape; }
+else
+  fail "no selected tab for unix.txt"
+fi
+
+# ---------------------------------------------------------------- a long path: ellipsis and hint
+deep="$work/a-rather-long-folder-name-for-the-test/another-long-folder-name-inside-it"
+mkdir -p "$deep"
+printf 'deep' >"$deep/document-with-a-long-name.txt"
+key ctrl+o
+wait_dialog "Open" 20 || fail "no open dialog (long path)"
+typetext "$(winpath "$deep/document-with-a-long-name.txt")"
+key Return
+wait_until 10 dialog_gone "Open" || fail "open dialog stayed (long path)"
+sleep 0.5
+# Three tabs now; the long one is last, cut to at most 250 pixels. Hovering it shows the hint.
+selected_tab || fail "no selected tab for the long path"
+long_left=$sel_left long_right=$sel_right
+[ $(( long_right - long_left )) -le 252 ] || fail "the long tab is $(( long_right - long_left )) wide"
+before="$(xdotool search --onlyvisible --name '' 2>/dev/null | sort)"
+xdotool mousemove --window "$main" $(( border + long_left + 60 )) 20
+sleep 0.1
+xdotool mousemove --window "$main" $(( border + long_left + 63 )) 21
+new_window() { [ -n "$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name '' 2>/dev/null | sort))" ]; }
+wait_until 10 new_window || fail "no caption hint over the long tab"
+xdotool mousemove --window "$main" $(( border + 300 )) 150
+
+# ---------------------------------------------------------------- close question
+# The long document is active: type into it, then close it with its tab's close button.
+key ctrl+End
+typetext " changed"
+click_close() { click $(( long_right - 12 )) 20; }
+click_close
+if wait_dialog "TzkFormTabsBar - Demo" 15; then
+  key Escape # Cancel
+  wait_until 10 dialog_gone "TzkFormTabsBar - Demo" || fail "question stayed after Cancel"
+  [ "$(cat "$deep/document-with-a-long-name.txt")" = "deep" ] || fail "Cancel wrote the file"
+  click_close
+  if wait_dialog "TzkFormTabsBar - Demo" 15; then
+    key Return # Save, the default button
+    wait_until 20 grep -q changed "$deep/document-with-a-long-name.txt" || fail "Save did not write the file"
+  else
+    fail "no question the second time"
+  fi
+else
+  fail "no close question for a modified document"
+fi
+
+# ---------------------------------------------------------------- reorder by drag
+# Drag the first tab (NoName 1) to the right past the second; then the first place holds NoName 2.
+xdotool mousemove --window "$main" $(( border + tabs_left + 50 )) 20 mousedown 1
+for dx in 10 30 60 100 140 180 200; do
+  xdotool mousemove --window "$main" $(( border + tabs_left + 50 + dx )) 20
+  sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.3
+click $(( tabs_left + 50 )) 20
+sleep 0.3
+key ctrl+End
+typetext "!"
+key ctrl+s
+wait_until 20 file_is "$work/two.txt" "$(hex 'NoName 2 two!')" || fail "after the drag the first tab is not NoName 2"
+
+# ---------------------------------------------------------------- style switch
+light_title="$(region_colour 600 4 60 8)"
+# The style chooser: a click opens it, the list holds Windows, Sky, Tablet Dark, Windows10 SlateGray.
+click $(( 889 - 30 - 100 )) $(( HEIGHT - 16 ))
+sleep 0.5
+key Home Down Down Return
+sleep 1.5
+dark_title="$(region_colour 600 4 60 8)"
+say "title strip $light_title -> $dark_title"
+[ "$(sum "$dark_title")" -lt $(( $(sum "$light_title") - 300 )) ] || fail "Tablet Dark did not darken the title strip"
+# Back to Windows for the rest.
+click $(( 889 - 30 - 100 )) $(( HEIGHT - 16 ))
+sleep 0.5
+key Home Return
+sleep 1
+
+# ---------------------------------------------------------------- maximize and restore
+# Row 37 of the client area: the document below a 34-pixel strip, the strip itself when 40 high.
+restored_row="$(region_colour 400 37 100 1)"
+near "$restored_row" "$titlebar_colour" 6 && fail "row 37 is title strip before maximizing"
+is_maximized() { eval "$(xdotool getwindowgeometry --shell "$main")"; [ "$WIDTH" -ge 1280 ]; }
+click "$(( client_w - 46 - 23 ))" 15
+wait_until 10 is_maximized || fail "not maximized"
+sleep 0.5
+# Maximized, the frame hangs outside the screen: the client area starts at the screen's corner.
+saved_wx=$wx saved_wy=$wy saved_border=$border
+wx=0 wy=0 border=0
+near "$(region_colour 400 37 100 1)" "$titlebar_colour" 6 || fail "the strip is not 40 high when maximized"
+xdotool mousemove $(( 1280 - 46 - 23 )) 15 click 1
+wait_until 10 bash -c "! { eval \"\$(xdotool getwindowgeometry --shell $main)\"; [ \"\$WIDTH\" -ge 1280 ]; }" ||
+  fail "not restored"
+sleep 0.5
+wx=$saved_wx wy=$saved_wy border=$saved_border
+near "$(region_colour 400 37 100 1)" "$titlebar_colour" 6 && fail "the strip stayed 40 high after restoring"
+
+# ---------------------------------------------------------------- exit
+# Everything is saved but NoName-less edits: close through the window's button; answer any
+# question with Don't save.
+click $(( client_w - 23 )) 15
+limit=$(( $(now) + 20000 ))
+while kill -0 "$pid" 2>/dev/null && [ "$(now)" -lt "$limit" ]; do
+  if wait_dialog "TzkFormTabsBar - Demo" 1; then key alt+n; fi
+done
+if kill -0 "$pid" 2>/dev/null; then
+  fail "the program did not exit"
+else
+  wait "$pid" || fail "exit status $?"
+  pid=""
+fi
+
+[ "$failures" = 0 ] || die "$failures checks failed"
+say "passed"

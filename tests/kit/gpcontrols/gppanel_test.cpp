@@ -1,0 +1,154 @@
+// TzkGPPanel painted into bitmaps (frames on chosen sides, corners, fills with alpha) and driven
+// with messages (resizing by an edge, the children's client area).
+#include "kit/gpcontrols/gppanel.h"
+#include "tests/support/testsupport.h"
+
+using namespace zk;
+using namespace zktest;
+
+namespace {
+
+int Channel(TColor C, int Shift) {
+    return (C >> Shift) & 0xFF;
+}
+testing::AssertionResult NearColor(TColor Actual, TColor Expected, int Tolerance = 10) {
+    for (int s : {0, 8, 16})
+        if (std::abs(Channel(Actual, s) - Channel(Expected, s)) > Tolerance)
+            return testing::AssertionFailure()
+                   << std::hex << "colour $" << Actual << ", expected $" << Expected;
+    return testing::AssertionSuccess();
+}
+
+struct GPPanelFixture : testing::Test {
+    THostForm Host{400, 300};
+    TzkGPPanel* P = nullptr;
+    void SetUp() override {
+        P = new TzkGPPanel(Host.Form());
+        P->SetBounds(10, 10, 120, 80);
+        P->SetParent(Host.Form());
+        P->SetTransparentBackground(false);
+        P->SetColor(clWhite);
+        P->SetFillColor(clRed);
+        P->SetFillColorAlpha(255);
+        P->SetFrameColor(clBlue);
+        Host.Show();
+        PumpMessages();
+    }
+    std::unique_ptr<TBitmap> Render() { return PaintToBitmap(P); }
+};
+
+TEST_F(GPPanelFixture, FrameOnOneSideOnlyAndFillReachesTheOthers) {
+    P->SetFrameWidth(1);
+    P->SetFrameSides(TzkGPPanelFrameSides{gppfsRight});
+    auto bmp = Render();
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 119, 40), clBlue));
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 0, 40), clRed));
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 60, 0), clRed));
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 60, 79), clRed));
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 0, 0), clRed));
+}
+
+TEST_F(GPPanelFixture, OnlyChosenCornersAreRounded) {
+    P->SetFrameWidth(0);
+    P->SetFrameRadius(8);
+    P->SetRoundedCorners(TzkGPCorners{gpcrTopLeft, gpcrTopRight});
+    auto bmp = Render();
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 1, 1), clWhite));
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 118, 1), clWhite));
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 1, 78), clRed));
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 118, 78), clRed));
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 60, 2), clRed));
+}
+
+// A translucent frame does not lie over the fill: its pixels blend with the background only.
+TEST_F(GPPanelFixture, TranslucentFrameAndFillDoNotOverlap) {
+    P->SetFrameWidth(4);
+    P->SetFrameRadius(8);
+    P->SetFrameColorAlpha(80);
+    auto bmp = Render();
+    const TColor frame = PixelAt(bmp.get(), 1, 40);
+    EXPECT_TRUE(NearColor(frame, RGB(175, 175, 255), 14)) << std::hex << frame;
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 10, 40), clRed));
+}
+
+TEST_F(GPPanelFixture, NoFillShowsTheBackground) {
+    P->SetColor(clLime);
+    P->SetFillColorAlpha(0);
+    auto bmp = Render();
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 60, 40), clLime));
+    P->SetFillColorAlpha(255);
+    P->SetFillColor(clNone);
+    bmp = Render();
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 60, 40), clLime));
+}
+
+TEST_F(GPPanelFixture, GradientRunsFromTheFirstColourToTheSecond) {
+    P->SetFrameWidth(0);
+    P->SetFillStyle(zkgpsfGradient);
+    P->SetFillColor2(clBlue);
+    P->SetFillGradientAngle(0);
+    P->SetFillGradientBeginColorOffset(0);
+    P->SetFillGradientEndColorOffset(0);
+    P->SetFillGradientEndAlpha(128);
+    auto bmp = Render();
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 2, 40), clRed, 20));
+    EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 117, 40), RGB(128, 128, 255), 24));
+}
+
+TEST_F(GPPanelFixture, NegativeSizesAreIgnored) {
+    P->SetFrameRadius(6);
+    P->SetFrameRadius(-5);
+    P->SetFrameWidth(-1);
+    P->SetContentMarginLeft(-3);
+    P->SetFillGradientAngle(400);
+    EXPECT_EQ(P->FrameRadius(), 6);
+    EXPECT_EQ(P->FrameWidth(), 2);
+    EXPECT_EQ(P->ContentMarginLeft(), 0);
+    EXPECT_EQ(P->FillGradientAngle(), 90);
+}
+
+// Aligned children keep clear of the frame (width + radius div 2 on framed sides) or of the
+// content margins when any is set.
+TEST_F(GPPanelFixture, ChildrenKeepClearOfFrameOrContentMargins) {
+    auto* child = new TColorBlock(Host.Form(), clGreen);
+    child->SetParent(P);
+    child->SetAlign(alClient);
+    P->SetFrameWidth(2);
+    P->SetFrameRadius(8);
+    P->SetFrameSides(TzkGPPanelFrameSides{gppfsLeft, gppfsTop});
+    EXPECT_EQ(child->BoundsRect(), TRect(6, 6, 120, 80));
+    P->SetContentMarginRight(10);
+    EXPECT_EQ(child->BoundsRect(), TRect(0, 0, 110, 80));
+}
+
+TEST_F(GPPanelFixture, ClientAlignedSizeablePanelResizesItsParentByAnEdge) {
+    auto* holder = new TzkGPPanel(Host.Form());
+    holder->SetBounds(150, 20, 200, 100);
+    holder->SetParent(Host.Form());
+    auto* inner = new TzkGPPanel(Host.Form());
+    inner->SetParent(holder);
+    inner->SetFrameWidth(4);
+    inner->SetAlign(alClient);
+    inner->SetSizeable(true);
+    PumpMessages();
+    const int w = inner->Width(), h = inner->Height();
+    EXPECT_EQ(inner->ZoneAt(w - 2, h / 2), TzkGPPanelZone::zRight);
+    EXPECT_EQ(inner->ZoneAt(1, 1), TzkGPPanelZone::zTopLeft);
+    EXPECT_EQ(inner->ZoneAt(w / 2, h / 2), TzkGPPanelZone::zNone);
+    SendMouse(inner, WM_LBUTTONDOWN, w - 2, h / 2, MK_LBUTTON);
+    EXPECT_TRUE(inner->Resizing());
+    SendMouse(inner, WM_MOUSEMOVE, w + 8, h / 2, MK_LBUTTON);
+    SendMouse(inner, WM_MOUSEMOVE, w + 18, h / 2 + 5, MK_LBUTTON);
+    SendMouse(inner, WM_LBUTTONUP, w + 18, h / 2 + 5);
+    EXPECT_FALSE(inner->Resizing());
+    EXPECT_EQ(holder->Width(), 220);
+    EXPECT_EQ(holder->Height(), 100);
+    EXPECT_EQ(holder->Left(), 150);
+
+    // Aligned to the left, only its right edge resizes it.
+    inner->SetAlign(alLeft);
+    EXPECT_EQ(inner->ZoneAt(1, inner->Height() / 2), TzkGPPanelZone::zNone);
+    EXPECT_EQ(inner->ZoneAt(inner->Width() - 1, 1), TzkGPPanelZone::zRight);
+}
+
+} // namespace

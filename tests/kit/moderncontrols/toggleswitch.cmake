@@ -1,0 +1,3 @@
+zk_add_test_suite(toggleswitch_tests
+  kit/moderncontrols/toggleswitch_test.cpp)
+zk_add_switch_masks(toggleswitch_tests)

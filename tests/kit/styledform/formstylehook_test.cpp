@@ -1,0 +1,310 @@
+// The form style hook in a real window: frame metrics, what the caption and frames show, hit
+// tests, the system buttons, and the caption buttons and tabs (layout, faces, mouse).
+#include "tests/kit/styledform/styledformfixture.h"
+
+using namespace zktest;
+
+namespace {
+
+class FormStyleHook : public TStyledFormFixture {
+  protected:
+    // Windows10 Dark: a flat caption, so any probe away from text and glyphs shows its one colour.
+    void SetUp() override { Style = std::make_unique<TStyleGuard>(L"Windows10 Dark"); }
+    void TearDown() override {
+        TStyledFormFixture::TearDown();
+        Style.reset();
+    }
+    TColor Caption() const { return StyleColor(twCaptionActive); }
+    TRect ClientInWindow() const {
+        RECT wr, cr;
+        GetWindowRect(Wnd(), &wr);
+        GetClientRect(Wnd(), &cr);
+        POINT o{0, 0};
+        ClientToScreen(Wnd(), &o);
+        return Bounds(o.x - wr.left, o.y - wr.top, cr.right, cr.bottom);
+    }
+    std::unique_ptr<TStyleGuard> Style;
+};
+
+TEST_F(FormStyleHook, FrameMetricsAndColours) {
+    MakeForm(520, 320);
+    ShowForm();
+    ASSERT_NE(Hook(), nullptr);
+    const TRect border = Hook()->GetBorderSize();
+    EXPECT_EQ(border.Top, 30);
+    EXPECT_EQ(border.Left, 4);
+    const TRect client = ClientInWindow();
+    EXPECT_EQ(client.Left, border.Left);
+    EXPECT_EQ(client.Top, border.Top);
+    EXPECT_EQ(client.Width(), 520 - border.Left - border.Right);
+    EXPECT_EQ(client.Height(), 320 - border.Top - border.Bottom);
+
+    // The caption between the text and the buttons, and the side and bottom frames.
+    const TRect close = Hook()->CloseButtonRect();
+    ASSERT_FALSE(close.IsEmpty());
+    EXPECT_EQ(FramePixel({Hook()->MinButtonRect().Left - 20, 4}), Caption());
+    EXPECT_EQ(FramePixel({1, 150}), StyleColor(twFrameLeftActive));
+    EXPECT_EQ(FramePixel({260, 318}), StyleColor(twFrameBottomActive));
+    // Close is rightmost, then maximize, then minimize, all inside the caption.
+    EXPECT_LE(close.Right, 520 - border.Right);
+    EXPECT_EQ(Hook()->MaxButtonRect().Right, close.Left);
+    EXPECT_EQ(Hook()->MinButtonRect().Right, Hook()->MaxButtonRect().Left);
+    EXPECT_FALSE(Hook()->SysMenuButtonRect().IsEmpty());
+}
+
+TEST_F(FormStyleHook, HitTestCodes) {
+    MakeForm(520, 320);
+    ShowForm();
+    ASSERT_NE(Hook(), nullptr);
+    const TRect b = Hook()->GetBorderSize();
+    struct TCase {
+        const char* Name;
+        TPoint P;
+        LRESULT Code;
+    } cases[] = {
+        {"caption", {250, 15}, HTCAPTION},
+        {"close", Center(Hook()->CloseButtonRect()), HTCLOSE},
+        {"maximize", Center(Hook()->MaxButtonRect()), HTMAXBUTTON},
+        {"minimize", Center(Hook()->MinButtonRect()), HTMINBUTTON},
+        {"icon", Center(Hook()->SysMenuButtonRect()), HTSYSMENU},
+        {"top-left", {1, 1}, HTTOPLEFT},
+        {"top", {250, 1}, HTTOP},
+        {"top-right", {518, 1}, HTTOPRIGHT},
+        {"left", {1, 150}, HTLEFT},
+        {"right", {518, 150}, HTRIGHT},
+        {"bottom-left", {1, 318}, HTBOTTOMLEFT},
+        {"bottom", {250, 318}, HTBOTTOM},
+        {"bottom-right", {518, 318}, HTBOTTOMRIGHT},
+        {"client", {250, b.Top + 50}, HTCLIENT},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(HitAt(c.P), c.Code) << c.Name;
+
+    // The program may answer differently.
+    Styled->OnHitTest = [](TObject*, TPoint P, int& Result) {
+        if (Result == HTCAPTION)
+            Result = HTCLIENT;
+    };
+    EXPECT_EQ(HitAt({250, 15}), HTCLIENT);
+}
+
+TEST_F(FormStyleHook, FixedBordersAnswerBorderNotSizing) {
+    MakeForm(400, 260, bsSingle);
+    ShowForm();
+    EXPECT_EQ(HitAt({1, 150}), HTBORDER);
+    EXPECT_EQ(HitAt({200, 258}), HTBORDER);
+    EXPECT_EQ(HitAt({200, 15}), HTCAPTION);
+}
+
+TEST_F(FormStyleHook, CloseButtonHotPressedAndReleasedElsewhere) {
+    MakeForm();
+    ShowForm();
+    const TRect close = Hook()->CloseButtonRect();
+    const TPoint corner{close.Left + 3, close.Top + 3}; // away from the glyph
+    EXPECT_EQ(FramePixel(corner), Caption());
+    NCMouse(WM_NCMOUSEMOVE, corner);
+    EXPECT_EQ(Hook()->HotButton(), HTCLOSE);
+    EXPECT_EQ(FramePixel(corner), StyleColor(twCloseButtonHot));
+    EXPECT_NE(FramePixel(corner), Caption());
+
+    // Pressed, moved off and released over the caption: nothing happens.
+    NCMouse(WM_NCLBUTTONDOWN, corner);
+    EXPECT_EQ(Hook()->PressedButton(), HTCLOSE);
+    NCMouse(WM_NCMOUSEMOVE, {250, 15});
+    NCMouse(WM_NCLBUTTONUP, {250, 15});
+    PumpMessages();
+    EXPECT_TRUE(IsWindowVisible(Wnd()));
+    EXPECT_EQ(Hook()->PressedButton(), 0);
+
+    Click(corner);
+    PumpMessages();
+    EXPECT_FALSE(IsWindowVisible(Wnd()));
+}
+
+TEST_F(FormStyleHook, MaximizeAndRestoreByButtonAndByDoubleClick) {
+    MakeForm();
+    ShowForm();
+    Click(Center(Hook()->MaxButtonRect()));
+    PumpMessages();
+    ASSERT_TRUE(IsZoomed(Wnd()));
+    // The whole caption stays visible: its content moved down by the overhang.
+    const TRect restore = Hook()->MaxButtonRect();
+    ASSERT_FALSE(restore.IsEmpty());
+    RECT wr;
+    GetWindowRect(Wnd(), &wr);
+    EXPECT_GE(wr.top + restore.Top, 0);
+    Click(Center(restore));
+    PumpMessages();
+    EXPECT_FALSE(IsZoomed(Wnd()));
+
+    NCMouse(WM_NCLBUTTONDBLCLK, {250, 15});
+    PumpMessages();
+    EXPECT_TRUE(IsZoomed(Wnd()));
+}
+
+TEST_F(FormStyleHook, CaptionButtonsAndTabsAreLaidOutFromTheirSides) {
+    MakeForm(700, 300);
+    auto* r1 = Styled->Buttons()->Add();
+    r1->SetPosition(zkbpRight);
+    auto* r2 = Styled->Buttons()->Add();
+    r2->SetPosition(zkbpRight);
+    r2->SetWidth(40);
+    auto* l1 = Styled->Buttons()->Add();
+    l1->SetCaption(L"A much longer caption");
+    auto* t1 = Styled->Tabs()->Add();
+    t1->SetCaption(L"One");
+    auto* t2 = Styled->Tabs()->Add();
+    t2->SetCaption(L"Two");
+    Styled->SetTabsPosition(zktpRight);
+    ShowForm();
+
+    const TRect a = r1->NCObject()->ObjectRect, b = r2->NCObject()->ObjectRect;
+    const TRect border = Hook()->GetBorderSize();
+    // Width and Height 0: a square of the caption's height less the margins.
+    EXPECT_EQ(a.Height(), border.Top - r1->MarginTop() - r1->MarginBottom());
+    EXPECT_EQ(a.Width(), a.Height());
+    EXPECT_EQ(b.Width(), 40);
+    EXPECT_EQ(a.Right, Hook()->MinButtonRect().Left); // the first right item is the rightmost
+    EXPECT_EQ(b.Right, a.Left);
+    // Right tabs keep their order from left to right, left of the right buttons.
+    const TRect ta = t1->NCObject()->ObjectRect, tb = t2->NCObject()->ObjectRect;
+    EXPECT_EQ(ta.Right, tb.Left);
+    EXPECT_LT(tb.Right, b.Left);
+    // A left button with content wider than the caption height grows to its content.
+    const TRect l = l1->NCObject()->ObjectRect;
+    EXPECT_GT(l.Width(), l.Height());
+    EXPECT_GE(l.Left, Hook()->SysMenuButtonRect().Right);
+    EXPECT_EQ(Hook()->CaptionRect().Right, Hook()->MinButtonRect().Left);
+
+    // What does not fit gets no rectangle: neither drawn nor hit.
+    l1->SetWidth(2000);
+    PumpMessages();
+    EXPECT_TRUE(l1->NCObject()->ObjectRect.IsEmpty());
+    EXPECT_EQ(Styled->FindNCObject({200, 15}), nullptr);
+}
+
+TEST_F(FormStyleHook, ButtonFacesByStyleAndState) {
+    struct TCase {
+        TzkNCButtonStyle Style;
+        bool FaceWhenNormal, FaceWhenHot;
+    } cases[] = {
+        {zkncPushButton, true, true},
+        {zkncToolButton, false, true}, // the tool face is flat when not hot
+        {zkncPushButtonTransparent, false, true},
+        {zkncToolButtonTransparent, false, true},
+        {zkncTransparent, false, false},
+        {zkncLink, false, false},
+    };
+    MakeForm(600, 300);
+    auto* item = Styled->Buttons()->Add();
+    item->SetWidth(60);
+    ShowForm();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Style));
+        item->SetStyle(c.Style);
+        NCMouse(WM_NCMOUSEMOVE, {250, 15}); // away
+        PumpMessages();
+        const TRect r = item->NCObject()->ObjectRect;
+        ASSERT_FALSE(r.IsEmpty());
+        const TPoint probe{r.Left + 4, r.Top + r.Height() / 2};
+        if (c.Style != zkncToolButton) {
+            EXPECT_EQ(FramePixel(probe) != Caption(), c.FaceWhenNormal);
+        }
+        NCMouse(WM_NCMOUSEMOVE, Center(r));
+        PumpMessages();
+        EXPECT_TRUE(item->NCObject()->MouseIn());
+        EXPECT_EQ(FramePixel(probe) != Caption(), c.FaceWhenHot);
+    }
+}
+
+TEST_F(FormStyleHook, TabClickSelectsAndInactiveTabsCanHideTheirFace) {
+    MakeForm(600, 300);
+    auto* t0 = Styled->Tabs()->Add();
+    t0->SetCaption(L"First");
+    auto* t1 = Styled->Tabs()->Add();
+    t1->SetCaption(L"Second");
+    int changed = 0, clicked = 0;
+    TObject* sender = nullptr;
+    Styled->OnTabChanged = [&](TObject* S) {
+        ++changed;
+        sender = S;
+    };
+    t1->OnClick = [&](TObject*) { ++clicked; };
+    Styled->SetShowInactiveTab(false);
+    ShowForm();
+    const TRect r0 = t0->NCObject()->ObjectRect, r1 = t1->NCObject()->ObjectRect;
+    ASSERT_FALSE(r1.IsEmpty());
+    // The tab face's border: the active tab has its face, an inactive one shows the caption.
+    const int mid = r0.Top + r0.Height() / 2;
+    EXPECT_NE(FramePixel({r0.Left, mid}), Caption());
+    EXPECT_EQ(FramePixel({r1.Left, mid}), Caption());
+
+    Click(Center(r1));
+    PumpMessages();
+    EXPECT_EQ(Styled->TabIndex(), 1);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(clicked, 1);
+    EXPECT_EQ(sender, t1);
+    Click(Center(r1)); // already active: no change event
+    EXPECT_EQ(changed, 1);
+    NCMouse(WM_NCMOUSEMOVE, {450, 15});
+    PumpMessages();
+    EXPECT_EQ(FramePixel({r0.Left, mid}), Caption());
+    EXPECT_NE(FramePixel({r1.Left, mid}), Caption());
+}
+
+TEST_F(FormStyleHook, GroupButtonsLatchAndAllowAllUpReleases) {
+    MakeForm(600, 300);
+    auto* a = Styled->Buttons()->Add();
+    a->SetGroupIndex(1);
+    a->SetAllowAllUp(true);
+    a->SetWidth(40);
+    auto* b = Styled->Buttons()->Add();
+    b->SetGroupIndex(1);
+    b->SetWidth(40);
+    int downs = 0, clicks = 0;
+    b->OnMouseDown = [&](TObject*, int, int, int) { ++downs; };
+    b->OnClick = [&](TObject*) { ++clicks; };
+    ShowForm();
+    Click(Center(a->NCObject()->ObjectRect));
+    EXPECT_TRUE(a->Down());
+    Click(Center(a->NCObject()->ObjectRect)); // AllowAllUp: a second click releases
+    EXPECT_FALSE(a->Down());
+    Click(Center(b->NCObject()->ObjectRect));
+    EXPECT_TRUE(b->Down());
+    EXPECT_EQ(clicks, 1);
+    Click(Center(b->NCObject()->ObjectRect)); // no AllowAllUp: stays down, still told
+    EXPECT_TRUE(b->Down());
+    EXPECT_EQ(downs, 2);
+}
+
+TEST_F(FormStyleHook, SplitButtonDropsDownOnlyFromItsArrow) {
+    MakeForm(600, 300);
+    auto* item = Styled->Buttons()->Add();
+    item->SetCaption(L"Split");
+    item->SetSplitButton(true);
+    item->SetCustomDropDown(true);
+    int drops = 0, clicks = 0;
+    TPoint anchor;
+    item->OnDropDown = [&](TObject*, int, int X, int Y) {
+        ++drops;
+        anchor = {X, Y};
+    };
+    item->OnClick = [&](TObject*) { ++clicks; };
+    ShowForm();
+    const TRect r = item->NCObject()->ObjectRect;
+    ASSERT_GT(r.Width(), 17);
+    NCMouse(WM_NCMOUSEMOVE, {r.Left + 4, r.Top + 4});
+    NCMouse(WM_NCLBUTTONDOWN, {r.Left + 4, r.Top + 4});
+    EXPECT_EQ(drops, 0);
+    EXPECT_EQ(clicks, 0);
+    NCMouse(WM_NCLBUTTONUP, {r.Left + 4, r.Top + 4});
+    EXPECT_EQ(clicks, 1); // the main part clicks on release
+    Click({r.Right - 5, r.Top + 4});
+    EXPECT_EQ(drops, 1);
+    EXPECT_EQ(clicks, 1); // releasing the arrow that dropped it down is no click
+    EXPECT_EQ(anchor, ScreenPoint({r.Left, r.Bottom}));
+    EXPECT_TRUE(item->NCObject()->DroppedDown());
+}
+
+} // namespace

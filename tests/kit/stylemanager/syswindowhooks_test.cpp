@@ -1,0 +1,209 @@
+#include "kit/stylemanager/syswindowhooks.h"
+#include <commctrl.h>
+#include <cstdlib>
+#include "kit/stylemanager/stylemanager.h"
+#include "tests/support/fakestyle.h"
+#include "tests/support/testsupport.h"
+#include "vcl/graphics/gdiguards.h"
+#include "vcl/graphics/windowguards.h"
+
+using namespace zk;
+using namespace zktest;
+
+namespace {
+
+int Distance(TColor A, TColor B) {
+    int d = 0;
+    for (int s : {0, 8, 16})
+        d = std::max(d, std::abs(static_cast<int>((A >> s) & 0xFF) - static_cast<int>((B >> s) & 0xFF)));
+    return d;
+}
+
+int CountNear(TBitmap* Bmp, const TRect& R, TColor Color, int Tolerance = 40) {
+    int n = 0;
+    for (int y = std::max(R.Top, 0); y < std::min(R.Bottom, Bmp->Height()); ++y)
+        for (int x = std::max(R.Left, 0); x < std::min(R.Right, Bmp->Width()); ++x)
+            if (Distance(PixelAt(Bmp, x, y), Color) <= Tolerance)
+                ++n;
+    return n;
+}
+
+// What the screen shows of a window's client area.
+std::unique_ptr<TBitmap> CaptureClientArea(HWND Wnd) {
+    RECT r{};
+    GetClientRect(Wnd, &r);
+    auto bmp = std::make_unique<TBitmap>(r.right, r.bottom);
+    TWindowDC dc(Wnd);
+    BitBlt(bmp->Canvas()->Handle(), 0, 0, bmp->Width(), bmp->Height(), dc, 0, 0, SRCCOPY);
+    return bmp;
+}
+
+std::unique_ptr<TBitmap> CaptureWindow(HWND Wnd) {
+    RECT r{};
+    GetWindowRect(Wnd, &r);
+    auto bmp = std::make_unique<TBitmap>(r.right - r.left, r.bottom - r.top);
+    TWholeWindowDC dc(Wnd);
+    BitBlt(bmp->Canvas()->Handle(), 0, 0, bmp->Width(), bmp->Height(), dc, 0, 0, SRCCOPY);
+    return bmp;
+}
+
+// A style whose tooltip element defines only the colours a test gives it.
+class TTooltipStyle : public TFakeStyle {
+  public:
+    TTooltipStyle() : TFakeStyle(L"Tooltip test") {}
+    bool GetElementColor(const TThemedElementDetails& Details, TElementColor ElementColor,
+                         TColor& Color) override {
+        if (Details.Element != teToolTip)
+            return TFakeStyle::GetElementColor(Details, ElementColor, Color);
+        auto it = Colors.find(ElementColor);
+        if (it == Colors.end())
+            return false;
+        Color = it->second;
+        return true;
+    }
+    std::map<TElementColor, TColor> Colors;
+};
+
+struct TTooltipStyleScope {
+    TTooltipStyle* Style;
+    TTooltipStyleScope() {
+        auto style = std::make_unique<TTooltipStyle>();
+        Style = style.get();
+        TStyleManager::RegisterStyle(std::move(style));
+        TStyleManager::TrySetStyle(L"Tooltip test");
+    }
+    ~TTooltipStyleScope() {
+        TStyleManager::TrySetStyle(L"Windows");
+        TStyleManager::UnRegisterStyle(L"Tooltip test");
+    }
+};
+
+} // namespace
+
+TEST(TzkSysTooltipsStyleHook, StyleColoursReplaceOnlyTheDefaultsTheyDefine) {
+    TTooltipStyleScope scope;
+    TzkTooltipColors defaults = GetTooltipColors(TStyleManager::SystemStyle());
+    EXPECT_EQ(defaults.Border, static_cast<TColor>(0x767676));
+    EXPECT_EQ(defaults.Gradient2, static_cast<TColor>(0xEFE4E3));
+    scope.Style->Colors[ecGradientColor1] = clRed;
+    TzkTooltipColors colors = GetTooltipColors(scope.Style);
+    EXPECT_EQ(colors.Gradient1, clRed);
+    EXPECT_EQ(colors.Gradient2, static_cast<TColor>(0xEFE4E3));
+    EXPECT_EQ(colors.Border, static_cast<TColor>(0x767676));
+    EXPECT_EQ(colors.Text, static_cast<TColor>(0x575757));
+    scope.Style->Colors[ecGradientColor1] = clNone;
+    EXPECT_EQ(GetTooltipColors(scope.Style).Gradient1, static_cast<TColor>(0xFFFFFF));
+}
+
+TEST(TzkSysTooltipsStyleHook, PaintsAShownTooltipInTheStyle) {
+    THostForm host(300, 200);
+    host.Show();
+    TTooltipStyleScope scope;
+    const TColor border = RGBColor(200, 0, 0), top = RGBColor(0, 0, 200), bottom = RGBColor(0, 0, 200),
+                 text = RGBColor(255, 255, 0);
+    scope.Style->Colors = {
+        {ecBorderColor, border}, {ecGradientColor1, top}, {ecGradientColor2, bottom}, {ecTextColor, text}};
+    HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX, 0, 0, 0, 0,
+                               host->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(tip);
+    EXPECT_NE(dynamic_cast<TzkSysTooltipsStyleHook*>(TStyleEngine::SysHookOf(tip)), nullptr);
+    TTTOOLINFOW tool{sizeof(tool)};
+    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    tool.hwnd = host->Handle();
+    tool.uId = 1;
+    wchar_t caption[] = L"A tooltip in the style";
+    tool.lpszText = caption;
+    SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tip, TTM_TRACKPOSITION, 0, MAKELPARAM(60, 60));
+    SendMessageW(tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    UpdateWindow(tip);
+    PumpMessages();
+    // The hook paints the client area (the frame around it stays the system's).
+    auto bmp = CaptureClientArea(tip);
+    ASSERT_GT(bmp->Width(), 10);
+    int w = bmp->Width(), h = bmp->Height();
+    EXPECT_LE(Distance(PixelAt(bmp.get(), w / 2, 0), border), 8);
+    EXPECT_LE(Distance(PixelAt(bmp.get(), 0, h / 2), border), 8);
+    EXPECT_LE(Distance(PixelAt(bmp.get(), 2, 2), top), 8);
+    EXPECT_GT(CountNear(bmp.get(), TRect(0, 0, w, h), text), 10);
+    DestroyWindow(tip);
+}
+
+TEST(TzkSysStaticStyleHook, ClassifiesStaticStyles) {
+    struct TCase {
+        DWORD Style;
+        bool Text, FrameOrLine;
+    } cases[] = {
+        {SS_LEFT, true, false},
+        {SS_CENTER, true, false},
+        {SS_RIGHT, true, false},
+        {SS_SIMPLE, false, false},
+        {SS_ETCHEDHORZ, true, true},
+        {SS_ETCHEDVERT, true, true},
+        {SS_ETCHEDFRAME, true, true},
+        {SS_BLACKRECT, true, false},
+        {SS_GRAYFRAME, false, false},
+        {SS_LEFT | SS_SUNKEN, true, true},
+        {SS_LEFT | SS_REALSIZEIMAGE, false, false},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(TzkSysStaticStyleHook::IsTextStyle(c.Style), c.Text) << std::hex << c.Style;
+        EXPECT_EQ(TzkSysStaticStyleHook::IsFrameOrLineStyle(c.Style), c.FrameOrLine) << std::hex << c.Style;
+    }
+    EXPECT_FALSE(TzkSysStaticStyleHook::Applies(SS_ICON));
+    EXPECT_FALSE(TzkSysStaticStyleHook::Applies(SS_BITMAP));
+    EXPECT_TRUE(TzkSysStaticStyleHook::Applies(SS_LEFT));
+    struct TFormat {
+        DWORD Style;
+        UINT Expected;
+    } formats[] = {
+        {SS_LEFT, DT_HIDEPREFIX | DT_LEFT | DT_WORDBREAK | DT_EDITCONTROL},
+        {SS_CENTER | SS_NOPREFIX, DT_HIDEPREFIX | DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX},
+        {SS_RIGHT | SS_ENDELLIPSIS, DT_HIDEPREFIX | DT_RIGHT | DT_END_ELLIPSIS},
+        {SS_LEFT | SS_PATHELLIPSIS, DT_HIDEPREFIX | DT_LEFT | DT_PATH_ELLIPSIS},
+        {SS_LEFT | SS_WORDELLIPSIS, DT_HIDEPREFIX | DT_LEFT | DT_WORD_ELLIPSIS},
+    };
+    for (const TFormat& f : formats)
+        EXPECT_EQ(TzkSysStaticStyleHook::TextFormatOf(f.Style), f.Expected) << std::hex << f.Style;
+}
+
+TEST(TzkSysStaticStyleHook, PaintsTextStaticsInTheStyleAndFollowsEnable) {
+    THostForm host(300, 200);
+    host.Show();
+    TFakeStyleGuard style(L"Statics");
+    const TColor window = RGBColor(30, 30, 90), text = RGBColor(255, 255, 0), grey = RGBColor(0, 200, 200);
+    style->StyleColors[scWindow] = window;
+    style->SystemColors[clBtnText] = text;
+    style->FontColors[sfWindowTextDisabled] = grey;
+    HWND label = CreateWindowExW(0, L"Static", L"Styled static text", WS_CHILD | WS_VISIBLE | SS_LEFT, 10, 10,
+                                 200, 24, host->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(dynamic_cast<TzkSysStaticStyleHook*>(TStyleEngine::SysHookOf(label)), nullptr);
+    InvalidateRect(label, nullptr, TRUE);
+    PumpMessages();
+    auto bmp = CaptureWindow(label);
+    EXPECT_LE(Distance(PixelAt(bmp.get(), 195, 20), window), 8);
+    EXPECT_GT(CountNear(bmp.get(), TRect(0, 0, 200, 24), text), 10);
+    EnableWindow(label, FALSE);
+    PumpMessages();
+    bmp = CaptureWindow(label);
+    EXPECT_EQ(CountNear(bmp.get(), TRect(0, 0, 200, 24), text, 8), 0);
+    EXPECT_GT(CountNear(bmp.get(), TRect(0, 0, 200, 24), grey), 10);
+    DestroyWindow(label);
+}
+
+TEST(TzkStyleManagerUnit, ShutDownGivesTheWindowClassesBack) {
+    TFakeStyleGuard style(L"Registration");
+    THostForm host(100, 100);
+    auto make = [&] {
+        return CreateWindowExW(0, L"Static", L"x", WS_CHILD | SS_LEFT, 0, 0, 50, 20, host->Handle(), nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    };
+    HWND before = make();
+    EXPECT_NE(TStyleEngine::SysHookOf(before), nullptr);
+    DoneStyleManager();
+    HWND after = make();
+    EXPECT_EQ(TStyleEngine::SysHookOf(after), nullptr);
+    InitStyleManager();
+    HWND again = make();
+    EXPECT_NE(dynamic_cast<TzkSysStaticStyleHook*>(TStyleEngine::SysHookOf(again)), nullptr);
+}

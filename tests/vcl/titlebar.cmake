@@ -1,0 +1,1 @@
+zk_add_test_suite(titlebar_tests vcl/titlebar_test.cpp)

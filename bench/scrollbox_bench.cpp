@@ -2,10 +2,12 @@
 // control paints, and the time of one scroll with the box's full redraw against the library's
 // own scrolling of the same box (children moved, the uncovered parts painted as they come).
 #include <windows.h>
+#include <chrono>
 #include "bench/benchmark.h"
 #include "kit/controls/scrollbox.h"
 #include "kit/kit.h"
 #include "tests/support/testsupport.h"
+#include "vcl/graphics/windowguards.h"
 
 using namespace zk;
 using namespace zkbench;
@@ -81,11 +83,47 @@ void ScrollByOneLine() {
     Report("scrollbox_line_full_vs_library", times[0] / times[1], "ratio");
 }
 
+// Where the full redraw's time goes: the same steps as the box takes, timed one by one.
+void FullRedrawPieces() {
+    TScrollRig rig;
+    rig.Box->SetFullUpdate(false); // the steps are taken here, one at a time
+    HWND box = rig.Box->Handle();
+    using clock = std::chrono::steady_clock;
+    auto ms = [](clock::time_point from) {
+        return std::chrono::duration<double, std::milli>(clock::now() - from).count();
+    };
+    const int runs = 40;
+    double moved = 0, redraw = 0, frame = 0, captures = 0;
+    for (int i = 0; i < runs; ++i) {
+        for (auto* c : rig.Controls)
+            c->ResetCounts();
+        auto t = clock::now();
+        {
+            TRedrawOffGuard off(box);
+            SendMessageW(box, WM_VSCROLL, i % 2 == 0 ? SB_LINEDOWN : SB_LINEUP, 0);
+        }
+        moved += ms(t);
+        t = clock::now();
+        RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        redraw += ms(t);
+        t = clock::now();
+        rig.Box->Perform(WM_NCPAINT, 0, 0);
+        frame += ms(t);
+        for (auto* c : rig.Controls)
+            captures += c->CaptureCount;
+    }
+    Report("scrollbox_line_piece_move_redraw_off", moved / runs, "ms");
+    Report("scrollbox_line_piece_redraw_all", redraw / runs, "ms");
+    Report("scrollbox_line_piece_frame", frame / runs, "ms");
+    Report("scrollbox_line_piece_captures_per_control", captures / runs / rig.VisibleCount(), "captures");
+}
+
 } // namespace
 
 int main() {
     TzkKit kit;
     TApplication application;
     ScrollByOneLine();
+    FullRedrawPieces();
     return 0;
 }

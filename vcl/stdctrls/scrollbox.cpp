@@ -270,8 +270,23 @@ void TScrollingWinControl::Dispatch(TMessage& Message) {
         TWinControl::Dispatch(Message);
         UpdateScrollBars();
         return;
+    case CM_GESTURE:
+        Message.Result = Pan(*reinterpret_cast<const TGestureEventInfo*>(Message.LParam));
+        return;
     }
     TWinControl::Dispatch(Message);
+}
+
+LRESULT TScrollingWinControl::Pan(const TGestureEventInfo& Info) {
+    if (Info.GestureID != GID_PAN)
+        return 0;
+    if (!(Info.Flags & GF_BEGIN)) {
+        // The content follows the finger: moving it up scrolls down.
+        FHorzScrollBar.SetPosition(FHorzScrollBar.FPosition - (Info.Location.x - FPanFrom.x));
+        FVertScrollBar.SetPosition(FVertScrollBar.FPosition - (Info.Location.y - FPanFrom.y));
+    }
+    FPanFrom = Info.Location;
+    return 1;
 }
 
 // ---------------------------------------------------------------- TScrollBox

@@ -93,12 +93,15 @@ class TScrollingWinControl : public TWinControl {
     void CalcAutoRange();
     void ApplyScrollBar(TControlScrollBar& Bar);
     void ScrollBarPositionChanged(TControlScrollBar& Bar, int OldPosition);
+    // A pan gesture moves the content with the finger; LRESULT 1 when it was taken.
+    LRESULT Pan(const TGestureEventInfo& Info);
 
     TControlScrollBar FHorzScrollBar;
     TControlScrollBar FVertScrollBar;
     bool FAutoScroll = true;
     int FAutoRangeCount = 0;
     bool FUpdatingScrollBars = false;
+    POINT FPanFrom{0, 0}; // the pan's last location (screen)
 };
 
 class TScrollBox : public TScrollingWinControl {

@@ -73,13 +73,22 @@ void TzkScrollBarWindow::Place(const TRect& Area, bool Show) {
     UINT flags = common | SWP_SHOWWINDOW;
     if (GetWindowLongW(FHandle, GWL_STYLE) & WS_CHILD) {
         ScreenToClient(GetParent(FHandle), &at);
-        // Just above the control, so that other siblings keep their order over both.
+        // Just above the control (or the other bar's window), so that other siblings keep their
+        // order over both.
         after = GetWindow(control, GW_HWNDPREV);
+        if (HWND other = FHook->BarWindow(FBar == SB_VERT ? SB_HORZ : SB_VERT); other && after == other)
+            after = GetWindow(other, GW_HWNDPREV);
         if (after == FHandle)
             flags |= SWP_NOZORDER;
         else if (!after)
             after = HWND_TOP;
     }
+    // Already there: nothing to move, nothing to repaint.
+    RECT now{};
+    GetWindowRect(FHandle, &now);
+    if (Area == FArea && (flags & SWP_NOZORDER) && IsWindowVisible(FHandle) &&
+        now.left == wr.left + Area.Left && now.top == wr.top + Area.Top)
+        return;
     // A new size shows other parts of the frame: paint it whole.
     if (Area.Width() != FArea.Width() || Area.Height() != FArea.Height())
         flags |= SWP_NOCOPYBITS;
@@ -237,8 +246,6 @@ void TzkScrollingStyleHook::AfterMessage(TMessage& Message) {
     case WM_WINDOWPOSCHANGED: // moves, sizes, shows, hides, and bars shown or hidden (frame changes)
     case WM_SHOWWINDOW:
     case WM_STYLECHANGED:
-    case WM_HSCROLL:
-    case WM_VSCROLL:
     case CM_VISIBLECHANGED:
         UpdateBarWindows();
         return;

@@ -184,6 +184,10 @@ TEST_F(TBarWindowFixture, TheWindowsFollowTheBoxAndItsBars) {
     TRect corner = hook->Layout(SB_VERT).Bar;
     corner.Bottom = hook->Layout(SB_HORZ).Bar.Bottom;
     EXPECT_EQ(PlaceOf(vert), corner);
+    // Both lie just above the box, whichever comes first.
+    HWND above = GetWindow(Box->Handle(), GW_HWNDPREV);
+    HWND aboveThat = GetWindow(above, GW_HWNDPREV);
+    EXPECT_TRUE((above == vert && aboveThat == horz) || (above == horz && aboveThat == vert));
 
     Box->SetVisible(false);
     PumpMessages();

@@ -152,6 +152,7 @@ void TzkScrollingStyleHook::UpdateBarWindows() {
     HWND h = Handle();
     if (!h)
         return;
+    FBarWindowsPlaced = true;
     const bool show = Control()->Visible() && !Control()->ComponentState().Contains(csDestroying);
     for (int bar : {SB_HORZ, SB_VERT}) {
         auto& window = FBarWindows[bar == SB_VERT ? 1 : 0];
@@ -251,7 +252,7 @@ void TzkScrollingStyleHook::AfterMessage(TMessage& Message) {
         return;
     }
     // The first message the hook sees places the windows.
-    if (!FBarWindows[0] && !FBarWindows[1] && Message.Msg != WM_NCDESTROY && Message.Msg != WM_DESTROY)
+    if (!FBarWindowsPlaced && Message.Msg != WM_NCDESTROY && Message.Msg != WM_DESTROY)
         UpdateBarWindows();
 }
 

@@ -71,6 +71,7 @@ class TzkScrollingStyleHook : public TScrollingStyleHook {
     std::unique_ptr<TBitmap> RenderFrame();
     std::unique_ptr<TzkScrollBarWindow> FBarWindows[2];
     bool FMouseInScrollBars = false;
+    bool FBarWindowsPlaced = false; // placed once since the hook came
 };
 
 class TzkScrollBoxStyleHook : public TzkScrollingStyleHook {

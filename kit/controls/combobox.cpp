@@ -1,16 +1,10 @@
 #include "kit/controls/combobox.h"
+#include "kit/controls/controlhelpers.h"
 #include "kit/controls/customcontrol.h"
 
 namespace zk {
 
 namespace {
-
-// A canvas on a foreign DC for the time of one scope.
-class TDCCanvas : public TCanvas {
-  public:
-    explicit TDCCanvas(HDC DC) { SetHandle(DC); }
-    ~TDCCanvas() override { SetHandle(nullptr); }
-};
 
 bool IsEditStyle(TComboBoxStyle Style) {
     return Style == csDropDown || Style == csSimple;
@@ -84,19 +78,11 @@ void TzkCustomComboBox::ChangeScale(int M, int D, bool isDpiChange) {
 }
 
 void TzkCustomComboBox::SetFluentUIOpaque(bool Value) {
-    if (Value == FFluentUIOpaque)
-        return;
-    FFluentUIOpaque = Value;
-    TComponentState state = ComponentState();
-    if (state.Contains(csDesigning) || state.Contains(csLoading) || state.Contains(csDestroying))
-        return;
-    if (IsWindows10OrLater() && WindowsBuildNumber >= 17134)
-        RecreateWnd();
+    SetFluentOpaque(this, FFluentUIOpaque, Value);
 }
 
 bool TzkCustomComboBox::IsFluentOpaqueActive() const {
-    return !ComponentState().Contains(csDesigning) && FFluentUIOpaque && IsWindows10OrLater() &&
-           WindowsBuildNumber >= 17134;
+    return FluentOpaqueActive(this, FFluentUIOpaque);
 }
 
 void TzkCustomComboBox::CreateParams(TCreateParams& Params) {
@@ -346,13 +332,9 @@ void TzkCustomComboBox::WMPaint(TMessage& Message) {
         (ControlState().Contains(csGlassPaint) || (CanUseDwmBufferedPaint() && IsDwmCompositionActive())) &&
         sysapi::BeginBufferedPaint && sysapi::EndBufferedPaint;
     if (buffered) {
-        RECT client{0, 0, Width(), Height()};
-        HDC bufferDC = nullptr;
-        if (HPAINTBUFFER pb = sysapi::BeginBufferedPaint(dc, &client, BPBF_TOPDOWNDIB, nullptr, &bufferDC)) {
-            PaintFace(bufferDC);
-            if (sysapi::BufferedPaintSetAlpha)
-                sysapi::BufferedPaintSetAlpha(pb, &client, 255);
-            sysapi::EndBufferedPaint(pb, TRUE);
+        TOpaqueBufferedPaint buffer(dc, RECT{0, 0, Width(), Height()});
+        if (buffer.DC()) {
+            PaintFace(buffer.DC());
             Message.Result = 0;
             return;
         }

@@ -1,26 +1,9 @@
 #include "kit/controls/customcontrol.h"
 #include <optional>
+#include "kit/controls/controlhelpers.h"
 #include "kit/drawutils/storedbackground.h"
 
 namespace zk {
-
-namespace {
-
-// Sets a flag for the lifetime of the scope and puts the old value back on every path (a nested
-// message must not clear the flag of the one it is nested in).
-class TFlagScope {
-  public:
-    explicit TFlagScope(bool& Flag) : FFlag(Flag), FOld(Flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = FOld; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-  private:
-    bool& FFlag;
-    bool FOld;
-};
-
-} // namespace
 
 TzkCustomControl::TzkCustomControl(TComponent* AOwner) : TCustomControl(AOwner) {}
 
@@ -190,19 +173,11 @@ void TzkCustomControl::SetBlurBackgroundAmount(int Value) {
 }
 
 bool TzkCustomControl::IsFluentOpaqueActive() const {
-    return !ComponentState().Contains(csDesigning) && FFluentUIOpaque && IsWindows10OrLater() &&
-           WindowsBuildNumber >= 17134;
+    return FluentOpaqueActive(this, FFluentUIOpaque);
 }
 
 void TzkCustomControl::SetFluentUIOpaque(bool Value) {
-    if (Value == FFluentUIOpaque)
-        return;
-    FFluentUIOpaque = Value;
-    TComponentState state = ComponentState();
-    if (state.Contains(csDesigning) || state.Contains(csLoading) || state.Contains(csDestroying))
-        return;
-    if (IsWindows10OrLater() && WindowsBuildNumber >= 17134)
-        RecreateWnd();
+    SetFluentOpaque(this, FFluentUIOpaque, Value);
 }
 
 void TzkCustomControl::CreateParams(TCreateParams& Params) {
@@ -267,28 +242,13 @@ void TzkCustomControl::WMEraseBkgnd(TMessage& Message) {
 }
 
 void TzkCustomControl::PaintBuffered(TMessage& Message) {
-    PAINTSTRUCT ps{};
-    HDC dc = BeginPaint(Handle(), &ps);
-    struct TEnd {
-        HWND Wnd;
-        PAINTSTRUCT* PS;
-        ~TEnd() { EndPaint(Wnd, PS); }
-    } end{Handle(), &ps};
-    HDC bufferDC = nullptr;
-    HPAINTBUFFER buffer = sysapi::BeginBufferedPaint(dc, &ps.rcPaint, BPBF_TOPDOWNDIB, nullptr, &bufferDC);
-    if (!buffer)
+    TPaintGuard paint(Handle());
+    TOpaqueBufferedPaint buffer(paint.DC(), paint.PS().rcPaint);
+    if (!buffer.DC())
         return; // nothing is painted; the window paint still ends
-    {
-        TCanvas canvas;
-        canvas.SetHandle(bufferDC);
-        DrawBackground(&canvas);
-        DrawControl(&canvas, GetCtrlState());
-        canvas.SetHandle(nullptr);
-    }
-    if (sysapi::BufferedPaintSetAlpha)
-        sysapi::BufferedPaintSetAlpha(buffer, &ps.rcPaint, 255);
-    if (sysapi::EndBufferedPaint)
-        sysapi::EndBufferedPaint(buffer, TRUE);
+    TDCCanvas canvas(buffer.DC());
+    DrawBackground(&canvas);
+    DrawControl(&canvas, GetCtrlState());
 }
 
 void TzkCustomControl::WMPaint(TMessage& Message) {

@@ -1,5 +1,6 @@
 #include "kit/controls/memo.h"
 #include <algorithm>
+#include "kit/controls/controlhelpers.h"
 #include "kit/controls/customcontrol.h"
 #include "kit/drawutils/storedbackground.h"
 #include "vcl/graphics/gdiguards.h"
@@ -16,11 +17,12 @@ UINT RepaintMessage() {
     return message;
 }
 
-class TDCCanvas : public TCanvas {
-  public:
-    explicit TDCCanvas(HDC DC) { SetHandle(DC); }
-    ~TDCCanvas() override { SetHandle(nullptr); }
-};
+// Posted by a colour request of a memo on a title bar panel: the native control has just drawn
+// there without alpha, so the memo paints itself again, opaque, once the drawing is done.
+UINT TitleBarRepaintMessage() {
+    static const UINT message = RegisterWindowMessageW(L"ZelkovaMemoTitleBarRepaint");
+    return message;
+}
 
 // Hides the caret for the scope (a caret drawn into the screen must not be copied over).
 class THiddenCaret {
@@ -38,18 +40,6 @@ class THiddenCaret {
     bool FHidden;
 };
 
-class TFlagOn {
-  public:
-    explicit TFlagOn(bool& Flag) : FFlag(Flag), FOld(Flag) { FFlag = true; }
-    ~TFlagOn() { FFlag = FOld; }
-    TFlagOn(const TFlagOn&) = delete;
-    TFlagOn& operator=(const TFlagOn&) = delete;
-
-  private:
-    bool& FFlag;
-    bool FOld;
-};
-
 bool Has(TzkCustomImageCollection* Collection, int Index) {
     return Collection && Collection->IsIndexAvailable(Index);
 }
@@ -63,8 +53,7 @@ TzkMemo::~TzkMemo() {
 }
 
 bool TzkMemo::IsFluentOpaqueActive() const {
-    return !ComponentState().Contains(csDesigning) && FFluentUIOpaque && IsWindows10OrLater() &&
-           WindowsBuildNumber >= 17134;
+    return FluentOpaqueActive(this, FFluentUIOpaque);
 }
 
 // ---------------------------------------------------------------- properties
@@ -139,24 +128,13 @@ void TzkMemo::SetUseFontColorToStyleColor(bool Value) {
 }
 
 void TzkMemo::SetFluentUIOpaque(bool Value) {
-    if (Value == FFluentUIOpaque)
-        return;
-    FFluentUIOpaque = Value;
-    TComponentState state = ComponentState();
-    if (state.Contains(csDesigning) || state.Contains(csLoading) || state.Contains(csDestroying))
-        return;
-    if (IsWindows10OrLater() && WindowsBuildNumber >= 17134)
-        RecreateWnd();
+    SetFluentOpaque(this, FFluentUIOpaque, Value);
 }
 
 void TzkMemo::Notification(TComponent* AComponent, TOperation Operation) {
     TMemo::Notification(AComponent, Operation);
-    if (Operation != opRemove)
-        return;
-    if (AComponent == FWallpapers)
-        FWallpapers = nullptr;
-    if (AComponent == FCustomImages)
-        FCustomImages = nullptr;
+    if (Operation == opRemove)
+        ForgetRemovedCollections(AComponent, FWallpapers, FCustomImages);
 }
 
 // ---------------------------------------------------------------- window
@@ -335,7 +313,7 @@ void TzkMemo::PaintTo(HDC Target) {
     const TRect client = ClientRect();
     if (client.IsEmpty())
         return;
-    TFlagOn drawing(FStopDraw);
+    TFlagScope drawing(FStopDraw);
     TMemoryDC memory(Target);
     TBitmapHandle bitmap(CreateCompatibleBitmap(Target, client.Width() + 1, client.Height() + 1));
     TSelectGuard select(memory, bitmap.Get());
@@ -347,21 +325,35 @@ void TzkMemo::PaintTo(HDC Target) {
     BitBlt(Target, 0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
 }
 
-void TzkMemo::FullRepaint() {
+void TzkMemo::RepaintWindow(bool Opaque) {
     if (!HandleAllocated() || FStopDraw)
         return;
     HWND h = Handle();
     THiddenCaret caret(h);
     TWindowDC dc(h);
-    PaintTo(dc);
+    if (Opaque) {
+        TOpaqueBufferedPaint buffer(dc, RECT(ClientRect()));
+        PaintTo(buffer.DC() ? buffer.DC() : dc.Get());
+    } else {
+        PaintTo(dc);
+    }
     // What the native control had pending is now on the screen.
     ValidateRect(h, nullptr);
+}
+
+void TzkMemo::FullRepaint() {
+    RepaintWindow(false);
 }
 
 // ---------------------------------------------------------------- messages
 
 void TzkMemo::WndProc(TMessage& Message) {
     const UINT msg = Message.Msg;
+    if (msg == TitleBarRepaintMessage()) {
+        FTitleBarRepaintPosted = false;
+        RepaintWindow(true);
+        return;
+    }
     if (msg == RepaintMessage()) {
         FRepaintPosted = false;
         if (FStopRedraw) {
@@ -385,7 +377,7 @@ void TzkMemo::WndProc(TMessage& Message) {
             return;
         }
         {
-            TFlagOn inPaint(FInPaint);
+            TFlagScope inPaint(FInPaint);
             TPaintGuard paint(Handle());
             THiddenCaret caret(Handle());
             PaintTo(paint.DC());
@@ -395,6 +387,10 @@ void TzkMemo::WndProc(TMessage& Message) {
     case CN_CTLCOLOREDIT:
     case CN_CTLCOLORSTATIC:
         Message.Result = TextColors(Message.DC());
+        // Not for the requests of the memo's own repaint, which would post it again and again.
+        if (!FStopDraw && !FTitleBarRepaintPosted && IsTitleBarPanelChild(this) &&
+            PostMessageW(Handle(), TitleBarRepaintMessage(), 0, 0))
+            FTitleBarRepaintPosted = true;
         return;
     case WM_MOUSEWHEEL:
         // One line per message, whatever the delta.
@@ -463,7 +459,7 @@ void TzkMemo::WndProc(TMessage& Message) {
         if (FStopRedraw)
             SetRedraw(true);
         {
-            TFlagOn sizing(FSizeChanging);
+            TFlagScope sizing(FSizeChanging);
             TMemo::WndProc(Message);
         }
         FStopGetParentBG = false;

@@ -69,6 +69,9 @@ class TzkMemo : public TMemo {
     bool ShowsPrompt();
     // Paints background and text into a memory bitmap and copies it to Target once.
     void PaintTo(HDC Target);
+    // Paints the whole memo on its window now; Opaque (on a title bar panel) goes through a buffered
+    // paint whose alpha is made opaque.
+    void RepaintWindow(bool Opaque);
     void DrawBackground(HDC DC);
     void CaptureParentBackground();
     void DrawDisabledText(HDC DC);
@@ -94,6 +97,7 @@ class TzkMemo : public TMemo {
     bool FSizeChanging = false;
     bool FInPaint = false; // inside the memo's own WM_PAINT
     bool FRepaintPosted = false;
+    bool FTitleBarRepaintPosted = false; // a title bar panel's repaint is on its way
     int FLastSelStart = -1;
     int FLastSelLength = -1;
 };

@@ -1,5 +1,6 @@
 #include "kit/controls/scrollbox.h"
 #include <algorithm>
+#include "kit/controls/controlhelpers.h"
 #include "kit/controls/customcontrol.h"
 #include "vcl/graphics/gdiguards.h"
 #include "vcl/graphics/windowguards.h"
@@ -7,13 +8,6 @@
 namespace zk {
 
 namespace {
-
-// A canvas on a foreign DC for the time of one call.
-class TDCCanvas : public TCanvas {
-  public:
-    explicit TDCCanvas(HDC DC) { SetHandle(DC); }
-    ~TDCCanvas() override { SetHandle(nullptr); }
-};
 
 bool Has(TzkCustomImageCollection* Collection, int Index) {
     return Collection && Collection->IsIndexAvailable(Index);
@@ -39,8 +33,7 @@ bool TzkCustomScrollBox::HasCustomImage() const {
 }
 
 bool TzkCustomScrollBox::IsFluentOpaqueActive() const {
-    return !ComponentState().Contains(csDesigning) && FFluentUIOpaque && IsWindows10OrLater() &&
-           WindowsBuildNumber >= 17134;
+    return FluentOpaqueActive(this, FFluentUIOpaque);
 }
 
 // ---------------------------------------------------------------- properties
@@ -77,24 +70,13 @@ void TzkCustomScrollBox::SetCustomBackgroundImageIndex(int Value) {
 }
 
 void TzkCustomScrollBox::SetFluentUIOpaque(bool Value) {
-    if (Value == FFluentUIOpaque)
-        return;
-    FFluentUIOpaque = Value;
-    TComponentState state = ComponentState();
-    if (state.Contains(csDesigning) || state.Contains(csLoading) || state.Contains(csDestroying))
-        return;
-    if (IsWindows10OrLater() && WindowsBuildNumber >= 17134)
-        RecreateWnd();
+    SetFluentOpaque(this, FFluentUIOpaque, Value);
 }
 
 void TzkCustomScrollBox::Notification(TComponent* AComponent, TOperation Operation) {
     TScrollBox::Notification(AComponent, Operation);
-    if (Operation != opRemove)
-        return;
-    if (AComponent == FWallpapers)
-        FWallpapers = nullptr;
-    if (AComponent == FCustomImages)
-        FCustomImages = nullptr;
+    if (Operation == opRemove)
+        ForgetRemovedCollections(AComponent, FWallpapers, FCustomImages);
 }
 
 // ---------------------------------------------------------------- window
@@ -272,6 +254,7 @@ void TzkCustomScrollBox::WndProc(TMessage& Message) {
         return;
     case WM_HSCROLL:
     case WM_VSCROLL:
+    case CM_GESTURE:
         if (ScrollRedrawApplies()) {
             WithFullRedraw([&] { TScrollBox::WndProc(Message); });
             return;

@@ -144,6 +144,25 @@ int GetWindowsBuildNumber() {
     return WindowsBuildNumber;
 }
 
+bool IsFluentOpaqueSupported() {
+    return IsWindows10OrLater() && WindowsBuildNumber >= 17134;
+}
+
+TOpaqueBufferedPaint::TOpaqueBufferedPaint(HDC Target, const RECT& Rect) : FRect(Rect) {
+    if (sysapi::BeginBufferedPaint && sysapi::EndBufferedPaint)
+        FBuffer = sysapi::BeginBufferedPaint(Target, &FRect, BPBF_TOPDOWNDIB, nullptr, &FDC);
+    if (!FBuffer)
+        FDC = nullptr;
+}
+
+TOpaqueBufferedPaint::~TOpaqueBufferedPaint() {
+    if (!FBuffer)
+        return;
+    if (sysapi::BufferedPaintSetAlpha)
+        sysapi::BufferedPaintSetAlpha(FBuffer, &FRect, 255);
+    sysapi::EndBufferedPaint(FBuffer, TRUE);
+}
+
 bool IsDwmCompositionActive() {
     if (WindowsMajorVersion < 6 || !sysapi::DwmIsCompositionEnabled)
         return false;

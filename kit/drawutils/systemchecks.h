@@ -48,6 +48,23 @@ extern DwmSetWindowAttributeProc DwmSetWindowAttribute;
 extern SetWindowCompositionAttributeProc SetWindowCompositionAttribute;
 } // namespace sysapi
 
+// A buffered paint (top-down DIB) over a target DC for the scope: draw into DC(); at the end of the
+// scope the buffer's alpha is set to 255 (where the system can) and it is copied to the target.
+// DC() is null when no buffer came back (or the system has no buffered painting).
+class TOpaqueBufferedPaint {
+  public:
+    TOpaqueBufferedPaint(HDC Target, const RECT& Rect);
+    ~TOpaqueBufferedPaint();
+    TOpaqueBufferedPaint(const TOpaqueBufferedPaint&) = delete;
+    TOpaqueBufferedPaint& operator=(const TOpaqueBufferedPaint&) = delete;
+    HDC DC() const { return FDC; }
+
+  private:
+    HPAINTBUFFER FBuffer = nullptr;
+    HDC FDC = nullptr;
+    RECT FRect;
+};
+
 // Start-up and shut-down of the drawing primitives: version detection and binding. Each runs
 // once, however often it is called.
 void InitDrawUtils();
@@ -72,6 +89,9 @@ bool IsWindows10OrLater();
 bool IsWindows10();
 bool IsWindows11();
 int GetWindowsBuildNumber();
+// Windows 10 build 17134 or later: where the opaque layered-window mode for windows with a
+// translucent (Fluent) background works.
+bool IsFluentOpaqueSupported();
 bool IsDwmCompositionActive();
 bool IsTitleBarPanelChild(TWinControl* Control);
 

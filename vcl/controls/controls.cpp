@@ -1362,6 +1362,23 @@ void TWinControl::Dispatch(TMessage& Message) {
         DefaultHandler(Message);
         OnExit(this);
         return;
+    case WM_GESTURE: {
+        // Offered to the control as CM_GESTURE; one it leaves goes to the window's own handling.
+        auto gesture = reinterpret_cast<HGESTUREINFO>(Message.LParam);
+        GESTUREINFO gi{};
+        gi.cbSize = sizeof(gi);
+        if (GetGestureInfo(gesture, &gi)) {
+            TGestureEventInfo info{gi.dwID, gi.dwFlags, {gi.ptsLocation.x, gi.ptsLocation.y},
+                                   static_cast<int>(gi.ullArguments)};
+            if (Perform(CM_GESTURE, 0, reinterpret_cast<LPARAM>(&info)) != 0) {
+                CloseGestureInfoHandle(gesture);
+                Message.Result = 0;
+                return;
+            }
+        }
+        DefaultHandler(Message);
+        return;
+    }
     case CM_ENABLEDCHANGED:
         CMEnabledChanged(Message);
         return;

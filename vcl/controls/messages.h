@@ -47,6 +47,18 @@ constexpr UINT CM_DIALOGCHAR = CM_BASE + 70;
 // to every control of the form until one answers 1.
 constexpr UINT CM_DIALOGKEY = CM_BASE + 72;
 constexpr UINT CM_WANTSPECIALKEY = CM_BASE + 71;
+// A touch gesture reached the control (LParam: the TGestureEventInfo*, decoded from WM_GESTURE); a
+// non-zero result means the control took it.
+constexpr UINT CM_GESTURE = CM_BASE + 83;
+
+// A gesture as CM_GESTURE carries it. Location is in screen coordinates; Flags are the GF_* flags;
+// Distance is the gesture's own argument (the pan's finger distance, the zoom's span).
+struct TGestureEventInfo {
+    DWORD GestureID = 0; // GID_PAN, GID_ZOOM, ...
+    DWORD Flags = 0;
+    POINT Location{0, 0};
+    int Distance = 0;
+};
 
 // Notifications a parent reflects to the native child they are about (CN_ = CN_BASE + the WM_ number).
 constexpr UINT CN_BASE = 0xBC00;

@@ -52,11 +52,15 @@ bool TControlScrollBar::Assign(const TPersistent* Source) {
     return true;
 }
 
-void TControlScrollBar::ScrollMessage(int Code) {
+void TControlScrollBar::ScrollMessage(int Code, int ThumbPos) {
     HWND w = FControl->Handle();
     int bar = FKind == sbHorizontal ? SB_HORZ : SB_VERT;
     SCROLLINFO si{sizeof(si), SIF_TRACKPOS | SIF_POS};
     GetScrollInfo(w, bar, &si);
+    // The message's position is the thumb's, unless the range needs more than its 16 bits; a
+    // styled bar drags the thumb itself and only the message knows where it is.
+    if (FRange <= 0xFFFF)
+        si.nTrackPos = ThumbPos;
     switch (Code) {
     case SB_LINEUP:
         SetPosition(FPosition - FIncrement);
@@ -253,7 +257,7 @@ void TScrollingWinControl::Dispatch(TMessage& Message) {
     case WM_VSCROLL:
         if (Message.LParam == 0) { // the window's own bar (a scroll bar control's is reflected)
             (Message.Msg == WM_HSCROLL ? FHorzScrollBar : FVertScrollBar)
-                .ScrollMessage(LOWORD(Message.WParam));
+                .ScrollMessage(LOWORD(Message.WParam), HIWORD(Message.WParam));
             Message.Result = 0;
             return;
         }
@@ -266,8 +270,23 @@ void TScrollingWinControl::Dispatch(TMessage& Message) {
         TWinControl::Dispatch(Message);
         UpdateScrollBars();
         return;
+    case CM_GESTURE:
+        Message.Result = Pan(*reinterpret_cast<const TGestureEventInfo*>(Message.LParam));
+        return;
     }
     TWinControl::Dispatch(Message);
+}
+
+LRESULT TScrollingWinControl::Pan(const TGestureEventInfo& Info) {
+    if (Info.GestureID != GID_PAN)
+        return 0;
+    if (!(Info.Flags & GF_BEGIN)) {
+        // The content follows the finger: moving it up scrolls down.
+        FHorzScrollBar.SetPosition(FHorzScrollBar.FPosition - (Info.Location.x - FPanFrom.x));
+        FVertScrollBar.SetPosition(FVertScrollBar.FPosition - (Info.Location.y - FPanFrom.y));
+    }
+    FPanFrom = Info.Location;
+    return 1;
 }
 
 // ---------------------------------------------------------------- TScrollBox

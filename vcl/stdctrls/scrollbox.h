@@ -47,7 +47,8 @@ class TControlScrollBar : public TPersistent {
 
   private:
     friend class TScrollingWinControl;
-    void ScrollMessage(int Code);
+    // A scroll message's code and the 16-bit thumb position it carries.
+    void ScrollMessage(int Code, int ThumbPos);
 
     TScrollingWinControl* FControl;
     TScrollBarKind FKind;
@@ -92,12 +93,15 @@ class TScrollingWinControl : public TWinControl {
     void CalcAutoRange();
     void ApplyScrollBar(TControlScrollBar& Bar);
     void ScrollBarPositionChanged(TControlScrollBar& Bar, int OldPosition);
+    // A pan gesture moves the content with the finger; LRESULT 1 when it was taken.
+    LRESULT Pan(const TGestureEventInfo& Info);
 
     TControlScrollBar FHorzScrollBar;
     TControlScrollBar FVertScrollBar;
     bool FAutoScroll = true;
     int FAutoRangeCount = 0;
     bool FUpdatingScrollBars = false;
+    POINT FPanFrom{0, 0}; // the pan's last location (screen)
 };
 
 class TScrollBox : public TScrollingWinControl {

@@ -205,3 +205,39 @@ TEST_F(TMemoFixture, OpaqueLayeredModeNeedsWindows10Build17134) {
         delete memo;
     }
 }
+
+TEST(TzkMemoOnTitleBar, AColourRequestRepaintsTheMemoOnceAfterwards) {
+    // The native control's own drawing (here: a red fill standing for it) is followed by one
+    // opaque repaint of the whole memo, on a title bar panel only.
+    for (bool onTitleBar : {true, false}) {
+        THostForm host(300, 100);
+        auto* panel = new TTitleBarPanel(host.Form());
+        panel->SetBounds(0, 0, 300, 40);
+        panel->SetParent(host.Form());
+        host->CustomTitleBar()->SetEnabled(true);
+        auto* memo = new TzkMemo(host.Form());
+        memo->SetBorderStyle(bsNone);
+        memo->SetColor(clYellow);
+        memo->SetBounds(20, 5, 120, 30);
+        memo->SetParent(onTitleBar ? static_cast<TWinControl*>(panel) : host.Form());
+        host.Show();
+        ASSERT_EQ(IsTitleBarPanelChild(memo), onTitleBar);
+        auto scribble = [&] {
+            TWindowDC dc(memo->Handle());
+            RECT r{0, 0, memo->Width(), memo->Height()};
+            TBrushHandle red(CreateSolidBrush(clRed));
+            FillRect(dc, &r, red);
+        };
+        scribble();
+        {
+            TWindowDC dc(memo->Handle());
+            memo->Perform(CN_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.Get()), 0);
+        }
+        PumpMessages();
+        EXPECT_EQ(PixelAt(CaptureClient(memo).get(), 60, 15), onTitleBar ? clYellow : clRed) << onTitleBar;
+        // The repaint's own colour requests post nothing more: the memo stays as it is left.
+        scribble();
+        PumpMessages();
+        EXPECT_EQ(PixelAt(CaptureClient(memo).get(), 60, 15), clRed) << onTitleBar;
+    }
+}

@@ -161,6 +161,17 @@ TEST_F(TScrollBoxFixture, ScrollingRepaintsEachChildOnceAndShowsTheNewPlaces) {
     EXPECT_EQ(PixelAt(shot.get(), 100, 100), clYellow); // inside child 1: the box behind it
 }
 
+TEST_F(TScrollBoxFixture, ThumbMessagesScrollToThePositionTheyCarry) {
+    // The styled bar drags its thumb itself: only the message says where the thumb is.
+    auto children = AddColumn();
+    Host.Show();
+    SendMessageW(Box->Handle(), WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 150), 0);
+    EXPECT_EQ(Box->VertScrollBar()->Position(), 150);
+    EXPECT_EQ(children[2]->Top(), 50);
+    SendMessageW(Box->Handle(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 40), 0);
+    EXPECT_EQ(Box->VertScrollBar()->Position(), 40);
+}
+
 TEST_F(TScrollBoxFixture, ScrollByAndScrollInViewRedrawOnce) {
     auto children = AddColumn();
     Host.Show();
@@ -212,4 +223,30 @@ TEST_F(TScrollBoxFixture, UnderAStyleTheHookTakesThePanelColourOrTheBoxColour) {
     EXPECT_EQ(hook->BrushColor(), clOlive);
     // The box still paints its own background (here: the panel colour through the style).
     EXPECT_EQ(PixelAt(CaptureClient(Box).get(), 250, 90), clOlive);
+}
+
+TEST_F(TScrollBoxFixture, APanGestureScrollsWithTheFingerAndRedrawsOnce) {
+    auto children = AddColumn();
+    Host.Show();
+    auto pan = [&](DWORD Flags, int Y) {
+        TGestureEventInfo info{GID_PAN, Flags, {100, Y}, 0};
+        return Box->Perform(CM_GESTURE, 0, reinterpret_cast<LPARAM>(&info));
+    };
+    EXPECT_NE(pan(GF_BEGIN, 300), 0);
+    EXPECT_EQ(Box->VertScrollBar()->Position(), 0);
+    for (auto* c : children)
+        c->ResetCounts();
+    pan(0, 240); // the finger moves up 60 pixels: the content follows it
+    EXPECT_EQ(Box->VertScrollBar()->Position(), 60);
+    EXPECT_EQ(children[1]->Top(), 40);
+    // On view now: children 1 and 2, each painted once; 0 went out of view.
+    EXPECT_EQ(children[0]->PaintCount, 0);
+    for (int i : {1, 2})
+        EXPECT_EQ(children[i]->PaintCount, 1) << i;
+    EXPECT_EQ(PixelAt(CaptureClient(Box).get(), 11, 41), clRed); // child 1's frame in its new place
+    pan(GF_END, 250);
+    EXPECT_EQ(Box->VertScrollBar()->Position(), 50);
+
+    TGestureEventInfo zoom{GID_ZOOM, GF_BEGIN, {100, 100}, 50};
+    EXPECT_EQ(Box->Perform(CM_GESTURE, 0, reinterpret_cast<LPARAM>(&zoom)), 0); // not the box's
 }

@@ -4,3 +4,5 @@ zk_add_test_suite(statusbar_tests
   kit/controls/statusbar_test.cpp)
 zk_add_test_suite(memo_tests
   kit/controls/memo_test.cpp)
+zk_add_test_suite(scrollinghooks_tests
+  kit/controls/scrollinghooks_test.cpp)

@@ -11,7 +11,7 @@
 #include "kit/styledform/formstylehook.h"
 #include "kit/styledform/ncobjects.h"
 #include "kit/styledform/windoweffects.h"
-#include "kit/styledform/nonclientdc.h"
+#include "vcl/graphics/windowguards.h"
 #include "vcl/graphics/gdiguards.h"
 #include "vcl/themes/stylehooks.h"
 
@@ -25,9 +25,6 @@ TCustomForm* GOpenDropDownForm = nullptr;
 
 bool IsMDIChild(TCustomForm* F) {
     return F->FormStyle() == fsMDIChild;
-}
-bool IsMDIForm(TCustomForm* F) {
-    return F->FormStyle() == fsMDIForm;
 }
 
 BOOL CALLBACK CollectWindow(HWND Wnd, LPARAM List) {
@@ -938,7 +935,7 @@ void TzkStyledForm::CloseUp(bool AAcceptChanges) {
 
 void TzkStyledForm::PaintDropDownBorder() {
     HWND h = FForm->Handle();
-    TNonClientDC dc(h);
+    vcl::TWholeWindowDC dc(h);
     if (!dc.Get())
         return;
     RECT wr;
@@ -1091,15 +1088,9 @@ bool TzkStyledForm::BeforeMessage(TMessage& Message) {
         if (sc == SC_CLOSE && IsCustomStyleForForm()) {
             if (FDropDownForm)
                 return true;
-            if ((IsMDIChild(FForm) && !(h && IsZoomed(h))) || IsMDIForm(FForm)) {
-                // The form is asked first: a refusal keeps it on screen with its data.
-                bool canClose = true;
-                FForm->OnCloseQuery(FForm, canClose);
-                if (!canClose)
-                    return true;
-                if (h)
-                    ShowWindow(h, SW_HIDE);
-            }
+            // A child (or MDI) form is not hidden here ahead of its close: the close that the
+            // command leads to asks OnCloseQuery once, and only an accepted close hides it (caHide
+            // by the form, caFree through CM_RELEASE below), so a refused one stays on screen.
         }
         if (h && sc == SC_MINIMIZE && !FSizeStored && !IsZoomed(h)) {
             FFormLeft = FForm->Left(), FFormTop = FForm->Top();

@@ -248,25 +248,34 @@ TEST_F(StyledForm, ClientSizeIgnoresNegativeAndUnchangedValues) {
     EXPECT_EQ(Form->ClientWidth(), 320);
 }
 
-TEST_F(StyledForm, ClosingAChildFormAsksBeforeAnythingHidesIt) {
+TEST_F(StyledForm, TheCloseCommandAsksOnceAndHidesOnlyAnAcceptedClose) {
     TStyleGuard style(L"Sky");
     MakeForm();
     Form->SetFormStyle(fsMDIChild);
     ShowForm();
-    int asked = 0;
-    bool allow = false;
-    Form->OnCloseQuery = [&](TObject*, bool& CanClose) {
-        ++asked;
-        CanClose = allow;
+    struct TCase {
+        bool Allow;
+        TCloseAction Action;
+        bool VisibleAfter;
+    } cases[] = {
+        {false, caHide, true}, // refused: still on screen with its data
+        {true, caNone, true},  // accepted, but the form keeps itself open
+        {true, caHide, false},
     };
-    SendMessageW(Wnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    PumpMessages();
-    EXPECT_GE(asked, 1);
-    EXPECT_TRUE(IsWindowVisible(Wnd())); // refused: still on screen with its data
-    allow = true;
-    SendMessageW(Wnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    PumpMessages();
-    EXPECT_FALSE(IsWindowVisible(Wnd()));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "allow " << c.Allow << ", action " << int(c.Action));
+        int asked = 0;
+        Form->OnCloseQuery = [&](TObject*, bool& CanClose) {
+            ++asked;
+            EXPECT_TRUE(IsWindowVisible(Wnd())); // nothing hides the form before it is asked
+            CanClose = c.Allow;
+        };
+        Form->OnClose = [&](TObject*, TCloseAction& Action) { Action = c.Action; };
+        SendMessageW(Wnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        PumpMessages();
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(IsWindowVisible(Wnd()) != FALSE, c.VisibleAfter);
+    }
 }
 
 TEST_F(StyledForm, CaptionRepaintTimerIsKilledWhenItFires) {

@@ -966,6 +966,16 @@ void TzkStyledForm::FormWndProc(TMessage& Message) {
         AfterMessage(Message);
 }
 
+bool TzkStyledForm::StylesMenuCommand(UINT Command) {
+    if (!FShowStylesMenu || FStyleCount <= 0 || Command < ZK_STYLESMENU_ID ||
+        Command > ZK_STYLESMENU_ID + static_cast<UINT>(FStyleCount))
+        return false;
+    int index =
+        std::clamp(static_cast<int>(Command) - static_cast<int>(ZK_STYLESMENU_ID) - 1, 0, FStyleCount - 1);
+    SelectStyleByIndex(index);
+    return true;
+}
+
 bool TzkStyledForm::BeforeMessage(TMessage& Message) {
     HWND h = FForm->HandleAllocated() ? FForm->Handle() : nullptr;
     switch (Message.Msg) {
@@ -1075,15 +1085,28 @@ bool TzkStyledForm::BeforeMessage(TMessage& Message) {
     case WM_NCLBUTTONDBLCLK:
         FNCDrag = false;
         break;
+    case WM_ENTERMENULOOP:
+        FStylesMenuTracked = false;
+        break;
+    case WM_MENUSELECT:
+        // Which menu the user was last in (the closing notice, 0xFFFF with no menu, leaves it): a
+        // choice from the styles submenu may come as WM_COMMAND once the menu has closed.
+        if (!(HIWORD(Message.WParam) == 0xFFFF && Message.LParam == 0))
+            FStylesMenuTracked = FStylesMenu && reinterpret_cast<HMENU>(Message.LParam) == FStylesMenu;
+        break;
+    case WM_COMMAND:
+        // Wine's menu loop sends the items of a system menu's submenu as WM_COMMAND, not as
+        // WM_SYSCOMMAND: taken only when the styles submenu was the menu in use.
+        if (FStylesMenuTracked && HIWORD(Message.WParam) == 0 && Message.LParam == 0) {
+            FStylesMenuTracked = false;
+            if (StylesMenuCommand(LOWORD(Message.WParam)))
+                return true;
+        }
+        break;
     case WM_SYSCOMMAND: {
         const UINT cmd = static_cast<UINT>(Message.WParam);
-        if (FShowStylesMenu && cmd >= ZK_STYLESMENU_ID && cmd <= ZK_STYLESMENU_ID + FStyleCount &&
-            FStyleCount > 0) {
-            int index = std::clamp(static_cast<int>(cmd) - static_cast<int>(ZK_STYLESMENU_ID) - 1, 0,
-                                   FStyleCount - 1);
-            SelectStyleByIndex(index);
+        if (StylesMenuCommand(cmd))
             return true;
-        }
         const UINT sc = cmd & 0xFFF0;
         if (sc == SC_CLOSE && IsCustomStyleForForm()) {
             if (FDropDownForm)

@@ -229,6 +229,19 @@ TEST_F(StyledForm, StyleCommandsSelectByIndexAndOthersPassOn) {
     PumpMessages();
     SendMessageW(Wnd(), WM_SYSCOMMAND, ZK_STYLESMENU_ID + names.size() + 1, 0); // beyond: not ours
     EXPECT_EQ(TStyleManager::ActiveStyle()->Name(), L"Sky");
+
+    // Wine's menu loop sends a submenu's choice as WM_COMMAND: taken when the styles submenu was
+    // the menu in use (its closing notice in between), and not otherwise.
+    const size_t other = names[2] == L"Sky" ? 1 : 2;
+    const WPARAM second = ZK_STYLESMENU_ID + 1 + other;
+    SendMessageW(Wnd(), WM_ENTERMENULOOP, TRUE, 0);
+    SendMessageW(Wnd(), WM_COMMAND, second, 0);
+    EXPECT_EQ(TStyleManager::ActiveStyle()->Name(), L"Sky");
+    SendMessageW(Wnd(), WM_MENUSELECT, MAKEWPARAM(second, MF_MOUSESELECT),
+                 reinterpret_cast<LPARAM>(Styled->StylesMenuHandle()));
+    SendMessageW(Wnd(), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    SendMessageW(Wnd(), WM_COMMAND, second, 0);
+    EXPECT_EQ(TStyleManager::ActiveStyle()->Name(), names[other]);
 }
 
 TEST_F(StyledForm, ClientSizeIgnoresNegativeAndUnchangedValues) {

@@ -310,6 +310,7 @@ TEST_F(StyledForm, ScaleFollowsTheMonitorAndNeverDropsBelowOne) {
     const double expected = std::max(1.0, dpi / 96.0);
     EXPECT_DOUBLE_EQ(Styled->ScaleFactor(), expected);
     EXPECT_EQ(Styled->ScaleInt(20), static_cast<int>(std::nearbyint(20 * expected)));
-    if (expected > 1.0)
+    if (expected > 1.0) {
         EXPECT_DOUBLE_EQ(reported, expected);
+    }
 }

@@ -11,6 +11,7 @@ class TDragStrip : public TzkPanel {
   public:
     TDragStrip(TComponent* AOwner, TzkStyledForm* AStyled) : TzkPanel(AOwner), FStyled(AStyled) {
         SetStyleKind(zkpsFormBackground);
+        SetShowCaption(true);
         OnMouseDown = [this](TObject*, TMouseButton, TShiftState Shift, int, int) {
             if (Shift.Contains(ssDouble)) {
                 if (FStyled->IsDWMClientMaximized())
@@ -156,7 +157,8 @@ TForm* TStyledFormsPage::OpenBlurForm() {
     strip->SetCaption(L"  Blur background");
     strip->SetParent(form);
     auto* state = new TzkLabel(form);
-    state->SetBounds(16, 60, 480, 60);
+    state->SetAutoSize(false); // its text comes later, when the form is shown
+    state->SetBounds(16, 60, 380, 60);
     state->SetWordWrap(true);
     state->SetParent(form);
     form->OnShow = [styled, state](TObject*) {

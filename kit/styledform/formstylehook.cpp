@@ -62,6 +62,15 @@ TzkStyledForm* TzkFormStyleHook::StyledForm() const {
     return FindStyledForm(Form());
 }
 
+double TzkFormStyleHook::BorderScale() const {
+    if (TzkStyledForm* sf = StyledForm())
+        return sf->GetBorderScaleFactor();
+    // Every form of a hooked class comes here, styled form or not: a plain one follows its DPI.
+    HWND h = Handle();
+    const UINT dpi = h ? GetDpiForWindow(h) : 0;
+    return dpi > 96 ? dpi / 96.0 : 1.0;
+}
+
 bool TzkFormStyleHook::IsStyleBorder() const {
     TCustomStyleServices* s = StyleServices();
     return s && s->Enabled() && !s->IsSystemStyle() && Control()->StyleElements().Contains(seBorder);
@@ -102,8 +111,7 @@ TRect TzkFormStyleHook::GetBorderSize() {
     if (!f || f->BorderStyle() == bsNone || !style || !style->Enabled())
         return {};
     const bool tool = IsToolWindow();
-    TzkStyledForm* sf = StyledForm();
-    const double scale = sf ? sf->GetBorderScaleFactor() : 1.0;
+    const double scale = BorderScale();
     int caption = tool ? ElementHeight(style, twSmallCaptionActive, DefaultSmallCaptionHeight)
                        : ElementHeight(style, twCaptionActive, DefaultCaptionHeight);
     FStyledCaptionHeight = caption;
@@ -284,7 +292,7 @@ void TzkFormStyleHook::PaintCaption(TCanvas* Canvas, const TRect& Border) {
     HWND h = Handle();
     TCustomStyleServices* style = StyleServices();
     TzkStyledForm* sf = StyledForm();
-    const double scale = sf ? sf->GetBorderScaleFactor() : 1.0;
+    const double scale = BorderScale();
     const int q = RoundHalfEven(scale * 96);
     const bool tool = IsToolWindow();
     const bool zoomed = IsZoomed(h), iconic = IsIconic(h);

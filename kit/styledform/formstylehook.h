@@ -22,6 +22,9 @@ class TzkFormStyleHook : public TMouseTrackControlStyleHook {
     bool IsStyleBorder() const;
     // Left, caption height, right and bottom widths of the frame (empty for bsNone).
     TRect GetBorderSize();
+    // The frame's scale: the styled form's, or for a form without one its window's DPI over 96
+    // (never below 1).
+    double BorderScale() const;
     // A screen point in window coordinates.
     TPoint NormalizePoint(TPoint P) const;
     int GetHitTest(TPoint P);

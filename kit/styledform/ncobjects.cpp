@@ -26,6 +26,18 @@ int ImageWidth(TCustomImageList* Images, int Index) {
 bool RightToLeft(TzkStyledForm* S) {
     return S && S->Form() && S->Form()->BiDiMode() == bdRightToLeft;
 }
+
+// Whether the style fills a tool button's face in this state. A style may leave the face empty
+// (most leave it so when the button is not hot): the caption then shows through it.
+bool ToolFaceFilled(TzksCtrlState State, const TControl* Control) {
+    if (!IsCustomStyle(Control))
+        return true;
+    static const TThemedToolBar details[] = {ttbButtonNormal, ttbButtonHot, ttbButtonPressed,
+                                             ttbButtonDisabled};
+    const int index = State == zksHot ? 1 : State == zksPressed ? 2 : State == zksDisabled ? 3 : 0;
+    TColor fill = clNone;
+    return StyleServices(Control)->GetElementColor(ThemedDetails(details[index]), ecFillColor, fill);
+}
 } // namespace
 
 // ---------------------------------------------------------------- base
@@ -266,6 +278,10 @@ void TzkNCButtonObject::Draw(TCanvas* ACanvas) {
             else
                 DrawToolButtonFace(ACanvas, ObjectRect, state, control);
             textColor = GetToolButtonTextColor(state, control);
+            // The tool button's text colour is meant for a tool bar: over an empty face the text
+            // stands on the caption and takes the caption's colour, as a transparent button's does.
+            if (!split && !ToolFaceFilled(state, control))
+                textColor = GetCaptionTextColor(captionState, control);
         }
         arrowColor = textColor;
         if (split && FDroppedDown) {

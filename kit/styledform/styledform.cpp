@@ -11,7 +11,7 @@
 #include "kit/styledform/formstylehook.h"
 #include "kit/styledform/ncobjects.h"
 #include "kit/styledform/windoweffects.h"
-#include "kit/styledform/nonclientdc.h"
+#include "vcl/graphics/windowguards.h"
 #include "vcl/graphics/gdiguards.h"
 #include "vcl/themes/stylehooks.h"
 
@@ -25,9 +25,6 @@ TCustomForm* GOpenDropDownForm = nullptr;
 
 bool IsMDIChild(TCustomForm* F) {
     return F->FormStyle() == fsMDIChild;
-}
-bool IsMDIForm(TCustomForm* F) {
-    return F->FormStyle() == fsMDIForm;
 }
 
 BOOL CALLBACK CollectWindow(HWND Wnd, LPARAM List) {
@@ -938,7 +935,7 @@ void TzkStyledForm::CloseUp(bool AAcceptChanges) {
 
 void TzkStyledForm::PaintDropDownBorder() {
     HWND h = FForm->Handle();
-    TNonClientDC dc(h);
+    vcl::TWholeWindowDC dc(h);
     if (!dc.Get())
         return;
     RECT wr;
@@ -967,6 +964,16 @@ void TzkStyledForm::FormWndProc(TMessage& Message) {
     FOldWndProc(Message);
     if (!alive.expired() && *alive.lock() && FormUsable())
         AfterMessage(Message);
+}
+
+bool TzkStyledForm::StylesMenuCommand(UINT Command) {
+    if (!FShowStylesMenu || FStyleCount <= 0 || Command < ZK_STYLESMENU_ID ||
+        Command > ZK_STYLESMENU_ID + static_cast<UINT>(FStyleCount))
+        return false;
+    int index =
+        std::clamp(static_cast<int>(Command) - static_cast<int>(ZK_STYLESMENU_ID) - 1, 0, FStyleCount - 1);
+    SelectStyleByIndex(index);
+    return true;
 }
 
 bool TzkStyledForm::BeforeMessage(TMessage& Message) {
@@ -1078,28 +1085,35 @@ bool TzkStyledForm::BeforeMessage(TMessage& Message) {
     case WM_NCLBUTTONDBLCLK:
         FNCDrag = false;
         break;
+    case WM_ENTERMENULOOP:
+        FStylesMenuTracked = false;
+        break;
+    case WM_MENUSELECT:
+        // Which menu the user was last in (the closing notice, 0xFFFF with no menu, leaves it): a
+        // choice from the styles submenu may come as WM_COMMAND once the menu has closed.
+        if (!(HIWORD(Message.WParam) == 0xFFFF && Message.LParam == 0))
+            FStylesMenuTracked = FStylesMenu && reinterpret_cast<HMENU>(Message.LParam) == FStylesMenu;
+        break;
+    case WM_COMMAND:
+        // Wine's menu loop sends the items of a system menu's submenu as WM_COMMAND, not as
+        // WM_SYSCOMMAND: taken only when the styles submenu was the menu in use.
+        if (FStylesMenuTracked && HIWORD(Message.WParam) == 0 && Message.LParam == 0) {
+            FStylesMenuTracked = false;
+            if (StylesMenuCommand(LOWORD(Message.WParam)))
+                return true;
+        }
+        break;
     case WM_SYSCOMMAND: {
         const UINT cmd = static_cast<UINT>(Message.WParam);
-        if (FShowStylesMenu && cmd >= ZK_STYLESMENU_ID && cmd <= ZK_STYLESMENU_ID + FStyleCount &&
-            FStyleCount > 0) {
-            int index = std::clamp(static_cast<int>(cmd) - static_cast<int>(ZK_STYLESMENU_ID) - 1, 0,
-                                   FStyleCount - 1);
-            SelectStyleByIndex(index);
+        if (StylesMenuCommand(cmd))
             return true;
-        }
         const UINT sc = cmd & 0xFFF0;
         if (sc == SC_CLOSE && IsCustomStyleForForm()) {
             if (FDropDownForm)
                 return true;
-            if ((IsMDIChild(FForm) && !(h && IsZoomed(h))) || IsMDIForm(FForm)) {
-                // The form is asked first: a refusal keeps it on screen with its data.
-                bool canClose = true;
-                FForm->OnCloseQuery(FForm, canClose);
-                if (!canClose)
-                    return true;
-                if (h)
-                    ShowWindow(h, SW_HIDE);
-            }
+            // A child (or MDI) form is not hidden here ahead of its close: the close that the
+            // command leads to asks OnCloseQuery once, and only an accepted close hides it (caHide
+            // by the form, caFree through CM_RELEASE below), so a refused one stays on screen.
         }
         if (h && sc == SC_MINIMIZE && !FSizeStored && !IsZoomed(h)) {
             FFormLeft = FForm->Left(), FFormTop = FForm->Top();

@@ -443,6 +443,8 @@ class TzkStyledForm : public TComponent {
     bool IsCustomStyleForForm() const;
     void FormWndProc(TMessage& Message);
     bool BeforeMessage(TMessage& Message);
+    // A command of the styles submenu selects its style (True); any other command is not ours.
+    bool StylesMenuCommand(UINT Command);
     void AfterMessage(TMessage& Message);
     void InsertStylesMenu();
     void ClearStylesMenu();
@@ -521,6 +523,7 @@ class TzkStyledForm : public TComponent {
     // Where the separator before the submenu was inserted in the system menu (-1: not inserted).
     int FSubMenuIndex = -1;
     int FStyleCount = 0;
+    bool FStylesMenuTracked = false; // the last WM_MENUSELECT was in the styles submenu
     int FFormLeft = 0, FFormTop = 0, FFormWidth = 0, FFormHeight = 0;
     bool FSizeStored = false;
     bool FMaximized = false, FMinimized = false;

@@ -7,7 +7,7 @@
 #include "kit/drawutils/selections.h"
 #include "kit/drawutils/stylecolors.h"
 #include "kit/drawutils/systemchecks.h"
-#include "kit/styledform/nonclientdc.h"
+#include "vcl/graphics/windowguards.h"
 #include "vcl/graphics/gdiguards.h"
 
 namespace zk {
@@ -372,7 +372,7 @@ void TzkHitTestWnd::WndProc(TMessage& Message) {
         return;
     }
     case WM_NCPAINT: {
-        TNonClientDC dc(Handle());
+        vcl::TWholeWindowDC dc(Handle());
         RECT wr;
         GetWindowRect(Handle(), &wr);
         RECT r{0, 0, wr.right - wr.left, wr.bottom - wr.top};

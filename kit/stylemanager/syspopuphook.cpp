@@ -153,23 +153,32 @@ void ClearOpenSubMenus() {
     SubMenus().clear();
 }
 
-TMenuItem* FindVCLMenuItem(HMENU Menu, int Index) {
+// The VCL item whose native menu this is, or nil.
+TMenuItem* FindVCLMenuParent(HMENU Menu) {
     if (!Menu)
         return nullptr;
     for (TPopupMenu* popup : TPopupMenu::PopupList())
         if (TMenuItem* parent = popup->FindItem(reinterpret_cast<UINT_PTR>(Menu), fkHandle))
-            return VisibleChild(parent, Index);
+            return parent;
     if (Screen)
         for (int i = 0; i < Screen->FormCount(); ++i)
             if (TMenuItem* parent = FindInComponents(Screen->Forms(i), Menu))
-                return VisibleChild(parent, Index);
+                return parent;
     return nullptr;
+}
+
+TMenuItem* FindVCLMenuItem(HMENU Menu, int Index) {
+    return VisibleChild(FindVCLMenuParent(Menu), Index);
 }
 
 // ---------------------------------------------------------------- TzkSysPopupItem
 
 TzkSysPopupItem::TzkSysPopupItem(TzkSysPopupStyleHook* SysParent, HWND Handle, HMENU Menu, int Index)
-    : FMenu(Menu), FHandle(Handle), FSysParent(SysParent), FIndex(Index) {
+    : TzkSysPopupItem(SysParent, Handle, Menu, Index, FindVCLMenuItem(Menu, Index)) {}
+
+TzkSysPopupItem::TzkSysPopupItem(TzkSysPopupStyleHook* SysParent, HWND Handle, HMENU Menu, int Index,
+                                 TMenuItem* VCLItem)
+    : FMenu(Menu), FHandle(Handle), FSysParent(SysParent), FIndex(Index), FVCLMenuItem(VCLItem) {
     FInfo.cbSize = sizeof(FInfo);
     FInfo.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_SUBMENU | MIIM_BITMAP | MIIM_STRING;
     wchar_t buffer[512] = {};
@@ -180,15 +189,19 @@ TzkSysPopupItem::TzkSysPopupItem(TzkSysPopupStyleHook* SysParent, HWND Handle, H
     else if (!(FInfo.fType & (MFT_SEPARATOR | MFT_BITMAP | MFT_OWNERDRAW)))
         FText.assign(buffer);
     FInfo.dwTypeData = nullptr;
-    FVCLMenuItem = FindVCLMenuItem(Menu, Index);
 }
 
 TRect TzkSysPopupItem::ItemRect() const {
-    RECT item{}, window{};
+    RECT window{};
+    GetWindowRect(FHandle, &window);
+    return ItemRect({window.left, window.top});
+}
+
+TRect TzkSysPopupItem::ItemRect(POINT WindowOrigin) const {
+    RECT item{};
     if (!GetMenuItemRect(FHandle, FMenu, FIndex, &item))
         return {};
-    GetWindowRect(FHandle, &window);
-    OffsetRect(&item, -window.left, -window.top);
+    OffsetRect(&item, -WindowOrigin.x, -WindowOrigin.y);
     return item;
 }
 
@@ -304,23 +317,46 @@ int TzkSysPopupStyleHook::NextSelectableIndex(const std::vector<bool>& Separator
     return -1;
 }
 
-void TzkSysPopupStyleHook::SetupFont(TCanvas* Canvas, bool Bold) {
+TzkSysPopupStyleHook::TPaintPass TzkSysPopupStyleHook::BeginPaintPass() {
+    TPaintPass pass;
+    pass.Dpi = MenuDPI();
+    pass.RTL = RightToLeft();
+    RECT window{};
+    GetWindowRect(Handle(), &window);
+    pass.WindowOrigin = {window.left, window.top};
+    // The native menu holds the VCL item's visible children, in order.
+    pass.VCLItems.assign(Count(), nullptr);
+    if (TMenuItem* parent = FindVCLMenuParent(Menu())) {
+        size_t position = 0;
+        for (int i = 0; i < parent->Count() && position < pass.VCLItems.size(); ++i)
+            if (TMenuItem* item = parent->Items(i); item->Visible())
+                pass.VCLItems[position++] = item;
+    }
     NONCLIENTMETRICSW metrics{sizeof(metrics)};
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
     int ppi = Screen ? Screen->PixelsPerInch() : 96;
+    pass.FontName = metrics.lfMenuFont.lfFaceName;
+    pass.FontHeight = MulDiv(metrics.lfMenuFont.lfHeight, pass.Dpi, ppi);
+    return pass;
+}
+
+void TzkSysPopupStyleHook::SetupFont(TCanvas* Canvas, const TPaintPass& Pass, bool Bold) {
+    // The font's setters keep its handle while nothing changes: items reuse one font.
     TFont* font = Canvas->Font();
-    font->SetName(metrics.lfMenuFont.lfFaceName);
-    font->SetHeight(MulDiv(metrics.lfMenuFont.lfHeight, MenuDPI(), ppi));
+    font->SetName(Pass.FontName);
+    font->SetHeight(Pass.FontHeight);
     font->SetStyle(Bold ? TFontStyles{fsBold} : TFontStyles{});
 }
 
-void TzkSysPopupStyleHook::DrawSubMenuArrow(TCanvas* Canvas, TRect& R, bool Hot, bool Disabled, bool RTL) {
+void TzkSysPopupStyleHook::DrawSubMenuArrow(TCanvas* Canvas, const TPaintPass& Pass, TRect& R, bool Hot,
+                                            bool Disabled) {
+    const bool RTL = Pass.RTL;
     TCustomStyleServices* style = StyleServices();
     bool modern = KitModernArrows || IsWindowsNamedStyle(nullptr);
     double x = SubMenuArrowScale(FScale, modern);
     TSize size{Scaled(9, FScale), Scaled(9, FScale)};
     style->GetElementSize(Canvas->Handle(), style->GetElementDetails(tmPopupSubMenuNormal), esActual, size,
-                          MenuDPI());
+                          Pass.Dpi);
     TRect arrow;
     if (RTL)
         arrow = TRect(R.Left + Scaled(4, FScale), R.Top, R.Left + Scaled(4, FScale) + size.cx, R.Bottom);
@@ -401,18 +437,19 @@ bool TzkSysPopupStyleHook::DrawItemGlyph(TCanvas* Canvas, TzkSysPopupItem& Item,
     return false;
 }
 
-void TzkSysPopupStyleHook::PaintItem(TCanvas* Canvas, TzkSysPopupItem& Item, bool Hot) {
+void TzkSysPopupStyleHook::PaintItem(TCanvas* Canvas, const TPaintPass& Pass, TzkSysPopupItem& Item,
+                                     bool Hot) {
     TCustomStyleServices* style = StyleServices();
-    TRect R = Item.ItemRect();
+    TRect R = Item.ItemRect(Pass.WindowOrigin);
     if (R.IsEmpty())
         return;
     R.Offset(-FrameWidth, -FrameWidth);
-    bool rtl = RightToLeft();
+    const bool rtl = Pass.RTL;
     bool disabled = Item.Disabled();
     bool separator = Item.Separator();
     TColor textColor = clNone;
     HDC dc = Canvas->Handle();
-    int dpi = MenuDPI();
+    const int dpi = Pass.Dpi;
 
     // 1. The face.
     if (separator) {
@@ -441,7 +478,7 @@ void TzkSysPopupStyleHook::PaintItem(TCanvas* Canvas, TzkSysPopupItem& Item, boo
                                                                       : tmPopupItemNormal);
     // 2. The sub-menu arrow.
     if (Item.HasSubMenu())
-        DrawSubMenuArrow(Canvas, R, Hot, disabled, rtl);
+        DrawSubMenuArrow(Canvas, Pass, R, Hot, disabled);
 
     TMenuItem* vcl = Item.VCLMenuItem();
     // 3. An item that paints itself.
@@ -457,7 +494,7 @@ void TzkSysPopupStyleHook::PaintItem(TCanvas* Canvas, TzkSysPopupItem& Item, boo
         std::wstring title = caption.substr(1, caption.size() - 2);
         if (size_t amp = title.find(L'&'); amp != std::wstring::npos)
             title.erase(amp, 1);
-        SetupFont(Canvas, false);
+        SetupFont(Canvas, Pass, false);
         HDC hdc = Canvas->Handle();
         int mode = SetBkMode(hdc, TRANSPARENT);
         COLORREF old = SetTextColor(hdc, ColorToRGB(GetHeaderTextColor(zksNormal, nullptr)));
@@ -507,7 +544,7 @@ void TzkSysPopupStyleHook::PaintItem(TCanvas* Canvas, TzkSysPopupItem& Item, boo
     else
         textR.Left += offset;
     UINT flags = DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS | (rtl ? DT_RIGHT | DT_RTLREADING : DT_LEFT);
-    SetupFont(Canvas, Item.DefaultItem());
+    SetupFont(Canvas, Pass, Item.DefaultItem());
     dc = Canvas->Handle();
     std::wstring text = Item.Text();
     TRect r = textR;
@@ -524,6 +561,8 @@ void TzkSysPopupStyleHook::PaintItem(TCanvas* Canvas, TzkSysPopupItem& Item, boo
 }
 
 void TzkSysPopupStyleHook::PaintMenu(TCanvas* Canvas, const TRect& ClientR, int HotIndex) {
+    // What every item needs (DPI, direction, font, the VCL items) is looked up once for them all.
+    const TPaintPass pass = BeginPaintPass();
     // The frame element is under everything already (PaintWindow); the images come over it.
     if (KitMenuImages && KitMenuImages->IsIndexAvailable(KitMenuBackgroundIndex))
         KitMenuImages->Draw(Canvas, ClientR, KitMenuBackgroundIndex, FScale);
@@ -531,8 +570,9 @@ void TzkSysPopupStyleHook::PaintMenu(TCanvas* Canvas, const TRect& ClientR, int 
         KitMenuImages->Draw(Canvas, ClientR, KitMenuWallpaperIndex, FScale);
     int count = Count();
     for (int i = 0; i < count; ++i) {
-        TzkSysPopupItem item = Items(i);
-        PaintItem(Canvas, item, i == HotIndex);
+        TzkSysPopupItem item(this, Handle(), Menu(), i,
+                             i < static_cast<int>(pass.VCLItems.size()) ? pass.VCLItems[i] : nullptr);
+        PaintItem(Canvas, pass, item, i == HotIndex);
     }
     if (KitMenuImages && KitMenuImages->IsIndexAvailable(KitMenuBackgroundOverContentIndex))
         KitMenuImages->Draw(Canvas, ClientR, KitMenuBackgroundOverContentIndex, FScale);
@@ -544,7 +584,8 @@ std::unique_ptr<TBitmap> TzkSysPopupStyleHook::RenderWindow(int HotIndex) {
     int w = window.right - window.left, h = window.bottom - window.top;
     if (w <= 0 || h <= 0)
         return nullptr;
-    FScale = MenuDPI() / 96.0;
+    const int dpi = MenuDPI();
+    FScale = dpi / 96.0;
     auto bmp = std::make_unique<TBitmap>(w, h);
     TCanvas* canvas = bmp->Canvas();
     TCustomStyleServices* style = StyleServices();
@@ -553,9 +594,9 @@ std::unique_ptr<TBitmap> TzkSysPopupStyleHook::RenderWindow(int HotIndex) {
     canvas->Brush()->SetColor(style->GetSystemColor(clMenu));
     canvas->FillRect(TRect(0, 0, w, h));
     style->DrawElement(canvas->Handle(), style->GetElementDetails(tmPopupBackground), TRect(0, 0, w, h),
-                       nullptr, MenuDPI());
+                       nullptr, dpi);
     style->DrawElement(canvas->Handle(), style->GetElementDetails(tmPopupBorders), TRect(0, 0, w, h), nullptr,
-                       MenuDPI());
+                       dpi);
     {
         HDC dc = canvas->Handle();
         TClipRegionGuard clip(dc);
@@ -653,8 +694,13 @@ void TzkSysPopupStyleHook::WndProc(TMessage& Message) {
         return;
     }
     case WM_NCPAINT: {
-        TWholeWindowDC dc(h);
-        PaintWindow(dc);
+        {
+            TWholeWindowDC dc(h);
+            PaintWindow(dc);
+        }
+        // The whole window is painted, its items included: the WM_PAINT that would follow has
+        // nothing left to do.
+        ValidateRect(h, nullptr);
         Message.Result = 0;
         Handled = true;
         return;

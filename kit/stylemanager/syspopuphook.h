@@ -21,10 +21,13 @@ class TzkSysPopupStyleHook;
 class TzkSysPopupItem {
   public:
     TzkSysPopupItem(TzkSysPopupStyleHook* SysParent, HWND Handle, HMENU Menu, int Index);
+    // With the VCL item already looked up (nil: none).
+    TzkSysPopupItem(TzkSysPopupStyleHook* SysParent, HWND Handle, HMENU Menu, int Index, TMenuItem* VCLItem);
 
     int Index() const { return FIndex; }
-    // In window coordinates of the menu window.
+    // In window coordinates of the menu window (whose screen origin the second form is given).
     TRect ItemRect() const;
+    TRect ItemRect(POINT WindowOrigin) const;
     // The item's text up to a tab.
     std::wstring Text() const;
     // The VCL item's shortcut, else the native text after a tab.
@@ -56,6 +59,8 @@ class TzkSysPopupItem {
 // VCL item whose native menu it is, looked for in the popup menus, then in every form's
 // components. Nil when there is none.
 TMenuItem* FindVCLMenuItem(HMENU Menu, int Index);
+// The VCL item whose native menu Menu is (its children are the menu's items), or nil.
+TMenuItem* FindVCLMenuParent(HMENU Menu);
 
 class TzkSysPopupStyleHook : public TSysStyleHook {
     VCL_CLASS(TzkSysPopupStyleHook, TSysStyleHook)
@@ -96,11 +101,21 @@ class TzkSysPopupStyleHook : public TSysStyleHook {
     void WndProc(TMessage& Message) override;
 
   private:
+    // What one paint of the menu reads once for all its items.
+    struct TPaintPass {
+        int Dpi = 96;
+        bool RTL = false;
+        POINT WindowOrigin{};
+        std::vector<TMenuItem*> VCLItems; // by native index; nil where none
+        std::wstring FontName;
+        int FontHeight = 0;
+    };
+    TPaintPass BeginPaintPass();
     void PaintMenu(TCanvas* Canvas, const TRect& ClientR, int HotIndex);
-    void PaintItem(TCanvas* Canvas, TzkSysPopupItem& Item, bool Hot);
-    void DrawSubMenuArrow(TCanvas* Canvas, TRect& R, bool Hot, bool Disabled, bool RTL);
+    void PaintItem(TCanvas* Canvas, const TPaintPass& Pass, TzkSysPopupItem& Item, bool Hot);
+    void DrawSubMenuArrow(TCanvas* Canvas, const TPaintPass& Pass, TRect& R, bool Hot, bool Disabled);
     bool DrawItemGlyph(TCanvas* Canvas, TzkSysPopupItem& Item, const TRect& R, bool Hot, bool RTL);
-    void SetupFont(TCanvas* Canvas, bool Bold);
+    void SetupFont(TCanvas* Canvas, const TPaintPass& Pass, bool Bold);
     int CurrentHotIndex();
     void ApplyAlpha();
     void FirstPaintDone();

@@ -271,6 +271,30 @@ TEST(StyleHooks, NativeWindowsByClassName) {
     DestroyWindow(before);
 }
 
+TEST(StyleHooks, AFactoryThatDeclinesAWindowLeavesItUnhookedThroughStyleSwitches) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"ZkDeclinedProbe";
+    RegisterClassW(&wc);
+    TStyleEngine::RegisterSysStyleHook(L"ZkDeclinedProbe",
+                                       [](HWND) { return std::unique_ptr<TSysStyleHook>(); });
+    struct TUnregister {
+        ~TUnregister() { TStyleEngine::UnRegisterSysStyleHook(L"ZkDeclinedProbe"); }
+    } unregister;
+    TStyleGuard style(L"Tablet Dark");
+    HWND wnd = CreateWindowExW(0, L"ZkDeclinedProbe", L"", WS_POPUP | WS_VISIBLE, 0, 0, 60, 40, nullptr,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_EQ(TStyleEngine::SysHookOf(wnd), nullptr);
+    {
+        TStyleGuard other(L"Sky"); // each switch goes over every attached system hook
+        EXPECT_EQ(TStyleEngine::SysHookOf(wnd), nullptr);
+    }
+    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(wnd, GWLP_WNDPROC)), &DefWindowProcW);
+    DestroyWindow(wnd);
+}
+
 namespace {
 // A control with a vertical scroll bar over 100 lines, 10 to a page, that moves as told.
 class TScrollProbe : public TCustomControl {

@@ -5,6 +5,7 @@
 #include <vector>
 #include "vcl/controls/appservices.h"
 #include "vcl/forms/forms.h"
+#include "vcl/graphics/windowguards.h"
 
 namespace vcl {
 
@@ -195,7 +196,9 @@ void AttachSysHook(HWND Wnd) {
         return;
     for (auto it = e.SysHooks.rbegin(); it != e.SysHooks.rend(); ++it)
         if (SameText(it->WindowClass, name)) {
-            e.SysAttached.emplace(Wnd, it->Factory(Wnd));
+            // A factory may decline a window (no hook for it): nothing is recorded then.
+            if (auto hook = it->Factory(Wnd))
+                e.SysAttached.emplace(Wnd, std::move(hook));
             return;
         }
 }
@@ -226,7 +229,8 @@ void StyleChanged() {
     auto sys = std::move(e.SysAttached);
     e.SysAttached.clear();
     for (auto& [wnd, hook] : sys) {
-        hook->Detach();
+        if (hook)
+            hook->Detach();
         RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
     }
     if (TStyleManager::IsCustomStyleActive() && !e.SysHooks.empty())
@@ -400,12 +404,9 @@ void TStyleHook::WndProc(TMessage& Message) {
     case WM_NCPAINT:
         if (OverridePaintNC) {
             // The whole window's DC: the frame lies outside the client area.
-            HDC wdc = GetWindowDC(Handle());
-            {
-                TDCCanvas canvas(wdc);
-                PaintNC(&canvas);
-            }
-            ReleaseDC(Handle(), wdc);
+            TWholeWindowDC wdc(Handle());
+            TDCCanvas canvas(wdc);
+            PaintNC(&canvas);
             Message.Result = 0;
             Handled = true;
         }
@@ -615,12 +616,9 @@ void TScrollingStyleHook::PaintScroll() {
     HWND h = Handle();
     if (!h || !IsWindowVisible(h))
         return;
-    HDC dc = GetWindowDC(h);
-    {
-        TDCCanvas canvas(dc);
-        PaintNC(&canvas);
-    }
-    ReleaseDC(h, dc);
+    TWholeWindowDC dc(h);
+    TDCCanvas canvas(dc);
+    PaintNC(&canvas);
 }
 
 void TScrollingStyleHook::SendScroll(int Bar, int Code, int Position) {
@@ -860,12 +858,9 @@ void TSysStyleHook::WndProc(TMessage& Message) {
         break;
     case WM_NCPAINT:
         if (OverridePaintNC) {
-            HDC dc = GetWindowDC(FHandle);
-            {
-                TDCCanvas canvas(dc);
-                PaintNC(&canvas);
-            }
-            ReleaseDC(FHandle, dc);
+            TWholeWindowDC dc(FHandle);
+            TDCCanvas canvas(dc);
+            PaintNC(&canvas);
             Handled = true;
         }
         break;
@@ -934,10 +929,12 @@ TFormStyleHook::TLayout TFormStyleHook::Layout() const {
         return l;
     bool tool = exStyle & WS_EX_TOOLWINDOW;
     TSize natural{30, 22};
-    HDC screen = GetDC(nullptr);
-    StyleServices()->GetElementSize(
-        screen, ThemedDetails(tool ? twSmallCloseButtonNormal : twCloseButtonNormal), esActual, natural, 96);
-    ReleaseDC(nullptr, screen);
+    {
+        TWindowDC screen(nullptr);
+        StyleServices()->GetElementSize(screen,
+                                        ThemedDetails(tool ? twSmallCloseButtonNormal : twCloseButtonNormal),
+                                        esActual, natural, 96);
+    }
     int height = std::max(1, l.Caption.Height() - 2);
     int width = std::max(height, MulDiv(natural.cx, height, std::max(1, natural.cy)));
     int top = l.Caption.Top + (l.Caption.Height() - height) / 2;
@@ -1082,12 +1079,9 @@ void TFormStyleHook::PaintFrame() {
     HWND h = Handle();
     if (!h || !IsWindowVisible(h))
         return;
-    HDC dc = GetWindowDC(h);
-    {
-        TDCCanvas canvas(dc);
-        PaintNC(&canvas);
-    }
-    ReleaseDC(h, dc);
+    TWholeWindowDC dc(h);
+    TDCCanvas canvas(dc);
+    PaintNC(&canvas);
 }
 
 void TFormStyleHook::ButtonClicked(int HitCode) {

@@ -217,6 +217,30 @@ TEST_F(FormStyleHook, ButtonFacesByStyleAndState) {
     }
 }
 
+TEST_F(FormStyleHook, ToolButtonTextStandsOutOnTheCaptionWhereTheStyleLeavesItsFaceEmpty) {
+    // Sky's tool buttons are dark text on no face; its caption is dark blue.
+    TStyleGuard style(L"Sky");
+    MakeForm(600, 300);
+    auto* item = Styled->Buttons()->Add();
+    item->SetStyle(zkncToolButton);
+    item->SetCaption(L"Tool");
+    item->SetWidth(60);
+    TColor painted = clNone;
+    item->OnGetPaintParams = [&](TObject*, int, TCanvas* Canvas, TRect, bool, bool, bool, bool& Handled) {
+        painted = Canvas->Font()->Color();
+        Handled = true;
+    };
+    ShowForm();
+    const TColor caption = GetCaptionTextColor(Styled->IsFormActive() ? zksNormal : zksDisabled, Form);
+    ASSERT_NE(caption, GetToolButtonTextColor(zksNormal, Form));
+    NCMouse(WM_NCMOUSEMOVE, {250, 15}); // away: no face
+    PumpMessages();
+    EXPECT_EQ(painted, caption);
+    NCMouse(WM_NCMOUSEMOVE, Center(item->NCObject()->ObjectRect)); // hot: the style's face and text
+    PumpMessages();
+    EXPECT_EQ(painted, GetToolButtonTextColor(zksHot, Form));
+}
+
 TEST_F(FormStyleHook, TabClickSelectsAndInactiveTabsCanHideTheirFace) {
     MakeForm(600, 300);
     auto* t0 = Styled->Tabs()->Add();

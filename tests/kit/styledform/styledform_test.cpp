@@ -229,6 +229,19 @@ TEST_F(StyledForm, StyleCommandsSelectByIndexAndOthersPassOn) {
     PumpMessages();
     SendMessageW(Wnd(), WM_SYSCOMMAND, ZK_STYLESMENU_ID + names.size() + 1, 0); // beyond: not ours
     EXPECT_EQ(TStyleManager::ActiveStyle()->Name(), L"Sky");
+
+    // Wine's menu loop sends a submenu's choice as WM_COMMAND: taken when the styles submenu was
+    // the menu in use (its closing notice in between), and not otherwise.
+    const size_t other = names[2] == L"Sky" ? 1 : 2;
+    const WPARAM second = ZK_STYLESMENU_ID + 1 + other;
+    SendMessageW(Wnd(), WM_ENTERMENULOOP, TRUE, 0);
+    SendMessageW(Wnd(), WM_COMMAND, second, 0);
+    EXPECT_EQ(TStyleManager::ActiveStyle()->Name(), L"Sky");
+    SendMessageW(Wnd(), WM_MENUSELECT, MAKEWPARAM(second, MF_MOUSESELECT),
+                 reinterpret_cast<LPARAM>(Styled->StylesMenuHandle()));
+    SendMessageW(Wnd(), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    SendMessageW(Wnd(), WM_COMMAND, second, 0);
+    EXPECT_EQ(TStyleManager::ActiveStyle()->Name(), names[other]);
 }
 
 TEST_F(StyledForm, ClientSizeIgnoresNegativeAndUnchangedValues) {
@@ -248,25 +261,34 @@ TEST_F(StyledForm, ClientSizeIgnoresNegativeAndUnchangedValues) {
     EXPECT_EQ(Form->ClientWidth(), 320);
 }
 
-TEST_F(StyledForm, ClosingAChildFormAsksBeforeAnythingHidesIt) {
+TEST_F(StyledForm, TheCloseCommandAsksOnceAndHidesOnlyAnAcceptedClose) {
     TStyleGuard style(L"Sky");
     MakeForm();
     Form->SetFormStyle(fsMDIChild);
     ShowForm();
-    int asked = 0;
-    bool allow = false;
-    Form->OnCloseQuery = [&](TObject*, bool& CanClose) {
-        ++asked;
-        CanClose = allow;
+    struct TCase {
+        bool Allow;
+        TCloseAction Action;
+        bool VisibleAfter;
+    } cases[] = {
+        {false, caHide, true}, // refused: still on screen with its data
+        {true, caNone, true},  // accepted, but the form keeps itself open
+        {true, caHide, false},
     };
-    SendMessageW(Wnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    PumpMessages();
-    EXPECT_GE(asked, 1);
-    EXPECT_TRUE(IsWindowVisible(Wnd())); // refused: still on screen with its data
-    allow = true;
-    SendMessageW(Wnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    PumpMessages();
-    EXPECT_FALSE(IsWindowVisible(Wnd()));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "allow " << c.Allow << ", action " << int(c.Action));
+        int asked = 0;
+        Form->OnCloseQuery = [&](TObject*, bool& CanClose) {
+            ++asked;
+            EXPECT_TRUE(IsWindowVisible(Wnd())); // nothing hides the form before it is asked
+            CanClose = c.Allow;
+        };
+        Form->OnClose = [&](TObject*, TCloseAction& Action) { Action = c.Action; };
+        SendMessageW(Wnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        PumpMessages();
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(IsWindowVisible(Wnd()) != FALSE, c.VisibleAfter);
+    }
 }
 
 TEST_F(StyledForm, CaptionRepaintTimerIsKilledWhenItFires) {
@@ -288,6 +310,7 @@ TEST_F(StyledForm, ScaleFollowsTheMonitorAndNeverDropsBelowOne) {
     const double expected = std::max(1.0, dpi / 96.0);
     EXPECT_DOUBLE_EQ(Styled->ScaleFactor(), expected);
     EXPECT_EQ(Styled->ScaleInt(20), static_cast<int>(std::nearbyint(20 * expected)));
-    if (expected > 1.0)
+    if (expected > 1.0) {
         EXPECT_DOUBLE_EQ(reported, expected);
+    }
 }

@@ -1,0 +1,5 @@
+# The gallery driven with xdotool on the session's display: a styled form's system menu switches
+# the program's style (tests/e2e/stylesmenu.sh).
+add_test(NAME gallery_stylesmenu_e2e
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/e2e/stylesmenu.sh $<TARGET_FILE:gallery>)
+set_tests_properties(gallery_stylesmenu_e2e PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)

@@ -1,4 +1,5 @@
 #include "demos/gallery/galleryform.h"
+#include <algorithm>
 #include "demos/gallery/buttonspage.h"
 #include "demos/gallery/checkboxespage.h"
 #include "demos/gallery/comboboxespage.h"
@@ -73,6 +74,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Page viewer and toggles", new TModernPage(this));
     AddPage(L"GDI+ panels", new TGPPanelsPage(this));
     AddPage(L"Styled forms", new TStyledFormsPage(this));
+    FitPageChips();
     EndLoading();
     ShowPage(L"Transparency");
 }
@@ -87,6 +89,22 @@ void TGalleryForm::AddPage(const std::wstring& Caption, TControl* Page) {
     Page->SetVisible(false);
     Page->SetParent(this);
     FPages.emplace_back(chip, Page);
+}
+
+// The side bar widens to the longest page caption in bold (a checked chip's font), so no caption
+// is cut; the chips keep an 8-pixel margin on each side and 12 pixels around their text.
+void TGalleryForm::FitPageChips() {
+    TBitmap probe(1, 1);
+    TCanvas* canvas = probe.Canvas();
+    canvas->Font()->Assign(Font());
+    canvas->Font()->SetStyle({fsBold});
+    int widest = 0;
+    for (auto& [chip, page] : FPages)
+        widest = std::max(widest, canvas->TextWidth(chip->Caption()));
+    const int chipWidth = std::max(134, widest + 2 * 12);
+    FPageBar->SetWidth(chipWidth + 2 * 8);
+    for (auto& [chip, page] : FPages)
+        chip->SetWidth(chipWidth);
 }
 
 void TGalleryForm::AfterConstruction() {

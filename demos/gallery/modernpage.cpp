@@ -54,6 +54,8 @@ TModernPage::TModernPage(TComponent* AOwner) : TzkCustomControl(AOwner), FViewer
         auto* page = new TzkPageViewerPage(this);
         page->SetName(L"GalleryPage" + std::to_wstring(i + 1));
         page->SetParent(FViewer);
+        // A page shows the form background of the style unless asked for its own colour.
+        page->SetBackgroundStyle(zksbsPanel);
         page->SetColor(PageColors[i]);
         FViewer->Pages()->Add()->SetPage(page);
         auto* text = new TzkPanel(this);

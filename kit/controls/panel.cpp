@@ -292,26 +292,9 @@ TColor TzkPanel::GetCaptionColor() {
 }
 
 bool TzkPanel::GlowCaptionNeedsUpdate(TCanvas* Canvas) {
-    // Everything the glow image is built from, so that a change of any glow setting or of the size
-    // rebuilds it, while an unchanged repaint reuses it.
-    TGlowInputs now;
-    now.Caption = GetCaptionText();
-    now.GlowColor = FCaptionGlowEffect->GetColor();
-    now.FontName = Canvas->Font()->Name();
-    now.FontSize = Canvas->Font()->Size();
-    now.FontStyle = Canvas->Font()->Style();
-    now.WordWrap = FWordWrap;
-    now.GlowSize = FCaptionGlowEffect->GlowSize();
-    now.Offset = FCaptionGlowEffect->Offset();
-    now.Alpha = FCaptionGlowEffect->GetAlphaValue();
-    now.Intensive = FCaptionGlowEffect->Intensive();
-    now.RightToLeft = BiDiMode() == bdRightToLeft;
-    now.Width = Width();
-    now.Height = Height();
-    const bool changed = FUpdateGlowCache || !(now == FGlowInputs);
-    FGlowInputs = std::move(now);
-    FUpdateGlowCache = false;
-    return changed;
+    return FGlow.NeedsUpdate(TzkCaptionGlowInputs::Of(Canvas, GetCaptionText(), *FCaptionGlowEffect,
+                                                      FWordWrap, BiDiMode() == bdRightToLeft, Width(),
+                                                      Height()));
 }
 
 void TzkPanel::DrawCaption(TCanvas* Canvas, TRect R) {
@@ -320,44 +303,15 @@ void TzkPanel::DrawCaption(TCanvas* Canvas, TRect R) {
     Canvas->Font()->Assign(Font());
     Canvas->Font()->SetColor(GetCaptionColor());
     Canvas->Brush()->SetStyle(bsClear);
-    HDC dc = Canvas->Handle();
-    const int length = static_cast<int>(text.size());
-    const UINT lines = FWordWrap ? DT_WORDBREAK : DT_SINGLELINE;
-    const UINT flags = AlignmentFlag(FAlignment) | DT_NOPREFIX | DT_VCENTER | lines;
-
     if (!FCaptionGlowEffect->Enabled()) {
-        TRect tr = R;
-        if (FWordWrap) {
-            TRect calc(0, 0, R.Width(), R.Height());
-            DrawTextW(dc, text.c_str(), length, calc.AsRECT(), flags | DT_CALCRECT);
-            tr.Top = R.Top + (R.Height() - calc.Height()) / 2;
-        }
-        DrawTextW(dc, text.c_str(), length, tr.AsRECT(), flags);
+        const UINT lines = FWordWrap ? DT_WORDBREAK : DT_SINGLELINE;
+        DrawPanelCaptionText(Canvas, R, text, AlignmentFlag(FAlignment) | DT_NOPREFIX | DT_VCENTER | lines,
+                             FWordWrap);
         return;
     }
-
     const bool rebuild = GlowCaptionNeedsUpdate(Canvas);
-    const int glowSize = FCaptionGlowEffect->GlowSize(), offset = FCaptionGlowEffect->Offset();
-    TRect calc;
-    if (FWordWrap) {
-        R.Top += glowSize;
-        calc = TRect(0, 0, R.Width(), R.Height());
-        DrawTextW(dc, text.c_str(), length, calc.AsRECT(), DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-    } else {
-        calc = TRect(0, 0, 0, 0);
-        DrawTextW(dc, text.c_str(), length, calc.AsRECT(), DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    }
-    const int w = calc.Width() + glowSize + offset, h = calc.Height() + glowSize + offset;
-    const int y = R.Top + R.Height() / 2 - h / 2;
-    int x = R.Left;
-    if (FAlignment == taRightJustify)
-        x = R.Right - w;
-    else if (FAlignment == taCenter)
-        x = R.Left + R.Width() / 2 - w / 2;
-    DrawTextWithGlow(FGlowCache, rebuild, Canvas, TRect(x, y, x + w, y + h), text,
-                     DT_CENTER | DT_VCENTER | DT_NOPREFIX | lines, offset, FCaptionGlowEffect->GetColor(),
-                     glowSize, FCaptionGlowEffect->Intensive(), FCaptionGlowEffect->GetAlphaValue(),
-                     BiDiMode() == bdRightToLeft, true);
+    DrawPanelCaptionGlow(Canvas, R, text, FAlignment, FWordWrap, *FCaptionGlowEffect,
+                         BiDiMode() == bdRightToLeft, FGlow.Bitmap(), rebuild);
 }
 
 void TzkPanel::AdjustClientRect(TRect& Rect) {

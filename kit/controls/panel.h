@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include "kit/controls/customcontrol.h"
+#include "kit/controls/panelcaption.h"
 #include "kit/images/imagecollection.h"
 #include "vcl/stdctrls/stdtypes.h"
 
@@ -156,23 +157,7 @@ class TzkPanel : public TzkCustomControl {
     TzkFormDragger FDragger;
 
     // The caption's glow image and what it was built from.
-    std::unique_ptr<TBitmap> FGlowCache;
-    bool FUpdateGlowCache = true;
-    struct TGlowInputs {
-        std::wstring Caption;
-        TColor GlowColor = clNone;
-        std::wstring FontName;
-        int FontSize = 0;
-        TFontStyles FontStyle;
-        bool WordWrap = false;
-        int GlowSize = 0;
-        int Offset = 0;
-        int Alpha = 0;
-        bool Intensive = false;
-        bool RightToLeft = false;
-        int Width = 0, Height = 0;
-        friend bool operator==(const TGlowInputs&, const TGlowInputs&) = default;
-    } FGlowInputs;
+    TzkCaptionGlowCache FGlow;
 };
 
 } // namespace zk

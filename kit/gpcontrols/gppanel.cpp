@@ -386,20 +386,6 @@ void TzkGPPanel::DrawControl(TCanvas* Canvas, TzksCtrlState) {
         FCustomImages->Draw(Canvas, ImageRect(), FCustomImageIndex, scale);
 }
 
-bool TzkGPPanel::GlowCaptionNeedsUpdate(TCanvas* Canvas) {
-    TGlowInputs now;
-    now.Caption = Caption();
-    now.GlowColor = FCaptionGlowEffect->GetColor();
-    now.FontName = Canvas->Font()->Name();
-    now.FontSize = Canvas->Font()->Size();
-    now.FontStyle = Canvas->Font()->Style();
-    now.WordWrap = FWordWrap;
-    const bool changed = !FGlowBuilt || !(now == FGlowInputs);
-    FGlowInputs = std::move(now);
-    FGlowBuilt = true;
-    return changed;
-}
-
 void TzkGPPanel::DrawCaption(TCanvas* Canvas, const TRect& R) {
     const std::wstring text = Caption();
     Canvas->Font()->Assign(Font());
@@ -408,47 +394,20 @@ void TzkGPPanel::DrawCaption(TCanvas* Canvas, const TRect& R) {
     Canvas->Brush()->SetStyle(bsClear);
     const UINT lines = FWordWrap ? DT_WORDBREAK : DT_SINGLELINE;
     const UINT flags = AlignmentFlag(FAlignment) | DT_NOPREFIX | DT_VCENTER | lines;
-    HDC dc = Canvas->Handle();
-    const int length = static_cast<int>(text.size());
-
     if (FDrawTextMode == zkdtmGDIPlus) {
         TRect tr = R;
         GPDrawText(nullptr, nullptr, Canvas, 255, flags, text, tr);
         return;
     }
-    if (FCaptionGlowEffect->Enabled()) {
-        const int glowSize = FCaptionGlowEffect->GlowSize(), offset = FCaptionGlowEffect->Offset();
-        TRect box = R;
-        TRect calc;
-        if (FWordWrap) {
-            box.Top += glowSize;
-            calc = TRect(0, 0, box.Width(), box.Height());
-            DrawTextW(dc, text.c_str(), length, calc.AsRECT(), DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-        } else {
-            calc = TRect(0, 0, 0, 0);
-            DrawTextW(dc, text.c_str(), length, calc.AsRECT(), DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-        }
-        const int w = calc.Width() + glowSize + offset, h = calc.Height() + glowSize + offset;
-        const int y = box.Top + box.Height() / 2 - h / 2;
-        int x = box.Left;
-        if (FAlignment == taRightJustify)
-            x = box.Right - w;
-        else if (FAlignment == taCenter)
-            x = box.Left + box.Width() / 2 - w / 2;
-        const bool rebuild = GlowCaptionNeedsUpdate(Canvas);
-        DrawTextWithGlow(FGlowCache, rebuild, Canvas, TRect(x, y, x + w, y + h), text,
-                         DT_CENTER | DT_VCENTER | DT_NOPREFIX | lines, offset, FCaptionGlowEffect->GetColor(),
-                         glowSize, FCaptionGlowEffect->Intensive(), FCaptionGlowEffect->GetAlphaValue(),
-                         BiDiMode() == bdRightToLeft, true);
+    if (!FCaptionGlowEffect->Enabled()) {
+        DrawPanelCaptionText(Canvas, R, text, flags, FWordWrap);
         return;
     }
-    TRect tr = R;
-    if (FWordWrap) {
-        TRect calc(0, 0, R.Width(), R.Height());
-        DrawTextW(dc, text.c_str(), length, calc.AsRECT(), flags | DT_CALCRECT);
-        tr.Top = R.Top + (R.Height() - calc.Height()) / 2;
-    }
-    DrawTextW(dc, text.c_str(), length, tr.AsRECT(), flags);
+    const bool rightToLeft = BiDiMode() == bdRightToLeft;
+    const bool rebuild = FGlow.NeedsUpdate(TzkCaptionGlowInputs::Of(
+        Canvas, text, *FCaptionGlowEffect, FWordWrap, rightToLeft, Width(), Height()));
+    DrawPanelCaptionGlow(Canvas, R, text, FAlignment, FWordWrap, *FCaptionGlowEffect, rightToLeft,
+                         FGlow.Bitmap(), rebuild);
 }
 
 // ---------------------------------------------------------------- mouse
@@ -506,7 +465,8 @@ void TzkGPPanel::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
         FResizeZone = zone;
         POINT p{X, Y};
         ::ClientToScreen(Handle(), &p);
-        FResizeLast = {p.x, p.y};
+        const TRect r = ScreenBounds(ResizeTarget());
+        FResizeGrab = {p.x - r.Left, p.y - r.Top, r.Right - p.x, r.Bottom - p.y};
         return;
     }
     if (FDragForm)
@@ -518,28 +478,7 @@ void TzkGPPanel::MouseMove(TShiftState Shift, int X, int Y) {
     if (Resizing()) {
         POINT p{X, Y};
         ::ClientToScreen(Handle(), &p);
-        const int dx = p.x - FResizeLast.X, dy = p.y - FResizeLast.Y;
-        FResizeLast = {p.x, p.y};
-        using enum TzkGPPanelZone;
-        TControl* target = Align() == alClient && Parent() ? static_cast<TControl*>(Parent()) : this;
-        int l = target->Left(), t = target->Top(), w = target->Width(), h = target->Height();
-        const int minSize = 2 * std::max(FFrameWidth, 1) + 1;
-        const TzkGPPanelZone z = FResizeZone;
-        if (z == zLeft || z == zTopLeft || z == zBottomLeft) {
-            const int nw = std::max(minSize, w - dx);
-            l += w - nw;
-            w = nw;
-        }
-        if (z == zRight || z == zTopRight || z == zBottomRight)
-            w = std::max(minSize, w + dx);
-        if (z == zTop || z == zTopLeft || z == zTopRight) {
-            const int nh = std::max(minSize, h - dy);
-            t += h - nh;
-            h = nh;
-        }
-        if (z == zBottom || z == zBottomLeft || z == zBottomRight)
-            h = std::max(minSize, h + dy);
-        target->SetBounds(l, t, w, h);
+        ResizeTo({p.x, p.y});
         return;
     }
     FDragger.Move();
@@ -551,6 +490,61 @@ void TzkGPPanel::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     TzkCustomControl::MouseUp(Button, Shift, X, Y);
     EndResize();
     FDragger.End();
+}
+
+TControl* TzkGPPanel::ResizeTarget() {
+    return Align() == alClient && Parent() ? static_cast<TControl*>(Parent()) : this;
+}
+
+TRect TzkGPPanel::ScreenBounds(TControl* Control) {
+    TRect r = Control->BoundsRect();
+    if (TWinControl* parent = Control->Parent()) {
+        const TPoint o = parent->ClientOrigin();
+        r.Offset(o.X, o.Y);
+    }
+    return r;
+}
+
+// Moves the dragged end of the span Lo..Hi (on one axis) to the cursor less its grab distance, then
+// brings the length within Limit, keeping the other end where it is.
+namespace {
+template <class F>
+void DragSpan(int& Lo, int& Hi, bool DragLo, bool DragHi, int Cursor, int GrabLo, int GrabHi, F&& Limit) {
+    if (!DragLo && !DragHi)
+        return;
+    const int length = Limit((DragHi ? Cursor + GrabHi : Hi) - (DragLo ? Cursor - GrabLo : Lo));
+    if (DragLo)
+        Lo = Hi - length;
+    else
+        Hi = Lo + length;
+}
+} // namespace
+
+// The dragged edges keep their distance to the cursor from the press, so an edge held back by a
+// limit waits where it stopped until the cursor comes back to it. The edge opposite a dragged one
+// stays put; the new size goes through the target's constraints, then SetBounds offers it to
+// OnCanResize.
+void TzkGPPanel::ResizeTo(TPoint Cursor) {
+    using enum TzkGPPanelZone;
+    TControl* target = ResizeTarget();
+    TRect r = ScreenBounds(target);
+    const TzkGPPanelZone z = FResizeZone;
+    const bool left = z == zLeft || z == zTopLeft || z == zBottomLeft;
+    const bool right = z == zRight || z == zTopRight || z == zBottomRight;
+    const bool top = z == zTop || z == zTopLeft || z == zTopRight;
+    const bool bottom = z == zBottom || z == zBottomLeft || z == zBottomRight;
+    // Small enough to keep the resize zones apart.
+    const int minSize = 2 * std::max(FFrameWidth, 1) + 1;
+    TSizeConstraints* limits = target->Constraints();
+    DragSpan(r.Left, r.Right, left, right, Cursor.X, FResizeGrab.Left, FResizeGrab.Right,
+             [&](int w) { return std::max(minSize, limits->ConstrainWidth(w)); });
+    DragSpan(r.Top, r.Bottom, top, bottom, Cursor.Y, FResizeGrab.Top, FResizeGrab.Bottom,
+             [&](int h) { return std::max(minSize, limits->ConstrainHeight(h)); });
+    if (TWinControl* parent = target->Parent()) {
+        const TPoint o = parent->ClientOrigin();
+        r.Offset(-o.X, -o.Y);
+    }
+    target->SetBounds(r.Left, r.Top, r.Width(), r.Height());
 }
 
 void TzkGPPanel::EndResize() {

@@ -133,8 +133,10 @@ class TzkGPPanel : public TzkCustomControl {
     TRect ImageRect() const;
     TColor StyleColor(TColor X) const;
     void DrawCaption(TCanvas* Canvas, const TRect& R);
-    bool GlowCaptionNeedsUpdate(TCanvas* Canvas);
-    void ResizeStep();
+    // What the edges resize: the panel, or its parent when the panel fills it.
+    TControl* ResizeTarget();
+    static TRect ScreenBounds(TControl* Control);
+    void ResizeTo(TPoint Cursor);
     void EndResize();
 
     // A change of the look: repaint and let the children refresh what shows through.
@@ -186,19 +188,11 @@ class TzkGPPanel : public TzkCustomControl {
 
     TzkGPPanelZone FResizeZone = TzkGPPanelZone::zNone;
     TzkGPPanelZone FHoverZone = TzkGPPanelZone::zNone;
-    TPoint FResizeLast;
+    // The cursor's distance from the target's edges at the press (left, top, right, bottom).
+    TRect FResizeGrab;
 
-    std::unique_ptr<TBitmap> FGlowCache;
-    struct TGlowInputs {
-        std::wstring Caption;
-        TColor GlowColor = clNone;
-        std::wstring FontName;
-        int FontSize = 0;
-        TFontStyles FontStyle;
-        bool WordWrap = false;
-        friend bool operator==(const TGlowInputs&, const TGlowInputs&) = default;
-    } FGlowInputs;
-    bool FGlowBuilt = false;
+    // The caption's glow image and what it was built from.
+    TzkCaptionGlowCache FGlow;
 };
 
 } // namespace zk

@@ -69,21 +69,15 @@ void DrawWhole(Graphics* G, Bitmap* Image, REAL X, REAL Y, REAL W, REAL H) {
               RectF(0, 0, static_cast<REAL>(Image->GetWidth()), static_cast<REAL>(Image->GetHeight())));
 }
 
-// Draws a piece with the clip narrowed to Clip for that piece only.
-void DrawClipped(Graphics* G, Bitmap* Image, const RectF& Dst, const RectF& Src, const RectF& Clip) {
-    if (Clip.Width <= 0 || Clip.Height <= 0)
-        return;
-    TGPStateGuard state(G);
-    G->SetClip(Clip, CombineModeIntersect);
-    DrawPiece(G, Image, Dst, Src);
-}
-
 // Fills Dst with Src repeated from Dst's top-left corner, each repetition TW x TH: one texture fill
-// instead of a drawing per tile.
-void FillTiled(Graphics* G, Bitmap* Image, const RectF& Dst, const RectF& Src, REAL TW, REAL TH) {
+// instead of a drawing per tile. Across a run of edge tiles (Wrap flips the other way) the slice is
+// mirrored, so that its inner side is not interpolated against its outer side (a clear rim would
+// draw a light seam where the edge meets the centre).
+void FillTiled(Graphics* G, Bitmap* Image, const RectF& Dst, const RectF& Src, REAL TW, REAL TH,
+               WrapMode Wrap) {
     std::unique_ptr<Bitmap> slice = Slice(Image, Src);
     Bitmap* piece = slice ? slice.get() : Image;
-    TextureBrush brush(piece, WrapModeTile);
+    TextureBrush brush(piece, Wrap);
     if (brush.GetLastStatus() != Ok)
         return;
     brush.TranslateTransform(Dst.X, Dst.Y);
@@ -96,13 +90,32 @@ void FillTiled(Graphics* G, Bitmap* Image, const RectF& Dst, const RectF& Src, R
 void TileAlong(Graphics* G, Bitmap* Image, const RectF& Dst, const RectF& Src, int Tile, bool Horz) {
     if (Tile < 1 || Dst.Width <= 0 || Dst.Height <= 0 || Src.Width <= 0 || Src.Height <= 0)
         return;
-    FillTiled(G, Image, Dst, Src, Horz ? REAL(Tile) : Dst.Width, Horz ? Dst.Height : REAL(Tile));
+    FillTiled(G, Image, Dst, Src, Horz ? REAL(Tile) : Dst.Width, Horz ? Dst.Height : REAL(Tile),
+              Horz ? WrapModeTileFlipY : WrapModeTileFlipX);
+}
+
+// Src stretched onto Dst as one mirrored texture: every side of the slice, left and top included,
+// is covered whole (a scaled DrawImage of a slice left its first row and column part-transparent,
+// which drew light seams where the slices of a nine-slice image meet).
+void StretchSlice(Graphics* G, Bitmap* Image, const RectF& Dst, const RectF& Src) {
+    if (Dst.Width <= 0 || Dst.Height <= 0 || Src.Width <= 0 || Src.Height <= 0)
+        return;
+    FillTiled(G, Image, Dst, Src, Dst.Width, Dst.Height, WrapModeTileFlipXY);
+}
+
+// Stretches a slice with the clip narrowed to Clip for that slice only.
+void DrawClipped(Graphics* G, Bitmap* Image, const RectF& Dst, const RectF& Src, const RectF& Clip) {
+    if (Clip.Width <= 0 || Clip.Height <= 0)
+        return;
+    TGPStateGuard state(G);
+    G->SetClip(Clip, CombineModeIntersect);
+    StretchSlice(G, Image, Dst, Src);
 }
 
 void TileGrid(Graphics* G, Bitmap* Image, const RectF& Dst, const RectF& Src, int TW, int TH) {
     if (TW < 1 || TH < 1 || Dst.Width <= 0 || Dst.Height <= 0 || Src.Width <= 0 || Src.Height <= 0)
         return;
-    FillTiled(G, Image, Dst, Src, REAL(TW), REAL(TH));
+    FillTiled(G, Image, Dst, Src, REAL(TW), REAL(TH), WrapModeTile);
 }
 
 RectF Between(REAL Left, REAL Top, REAL Right, REAL Bottom) {
@@ -236,7 +249,7 @@ void DrawGPBitmapWithOptions(Graphics* G, Bitmap* Image, const TzkGPBitmapOption
         }
         if (mid.Height > 0 && !onlyBorder && ih - T - B > 0) {
             if (Options->Stretch())
-                DrawPiece(G, Image, mid, srcMid);
+                StretchSlice(G, Image, mid, srcMid);
             else
                 TileAlong(G, Image, mid, srcMid, Rnd(Scale * (ih - T - B) * py), false);
         }
@@ -254,7 +267,7 @@ void DrawGPBitmapWithOptions(Graphics* G, Bitmap* Image, const TzkGPBitmapOption
         }
         if (mid.Width > 0 && !onlyBorder && iw - L - Rm > 0) {
             if (Options->Stretch())
-                DrawPiece(G, Image, mid, srcMid);
+                StretchSlice(G, Image, mid, srcMid);
             else
                 TileAlong(G, Image, mid, srcMid, Rnd(Scale * (iw - L - Rm) * px), true);
         }
@@ -311,7 +324,7 @@ void DrawGPBitmapWithOptions(Graphics* G, Bitmap* Image, const TzkGPBitmapOption
     }
     if (centre.Width > 0 && centre.Height > 0 && !onlyBorder && cw > 0 && ch > 0) {
         if (Options->Stretch())
-            DrawPiece(G, Image, centre, sCentre);
+            StretchSlice(G, Image, centre, sCentre);
         else
             TileGrid(G, Image, centre, sCentre, Rnd(Scale * cw * px), Rnd(Scale * ch * py));
     }

@@ -78,13 +78,14 @@ TzkPageViewerItem* TzkPageViewerItems::Add() {
 TzkPageViewerItem* TzkPageViewerItems::Insert(int Index) {
     auto item = static_cast<TzkPageViewerItem*>(TCollection::Insert(Index));
     if (!FPageViewer->Loading() && !FPageViewer->Designing()) {
-        // The selected index moves with its page.
-        if (FPageViewer->FPageIndex >= item->Index())
-            ++FPageViewer->FPageIndex;
         item->FPage = FPageViewer->CreatePage();
         FPageViewer->SetActivePage(item->FPage);
     }
     return item;
+}
+
+void TzkPageViewerItems::Update(TCollectionItem*) {
+    FPageViewer->SyncPageIndex();
 }
 
 void TzkPageViewerItems::Delete(int Index) {
@@ -222,15 +223,25 @@ void TzkPageViewer::PageDestroyed(TzkPageViewerPage* Page) {
         }
         return;
     }
+    const bool wasSelected = index == FPageIndex;
     FPages->GetItem(index)->FPage = nullptr;
-    FPages->TCollection::Delete(index);
-    if (index == FPageIndex) {
+    FPages->TCollection::Delete(index); // a page before the selected one: SyncPageIndex
+    if (wasSelected) {
         // The page that followed, or the new last one.
         FPageIndex = -1;
         SetPageIndex(std::min(index, FPages->Count() - 1));
-    } else if (index < FPageIndex) {
-        --FPageIndex;
     }
+}
+
+void TzkPageViewer::SyncPageIndex() {
+    if (FActivePage && !Loading() && !ComponentState().Contains(csDestroying))
+        FPageIndex = IndexOfPage(FActivePage);
+}
+
+void TzkPageViewer::ShowControl(TControl* AControl) {
+    if (auto page = dynamic_cast<TzkPageViewerPage*>(AControl); page && IndexOfPage(page) >= 0)
+        SetActivePage(page);
+    TzkCustomControl::ShowControl(AControl);
 }
 
 void TzkPageViewer::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {

@@ -4,15 +4,17 @@
 #pragma once
 #include <memory>
 #include "kit/controls/customcontrol.h"
+#include "kit/controls/scrollbox.h"
 #include "vcl/core/collections.h"
-#include "vcl/stdctrls/scrollbox.h"
 
 namespace zk {
 
 class TzkPageViewer;
 
-// What a page is built on: the library's scroll box until the kit's styled scroll box is in.
-using TzkPageViewerPageBase = TScrollBox;
+// A page is the kit's styled scroll box; it keeps the box's default background, the style's form
+// background, so a page sits seamlessly on a form or panel of the same style (its Color shows only
+// with BackgroundStyle zksbsPanel). Under a custom style the box's style hook paints its scroll bars.
+using TzkPageViewerPageBase = TzkScrollBox;
 
 class TzkPageViewerPage : public TzkPageViewerPageBase {
     VCL_CLASS(TzkPageViewerPage, TzkPageViewerPageBase)
@@ -62,6 +64,10 @@ class TzkPageViewerItems : public TCollection {
     void SetItem(int Index, TzkPageViewerItem* Value) { SetItems(Index, Value); }
     TPersistent* GetOwner() const override;
 
+  protected:
+    // Items added, moved or deleted: the selected index follows the visible page.
+    void Update(TCollectionItem* Item) override;
+
   private:
     TzkPageViewer* FPageViewer;
 };
@@ -90,6 +96,9 @@ class TzkPageViewer : public TzkCustomControl {
     void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void Loaded() override;
+    // A page of this viewer asked to be shown (a control on it is shown or focused) becomes the
+    // active page.
+    void ShowControl(TControl* AControl) override;
 
     TNotifyEvent OnChangePage;
     TNotifyEvent OnChangingPage;
@@ -105,6 +114,8 @@ class TzkPageViewer : public TzkCustomControl {
     void PageDestroyed(TzkPageViewerPage* Page);
     void BoundPage(TzkPageViewerPage* Page);
     void ShowPage(int Index);
+    // The selected index of the visible page, after the list changed order or length.
+    void SyncPageIndex();
 
     std::unique_ptr<TzkPageViewerItems> FPages;
     int FPageIndex = -1;

@@ -122,6 +122,17 @@ bool TMargins::Assign(const TPersistent* Source) {
     return true;
 }
 
+bool TSizeConstraints::Assign(const TPersistent* Source) {
+    auto c = dynamic_cast<const TSizeConstraints*>(Source);
+    if (!c)
+        return false;
+    FMinWidth = c->FMinWidth;
+    FMinHeight = c->FMinHeight;
+    FMaxWidth = c->FMaxWidth;
+    FMaxHeight = c->FMaxHeight;
+    return true;
+}
+
 void TMargins::Set(int l, int t, int r, int b) {
     if (l == FLeft && t == FTop && r == FRight && b == FBottom)
         return;
@@ -177,6 +188,8 @@ void TControl::UpdateBoundsFields(int ALeft, int ATop, int AWidth, int AHeight) 
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    if ((AWidth != FWidth || AHeight != FHeight) && !CheckNewSize(AWidth, AHeight))
+        return;
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
         return;
     bool resized = AWidth != FWidth || AHeight != FHeight;
@@ -584,6 +597,27 @@ void TControl::MouseMove(TShiftState Shift, int X, int Y) {
 }
 void TControl::Resize() {
     OnResize(this);
+}
+
+bool TControl::CanResize(int& NewWidth, int& NewHeight) {
+    bool resize = true;
+    OnCanResize(this, NewWidth, NewHeight, resize);
+    return resize;
+}
+
+bool TControl::CheckNewSize(int& NewWidth, int& NewHeight) {
+    int w = NewWidth, h = NewHeight;
+    if (!CanResize(w, h))
+        return false;
+    NewWidth = FConstraints.ConstrainWidth(w);
+    NewHeight = FConstraints.ConstrainHeight(h);
+    return true;
+}
+
+void TControl::Show() {
+    if (FParent)
+        FParent->ShowControl(this);
+    SetVisible(true);
 }
 
 void TControl::Loaded() {
@@ -1006,6 +1040,8 @@ TPoint TWinControl::ClientOrigin() {
 }
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    if ((AWidth != Width() || AHeight != Height()) && !CheckNewSize(AWidth, AHeight))
+        return;
     if (ALeft == Left() && ATop == Top() && AWidth == Width() && AHeight == Height())
         return;
     if (FHandle && !IsIconic(FHandle)) {
@@ -1125,8 +1161,15 @@ bool TWinControl::CanFocus() const {
 }
 
 void TWinControl::SetFocus() {
+    if (Parent())
+        Parent()->ShowControl(this);
     if (CanFocus())
         ::SetFocus(Handle());
+}
+
+void TWinControl::ShowControl(TControl*) {
+    if (Parent())
+        Parent()->ShowControl(this);
 }
 
 void TWinControl::PaintWindow(HDC DC) {

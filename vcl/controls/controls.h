@@ -91,6 +91,8 @@ using enum TBiDiMode;
 using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
 using TKeyEvent = TEvent<TObject*, WORD&, TShiftState>;
+// A new size offered to the control: the handler may change it, or refuse it (Resize = false).
+using TCanResizeEvent = TEvent<TObject*, int&, int&, bool&>;
 using TWndMethod = std::function<void(TMessage&)>;
 
 // Shift state from a mouse message's key flags, or from the keyboard.
@@ -116,6 +118,37 @@ class TMargins : public TPersistent {
   private:
     void Set(int l, int t, int r, int b);
     int FLeft = 3, FTop = 3, FRight = 3, FBottom = 3;
+};
+
+// Smallest and largest size a control may take; 0 means no limit.
+class TSizeConstraints : public TPersistent {
+    VCL_CLASS(TSizeConstraints, TPersistent)
+  public:
+    int MinWidth() const { return FMinWidth; }
+    int MinHeight() const { return FMinHeight; }
+    int MaxWidth() const { return FMaxWidth; }
+    int MaxHeight() const { return FMaxHeight; }
+    // Negative values are ignored.
+    void SetMinWidth(int v) { Set(FMinWidth, v); }
+    void SetMinHeight(int v) { Set(FMinHeight, v); }
+    void SetMaxWidth(int v) { Set(FMaxWidth, v); }
+    void SetMaxHeight(int v) { Set(FMaxHeight, v); }
+    // A size brought within the limits (a maximum below the minimum gives way to the minimum).
+    int ConstrainWidth(int Width) const { return Constrain(Width, FMinWidth, FMaxWidth); }
+    int ConstrainHeight(int Height) const { return Constrain(Height, FMinHeight, FMaxHeight); }
+    bool Assign(const TPersistent* Source) override;
+
+  private:
+    static int Constrain(int Value, int Min, int Max) {
+        if (Max > 0 && Value > Max)
+            Value = Max;
+        return Value < Min ? Min : Value;
+    }
+    static void Set(int& Field, int Value) {
+        if (Value >= 0)
+            Field = Value;
+    }
+    int FMinWidth = 0, FMinHeight = 0, FMaxWidth = 0, FMaxHeight = 0;
 };
 
 class TControl : public TComponent {
@@ -164,7 +197,9 @@ class TControl : public TComponent {
 
     bool Visible() const { return FVisible; }
     void SetVisible(bool Value);
-    void Show() { SetVisible(true); }
+    // Asks the parents to bring this control into view (a page container shows its page), then
+    // makes it visible.
+    void Show();
     void Hide() { SetVisible(false); }
     // Visible, and every parent up to a top-level window is visible.
     virtual bool Showing() const;
@@ -245,8 +280,14 @@ class TControl : public TComponent {
     bool ParentShowHint() const { return FParentShowHint; }
     void SetParentShowHint(bool Value) { FParentShowHint = Value; }
 
+    // SetBounds offers a new size to CanResize (OnCanResize), then keeps it within the constraints.
+    TSizeConstraints* Constraints() { return &FConstraints; }
+    // The size a control would take for NewWidth x NewHeight; false when it refuses to resize.
+    bool CheckNewSize(int& NewWidth, int& NewHeight);
+
     TNotifyEvent OnClick;
     TNotifyEvent OnResize;
+    TCanResizeEvent OnCanResize;
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseLeave;
     TMouseEvent OnMouseDown;
@@ -258,6 +299,7 @@ class TControl : public TComponent {
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void Resize();
+    virtual bool CanResize(int& NewWidth, int& NewHeight);
     virtual void UpdateStyleElements() {}
     // The action changed: take over what it shows (CheckDefaults: only what is still unset).
     virtual void ActionChange(TObject* Sender, bool CheckDefaults);
@@ -276,6 +318,7 @@ class TControl : public TComponent {
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     TAlign FAlign = alNone;
     TMargins FMargins;
+    TSizeConstraints FConstraints;
     bool FAlignWithMargins = false;
     bool FVisible = true;
     bool FEnabled = true;
@@ -365,7 +408,11 @@ class TWinControl : public TControl {
     void SetTabStop(bool Value);
     bool Focused() const;
     virtual bool CanFocus() const;
+    // Asks the parents to show this control first (a control on a hidden page brings its page up).
     virtual void SetFocus();
+    // A child asks to be shown; a container of pages brings that child's page up. By default the
+    // request goes on up, for this control.
+    virtual void ShowControl(TControl* AControl);
 
     // Paints the control's own client area into DC (the background is the erase step's).
     virtual void PaintWindow(HDC DC);

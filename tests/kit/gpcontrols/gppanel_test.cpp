@@ -1,6 +1,8 @@
 // TzkGPPanel painted into bitmaps (frames on chosen sides, corners, fills with alpha) and driven
 // with messages (resizing by an edge, the children's client area).
 #include "kit/gpcontrols/gppanel.h"
+#include <utility>
+#include <vector>
 #include "tests/support/testsupport.h"
 
 using namespace zk;
@@ -149,6 +151,42 @@ TEST_F(GPPanelFixture, ClientAlignedSizeablePanelResizesItsParentByAnEdge) {
     inner->SetAlign(alLeft);
     EXPECT_EQ(inner->ZoneAt(1, inner->Height() / 2), TzkGPPanelZone::zNone);
     EXPECT_EQ(inner->ZoneAt(inner->Width() - 1, 1), TzkGPPanelZone::zRight);
+}
+
+// Edges follow the cursor within the panel's constraints: the far edge stays put when a limit
+// holds, an edge held back waits for the cursor to come back, and OnCanResize may refuse a size.
+TEST_F(GPPanelFixture, EdgeResizeKeepsWithinConstraintsAndAsksCanResize) {
+    P->SetSizeable(true);
+    P->Constraints()->SetMaxWidth(150);
+    P->Constraints()->SetMinHeight(60);
+    PumpMessages();
+    const int y = 40;
+    SendMouse(P, WM_LBUTTONDOWN, 119, y, MK_LBUTTON);
+    SendMouse(P, WM_MOUSEMOVE, 169, y, MK_LBUTTON);
+    EXPECT_EQ(P->BoundsRect(), TRect(10, 10, 160, 90)); // 170 wide held at 150
+    SendMouse(P, WM_MOUSEMOVE, 159, y, MK_LBUTTON);
+    EXPECT_EQ(P->Width(), 150); // the cursor is still beyond the edge
+    SendMouse(P, WM_MOUSEMOVE, 139, y, MK_LBUTTON);
+    EXPECT_EQ(P->Width(), 140);
+    SendMouse(P, WM_LBUTTONUP, 139, y);
+
+    SendMouse(P, WM_LBUTTONDOWN, 60, 1, MK_LBUTTON);
+    ASSERT_TRUE(P->Resizing());
+    SendMouse(P, WM_MOUSEMOVE, 60, 41, MK_LBUTTON);
+    SendMouse(P, WM_LBUTTONUP, 60, 41);
+    EXPECT_EQ(P->BoundsRect(), TRect(10, 30, 150, 90)); // 40 high held at 60, the bottom kept
+
+    std::vector<std::pair<int, int>> offered;
+    P->OnCanResize = [&](TObject*, int& W, int& H, bool& Resize) {
+        offered.push_back({W, H});
+        Resize = W <= 145;
+    };
+    SendMouse(P, WM_LBUTTONDOWN, 139, y, MK_LBUTTON);
+    SendMouse(P, WM_MOUSEMOVE, 143, y, MK_LBUTTON);
+    SendMouse(P, WM_MOUSEMOVE, 149, y, MK_LBUTTON);
+    SendMouse(P, WM_LBUTTONUP, 149, y);
+    EXPECT_EQ(offered, (std::vector<std::pair<int, int>>{{144, 60}, {150, 60}}));
+    EXPECT_EQ(P->Width(), 144);
 }
 
 } // namespace

@@ -160,6 +160,17 @@ TEST_F(GPImageCollection, ScaledTilesShowNoSeams) {
     for (int y = 16; y < 84; ++y)
         seams += ColorAt(out.get(), 7, y) != clRed;
     EXPECT_EQ(seams, 0);
+
+    // A clear outer ring (a card with soft edges): where the slices meet (edges and centre, corners
+    // and edges), the rows and columns stay the frame's colour, not blended with anything clear.
+    for (int i = 0; i < 30; ++i)
+        for (const auto& [x, y] : {std::pair{i, 0}, std::pair{i, 29}, std::pair{0, i}, std::pair{29, i}})
+            At(framed.get(), x, y) = 0;
+    AddPng(framed.get())->Options()->Assign(item->Options());
+    out = Render(200, 100, 1, 1.5);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+             {14, 50}, {185, 50}, {100, 14}, {100, 85}, {185, 7}, {7, 85}, {185, 85}})
+        EXPECT_EQ(ColorAt(out.get(), x, y), clRed) << x << ", " << y;
 }
 
 TEST_F(GPImageCollection, ProportionalStretchFitsAndCentres) {

@@ -2,6 +2,10 @@
 // kept in step when a page is freed from outside, and the background of an empty viewer.
 #include "kit/moderncontrols/pageviewer.h"
 #include <string>
+#include <vector>
+#include "kit/controls/scrollinghooks.h"
+#include "tests/support/fakestyle.h"
+#include "vcl/stdctrls/edits.h"
 #include "tests/support/testsupport.h"
 
 using namespace zk;
@@ -116,6 +120,78 @@ TEST_F(PageViewerFixture, FreedPagesLeaveTheListAndTheSelectionMovesOn) {
     EXPECT_EQ(Host->FindComponent(L"zkPageViewerPage2"), nullptr);
 }
 
+// Moving items reorders the pages: the selected index follows the visible page, and selecting an
+// index afterwards shows the page now at that index.
+TEST_F(PageViewerFixture, MovingItemsKeepsTheSelectionOnItsPage) {
+    AddPages(3);
+    TzkPageViewerPage* a = Page(0);
+    TzkPageViewerPage* b = Page(1);
+    TzkPageViewerPage* c = Page(2);
+    V->SetPageIndex(1);
+    Listen();
+    struct Move {
+        TzkPageViewerPage* Page;
+        int To;
+        std::vector<TzkPageViewerPage*> Order;
+        int Selected;
+    };
+    const Move moves[] = {
+        {b, 0, {b, a, c}, 0}, // the selected page moves
+        {c, 0, {c, b, a}, 1}, // another page moves over it
+        {c, 2, {b, a, c}, 0}, // and back past it
+        {a, 2, {b, c, a}, 0}, // a page behind it moves further back
+    };
+    for (const Move& m : moves) {
+        V->Pages()->GetItem(V->IndexOfPage(m.Page))->SetIndex(m.To);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Page(i), m.Order[i]) << "moving to " << m.To << ", item " << i;
+        EXPECT_EQ(V->PageIndex(), m.Selected);
+        EXPECT_EQ(V->ActivePage(), b);
+        EXPECT_EQ(Visible(), std::to_wstring(m.Selected));
+    }
+    EXPECT_EQ(Log, L""); // the visible page never changed
+
+    for (int i : {2, 1, 0}) {
+        V->SetPageIndex(i);
+        EXPECT_EQ(V->ActivePage(), Page(i));
+        EXPECT_EQ(Visible(), std::to_wstring(i));
+    }
+    // Freeing a page after the move still selects the one that followed it.
+    delete Page(0);
+    EXPECT_EQ(V->ActivePage(), c);
+    EXPECT_EQ(V->PageIndex(), 0);
+}
+
+// Showing or focusing a control on a hidden page brings that page up; a refused change keeps it
+// hidden and the focus where it was.
+TEST_F(PageViewerFixture, ShowingOrFocusingAControlOnAHiddenPageShowsItsPage) {
+    AddPages(3);
+    auto* edit = new TEdit(Host.Form());
+    edit->SetParent(Page(0));
+    auto* block = new TColorBlock(Host.Form(), clRed);
+    block->SetParent(Page(1));
+    block->Hide();
+    PumpMessages();
+    ASSERT_EQ(V->PageIndex(), 2);
+
+    block->Show();
+    EXPECT_EQ(V->PageIndex(), 1);
+    EXPECT_EQ(Visible(), L"1");
+    EXPECT_TRUE(block->Visible());
+
+    bool allow = false;
+    V->OnCanChangePage = [&](TObject*, int, bool& CanChange) { CanChange = allow; };
+    edit->SetFocus();
+    EXPECT_EQ(V->PageIndex(), 1);
+    EXPECT_NE(GetFocus(), edit->Handle());
+
+    allow = true;
+    edit->SetFocus();
+    EXPECT_EQ(V->PageIndex(), 0);
+    EXPECT_EQ(Visible(), L"0");
+    EXPECT_EQ(GetFocus(), edit->Handle());
+}
+
 TEST_F(PageViewerFixture, InsertKeepsTheSelectedPageAndShowsTheNewOne) {
     AddPages(2);
     V->SetPageIndex(0);
@@ -126,15 +202,34 @@ TEST_F(PageViewerFixture, InsertKeepsTheSelectedPageAndShowsTheNewOne) {
     EXPECT_EQ(Visible(), L"0");
 }
 
-TEST_F(PageViewerFixture, EmptyViewerPaintsItsColourAndAPageCoversIt) {
+// The viewer's Color shows only while it has no pages. A page is a styled scroll box with the box's
+// default background, the style's form background, so it matches the form or panel it sits on in
+// every style; its own Color shows once it is asked for the panel background.
+TEST_F(PageViewerFixture, EmptyViewerPaintsItsColourAndAPageCoversItWithTheFormBackground) {
     V->SetColor(clRed);
     auto bmp = PaintToBitmap(V);
     EXPECT_EQ(PixelAt(bmp.get(), 100, 75), clRed);
+
     AddPages(1);
     Page(0)->SetColor(clLime);
+    EXPECT_EQ(Page(0)->BackgroundStyle(), zksbsFormBackground);
     PumpMessages();
-    auto screen = CaptureClient(V);
-    EXPECT_EQ(PixelAt(screen.get(), 100, 75), clLime);
+    EXPECT_EQ(PixelAt(CaptureClient(V).get(), 100, 75), ColorToRGB(clBtnFace));
+    {
+        TFakeStyleGuard style(L"Page style");
+        style->ElementFill = clNavy; // the window root element
+        style->SystemColors[clLime] = clTeal;
+        Page(0)->FullRedraw();
+        PumpMessages();
+        EXPECT_EQ(PixelAt(CaptureClient(V).get(), 100, 75), clNavy);
+        EXPECT_NE(dynamic_cast<TzkScrollBoxStyleHook*>(TStyleEngine::HookOf(Page(0))), nullptr);
+
+        Page(0)->SetBackgroundStyle(zksbsPanel);
+        PumpMessages();
+        EXPECT_EQ(PixelAt(CaptureClient(V).get(), 100, 75), clTeal);
+    }
+    PumpMessages();
+    EXPECT_EQ(PixelAt(CaptureClient(V).get(), 100, 75), clLime);
 }
 
 TEST_F(PageViewerFixture, FreeingTheViewerTakesItsPages) {

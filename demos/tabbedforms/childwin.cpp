@@ -22,6 +22,13 @@ TSDIChild::TSDIChild(TComponent* AOwner) : TForm(AOwner) {
     Memo1->SetText(L"Memo1");
     Memo1->SetParent(this);
     Memo1->OnChange = TNotifyEvent::Bind(this, &TSDIChild::MemoChange);
+
+    zkStyledForm1 = new zk::TzkStyledForm(this);
+    zkStyledForm1->SetName(L"zkStyledForm1");
+    TFont captionFont;
+    captionFont.SetName(L"Segoe UI");
+    captionFont.SetHeight(-12);
+    zkStyledForm1->SetCaptionFont(&captionFont);
     EndLoading();
 }
 

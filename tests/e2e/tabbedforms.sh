@@ -71,9 +71,23 @@ hex() { printf '%s' "$1" | od -An -tx1 -v | tr -d ' \n'; }
 
 sum() { local a=($1); echo $(( a[0] + a[1] + a[2] )); }
 
+# Where the main window's client area is on the screen (cx, cy) and its size (client_w, client_h).
+# Restored, the client area has the frame's border at its sides and bottom and none on top (the
+# strip is client area); maximized, the frame hangs outside the screen and the client area is the
+# screen.
+geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  if [ "$WIDTH" -ge 1280 ]; then
+    client_w=1280 client_h=1024 cx=0 cy=0
+  else
+    local border=$(( (WIDTH - 889) / 2 ))
+    client_w=889 client_h=$(( HEIGHT - border )) cx=$(( X + border )) cy=$Y
+  fi
+}
+
 # Mean colour of a region of the main window's client area, as "R G B" (0-255).
 region_colour() { # X Y W H (client coordinates)
-  local x=$(( wx + border + $1 )) y=$(( wy + $2 ))
+  local x=$(( cx + $1 )) y=$(( cy + $2 ))
   import -window root -crop "${3}x${4}+${x}+${y}" +repage -resize 1x1\! -depth 8 txt:- 2>/dev/null |
     sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
@@ -102,7 +116,7 @@ selected_tab() {
       gap=$((gap + 1))
       [ "$gap" -lt 4 ] || break # the first run only: the scroll buttons come later
     fi
-  done < <(import -window root -crop "$(( to - from ))x1+$(( wx + border + from ))+$(( wy + y ))" +repage -depth 8 txt:- \
+  done < <(import -window root -crop "$(( to - from ))x1+$(( cx + from ))+$(( cy + y ))" +repage -depth 8 txt:- \
              2>/dev/null | sed -n 's/^\([0-9]*\),[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p')
   [ "$sel_left" -ge 0 ] || return 1
   sel_left=$(( sel_left + from )) sel_right=$(( sel_right + from ))
@@ -111,10 +125,16 @@ selected_tab() {
 focus_main() { xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"; }
 key() { xdotool key --delay 30 "$@"; }
 typetext() { xdotool type --delay 20 -- "$1"; }
-click() { xdotool mousemove --window "$main" $(( border + $1 )) "$2" click 1; }
+# point X Y [xdotool commands...]: the pointer to a client point, then the commands (click 1...).
+point() {
+  local x=$1 y=$2
+  shift 2
+  xdotool mousemove $(( cx + x )) $(( cy + y )) "$@"
+}
+click() { point "$1" "$2" click 1; }
 # The pointer over the document, away from the strip: no tab is hot, no hint starts. The tabs bar
 # notices the pointer gone within its half-second leave poll.
-park() { xdotool mousemove --window "$main" $(( border + 400 )) 200; }
+park() { point 400 200; }
 selected_after() { selected_tab && [ "$sel_left" -gt "$1" ]; }
 selected_before() { selected_tab && [ "$sel_left" -lt "$1" ]; }
 strip_is() { near "$(pixel "$1" "$2")" "$titlebar_colour" 6; }
@@ -143,19 +163,40 @@ while [ -z "$main" ] && [ "$(now)" -lt "$limit" ]; do
   [ -n "$main" ] || sleep 0.2
 done
 [ -n "$main" ] || die "no main window within 60 s"
-eval "$(xdotool getwindowgeometry --shell "$main")"
-wx=$X wy=$Y ww=$WIDTH
-border=$(( (ww - 889) / 2 ))
-client_w=889
+geometry
 # The tabs start after the menu button (41 + margins 2) and six 30-pixel tool buttons.
 tabs_left=225
-say "main window $main at $wx,$wy, $WIDTH x $HEIGHT, border $border"
+say "main window $main: client area at $cx,$cy, $client_w x $client_h"
 focus_main
 
 titlebar_colour="219 232 253" # TColor 0xFDE8DB as R G B
 # Shown is not yet painted: wait for the strip's colour.
 wait_until 20 strip_is $strip_probe || fail "title strip colour $(pixel $strip_probe)"
 park
+
+# ---------------------------------------------------------------- maximize
+# The strip's bottom edge, probed under the tool buttons (their background is the strip's; the
+# tabs and the window buttons are elsewhere): 34 rows high, 40 when maximized, 34 again after.
+# The documents are worked with maximized, where three tabs fit without scrolling.
+strip_height_is() { strip_is 120 $(( $1 - 1 )) && strip_is_not 120 "$1"; }
+wait_until 5 strip_height_is 34 || fail "the strip is not 34 high before maximizing"
+is_maximized() { geometry; [ "$client_w" = 1280 ]; }
+is_restored() { ! is_maximized; }
+# Clicks the maximize/restore button until the window is in state $1 (a click the window did not
+# take yet, as it starts, is given again).
+maximize_button() {
+  local try
+  for try in 1 2 3; do
+    geometry
+    click "$(( client_w - 46 - 23 ))" 15
+    wait_until 15 "$1" && return 0
+  done
+  return 1
+}
+maximize_button is_maximized || fail "not maximized"
+geometry
+park
+wait_until 10 strip_height_is 40 || fail "the strip is not 40 high when maximized"
 
 # ---------------------------------------------------------------- two new documents
 key ctrl+n
@@ -218,9 +259,9 @@ selected_tab || fail "no selected tab for the long path"
 long_left=$sel_left long_right=$sel_right
 [ $(( long_right - long_left )) -le 252 ] || fail "the long tab is $(( long_right - long_left )) wide"
 before="$(xdotool search --onlyvisible --name '' 2>/dev/null | sort)"
-xdotool mousemove --window "$main" $(( border + long_left + 60 )) 20
+point $(( long_left + 60 )) 20
 sleep 0.1
-xdotool mousemove --window "$main" $(( border + long_left + 63 )) 21
+point $(( long_left + 63 )) 21
 new_window() { [ -n "$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name '' 2>/dev/null | sort))" ]; }
 wait_until 10 new_window || fail "no caption hint over the long tab"
 park
@@ -255,9 +296,9 @@ fi
 
 # ---------------------------------------------------------------- reorder by drag
 # Drag the first tab (NoName 1) to the right past the second; then the first place holds NoName 2.
-xdotool mousemove --window "$main" $(( border + tabs_left + 50 )) 20 mousedown 1
+point $(( tabs_left + 50 )) 20 mousedown 1
 for dx in 10 30 60 100 140 180 200; do
-  xdotool mousemove --window "$main" $(( border + tabs_left + 50 + dx )) 20
+  point $(( tabs_left + 50 + dx )) 20
   sleep 0.05
 done
 xdotool mouseup 1
@@ -273,7 +314,7 @@ wait_until 20 file_is "$work/two.txt" "$(hex 'NoName 2 two!')" || fail "after th
 # ---------------------------------------------------------------- style switch
 light_title="$(pixel $strip_probe)"
 # The style chooser: a click opens it, the list holds Windows, Sky, Tablet Dark, Windows10 SlateGray.
-click $(( 889 - 30 - 100 )) $(( HEIGHT - 16 ))
+click $(( client_w - 30 - 100 )) $(( client_h - 16 ))
 sleep 0.5
 key Home Down Down Return
 park
@@ -281,29 +322,15 @@ darker() { dark_title="$(pixel $strip_probe)"; [ "$(sum "$dark_title")" -lt $(( 
 wait_until 15 darker || fail "Tablet Dark did not darken the title strip"
 say "title strip $light_title -> $dark_title"
 # Back to Windows for the rest.
-click $(( 889 - 30 - 100 )) $(( HEIGHT - 16 ))
+click $(( client_w - 30 - 100 )) $(( client_h - 16 ))
 sleep 0.5
 key Home Return
 park
 wait_until 15 strip_is $strip_probe || fail "the strip did not come back to Windows' colour"
 
-# ---------------------------------------------------------------- maximize and restore
-# The strip's bottom edge, probed under the tool buttons (their background is the strip's; the
-# tabs and the window buttons are elsewhere): 34 rows high, 40 when maximized, 34 again.
-strip_height_is() { strip_is 120 $(( $1 - 1 )) && strip_is_not 120 "$1"; }
-wait_until 5 strip_height_is 34 || fail "the strip is not 34 high before maximizing"
-is_maximized() { eval "$(xdotool getwindowgeometry --shell "$main")"; [ "$WIDTH" -ge 1280 ]; }
-click "$(( client_w - 46 - 23 ))" 15
-wait_until 10 is_maximized || fail "not maximized"
-# Maximized, the frame hangs outside the screen: the client area starts at the screen's corner.
-saved_wx=$wx saved_wy=$wy saved_border=$border
-wx=0 wy=0 border=0
-park
-wait_until 10 strip_height_is 40 || fail "the strip is not 40 high when maximized"
-xdotool mousemove $(( 1280 - 46 - 23 )) 15 click 1
-wait_until 10 bash -c "! { eval \"\$(xdotool getwindowgeometry --shell $main)\"; [ \"\$WIDTH\" -ge 1280 ]; }" ||
-  fail "not restored"
-wx=$saved_wx wy=$saved_wy border=$saved_border
+# ---------------------------------------------------------------- restore
+maximize_button is_restored || fail "not restored"
+geometry
 park
 wait_until 10 strip_height_is 34 || fail "the strip is not 34 high after restoring"
 

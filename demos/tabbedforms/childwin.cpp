@@ -37,11 +37,14 @@ void TSDIChild::SetFileName(const std::wstring& Value) {
     SetCaption(Value);
 }
 
-void TSDIChild::LoadText(const TDecodedText& Text) {
+bool TSDIChild::LoadText(const TDecodedText& Text) {
     FEncoding = Text.Encoding;
     FLineBreak = Text.LineBreak;
+    Memo1->HandleNeeded();
     Memo1->SetText(Text.Text);
     SetModified(false);
+    return Memo1->HandleAllocated() && IsWindow(Memo1->Handle()) &&
+           GetWindowTextLengthW(Memo1->Handle()) == static_cast<int>(Text.Text.size());
 }
 
 bool TSDIChild::Modified() const {

@@ -33,8 +33,10 @@ class TSDIChild : public TForm {
     TTextEncoding Encoding() const { return FEncoding; }
     void SetEncoding(TTextEncoding Value) { FEncoding = Value; }
     TLineBreak LineBreak() const { return FLineBreak; }
-    // Puts text read from a file into the memo, unmodified.
-    void LoadText(const TDecodedText& Text);
+    // Puts text read from a file into the memo's window (made now), unmodified; false when the
+    // memo does not hold all of it. Not into the text the window is created with: under Wine a
+    // window created with megabytes of text holds only part of it, or is not made at all.
+    bool LoadText(const TDecodedText& Text);
 
     // The user changed the text since it was loaded or saved.
     bool Modified() const;

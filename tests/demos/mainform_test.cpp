@@ -368,3 +368,20 @@ TEST_F(TMainFormFixture, DocumentsCarryTheirStyledFormAndShowOnlyTheirMemoInEver
         PumpMessages();
     }
 }
+
+TEST_F(TMainFormFixture, AFileOfMegabytesOpensWhole) {
+    // A window created with megabytes of text holds only part of it under Wine: the document must
+    // hold every character, or saving it would cut the file.
+    std::string line = "The quick brown fox jumps over the lazy dog, again and again.\r\n";
+    std::string bytes;
+    while (bytes.size() < 3u * 1024 * 1024)
+        bytes += line;
+    const std::wstring name = File(L"large.txt");
+    WriteBytes(name, bytes);
+    TSDIChild* doc = Form->CreateChildForm(Form->ClientPanel, name);
+    ASSERT_TRUE(doc);
+    PumpMessages();
+    EXPECT_EQ(GetWindowTextLengthW(doc->Memo1->Handle()), static_cast<int>(bytes.size()));
+    EXPECT_EQ(doc->EncodedText(), bytes);
+    EXPECT_TRUE(Errors.empty());
+}

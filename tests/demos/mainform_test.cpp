@@ -313,6 +313,13 @@ TEST_F(TMainFormFixture, TitleBarIsHigherWhileMaximized) {
     ShowWindow(Form->Handle(), SW_RESTORE);
     PumpMessages();
     EXPECT_EQ(Form->TitleBarPanel1->Height(), MulDiv(34, ppi, 96));
+
+    // At 150 %: the strip is 34 scaled once, not the scaled height scaled again with the panel.
+    Form->ScaleForPPI(144);
+    Form->SetWidth(Form->Width() + 10);
+    PumpMessages();
+    EXPECT_EQ(Form->TitleBarPanel1->Height(), MulDiv(34, Form->CurrentPPI(), 96));
+    EXPECT_EQ(Form->CurrentPPI(), 144);
 }
 
 TEST_F(TMainFormFixture, StyleChooserListsTheStylesAndSwitches) {

@@ -1,8 +1,13 @@
-// tabbedforms' costs: opening a 10 MB text file up to its painted tab, against reading the same
-// file with plain system calls; the paints a switch between two tabs causes; and the window's
-// full repaint at 96 and 144 dpi.
+// tabbedforms' costs: opening a 10 MB text file up to its painted tab, against reading and decoding
+// the same file with plain system calls; opening a 50 MB file, with the longest time the window
+// leaves another thread's message unanswered (how long it stays frozen); the paints a switch
+// between two tabs causes; and the window's full repaint at 96 and 144 dpi.
 #include <windows.h>
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <chrono>
 #include <map>
 #include <string>
 #include "bench/benchmark.h"
@@ -25,10 +30,10 @@ LRESULT CALLBACK CountPaints(int Code, WPARAM WParam, LPARAM LParam) {
     return CallNextHookEx(nullptr, Code, WParam, LParam);
 }
 
-std::wstring MakeTextFile(std::size_t Bytes) {
+std::wstring MakeTextFile(std::size_t Bytes, const wchar_t* Name) {
     wchar_t base[MAX_PATH];
     GetTempPathW(MAX_PATH, base);
-    std::wstring name = std::wstring(base) + L"zkbench_10mb.txt";
+    std::wstring name = std::wstring(base) + Name;
     std::string line = "The quick brown fox jumps over the lazy dog, again and again and again.\r\n";
     std::string text;
     text.reserve(Bytes + line.size());
@@ -36,14 +41,36 @@ std::wstring MakeTextFile(std::size_t Bytes) {
         text += line;
     HANDLE f = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     DWORD put = 0;
-    WriteFile(f, text.data(), static_cast<DWORD>(text.size()), &put, nullptr);
+    if (f == INVALID_HANDLE_VALUE ||
+        !WriteFile(f, text.data(), static_cast<DWORD>(text.size()), &put, nullptr) || put != text.size()) {
+        std::fprintf(stderr, "cannot write %ls\n", name.c_str());
+        std::exit(1);
+    }
     CloseHandle(f);
     return name;
 }
 
-// Plain reading: the bytes, and the characters they make.
-void ReadPlain(const std::wstring& Name) {
+// Microseconds from the performance counter, in integers: after the documents' windows were made, the
+// floating-point figures computed around them came back as 0 or infinity here, so the times are
+// kept as integers and turned into milliseconds only when reported.
+long long NowMicroseconds() {
+    static const long long frequency = [] {
+        LARGE_INTEGER f{};
+        QueryPerformanceFrequency(&f);
+        return static_cast<long long>(f.QuadPart);
+    }();
+    LARGE_INTEGER c{};
+    QueryPerformanceCounter(&c);
+    return static_cast<long long>(c.QuadPart) / frequency * 1000000 +
+           static_cast<long long>(c.QuadPart) % frequency * 1000000 / frequency;
+}
+
+// Plain reading: the bytes, and the characters they make. The count of characters, so that a
+// read that failed cannot pass for a fast one.
+std::size_t ReadPlain(const std::wstring& Name) {
     HANDLE f = CreateFileW(Name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (f == INVALID_HANDLE_VALUE)
+        return 0;
     LARGE_INTEGER size{};
     GetFileSizeEx(f, &size);
     std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
@@ -53,7 +80,53 @@ void ReadPlain(const std::wstring& Name) {
     int n = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(got), nullptr, 0);
     std::wstring text(static_cast<std::size_t>(n), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(got), text.data(), n);
+    return text.size();
 }
+
+// Measures how long a window's thread leaves messages from another thread unanswered: a watcher
+// thread sends the window WM_NULL again and again and keeps the longest round trip. The window's
+// thread answers only while it serves its message loop, so the longest round trip is the longest
+// time the window was frozen.
+class TFreezeProbe {
+  public:
+    explicit TFreezeProbe(HWND Wnd) : FWnd(Wnd) {
+        FThread = CreateThread(nullptr, 0, &TFreezeProbe::Watch, this, 0, nullptr);
+    }
+    ~TFreezeProbe() {
+        FStop = true;
+        // The watcher may be waiting for an answer: serve messages until it has ended.
+        while (MsgWaitForMultipleObjects(1, &FThread, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+            MSG msg;
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+        }
+        CloseHandle(FThread);
+    }
+    TFreezeProbe(const TFreezeProbe&) = delete;
+    TFreezeProbe& operator=(const TFreezeProbe&) = delete;
+    long long LongestUs() const { return FLongest; }
+
+  private:
+    static DWORD WINAPI Watch(void* Self) {
+        auto* probe = static_cast<TFreezeProbe*>(Self);
+        while (!probe->FStop) {
+            const long long start = NowMicroseconds();
+            DWORD_PTR result = 0;
+            SendMessageTimeoutW(probe->FWnd, WM_NULL, 0, 0, SMTO_NORMAL, 600000, &result);
+            const long long us = NowMicroseconds() - start;
+            if (us > probe->FLongest)
+                probe->FLongest = us;
+            Sleep(5);
+        }
+        return 0;
+    }
+    HWND FWnd;
+    HANDLE FThread = nullptr;
+    std::atomic<bool> FStop{false};
+    std::atomic<long long> FLongest{0};
+};
 
 double FullRepaintMs(TMainForm* Form) {
     return MillisecondsPerRun(
@@ -67,6 +140,7 @@ double FullRepaintMs(TMainForm* Form) {
 } // namespace
 
 int main() {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     zk::TzkKit kit;
     TApplication application;
     auto* form = application.CreateForm<TMainForm>();
@@ -74,20 +148,60 @@ int main() {
     form->Show();
     PumpMessages();
 
-    const std::wstring file = MakeTextFile(10u * 1024 * 1024);
-    const double plain = MillisecondsPerRun([&] { ReadPlain(file); }, 3, 300);
-    const double open = MillisecondsPerRun(
-        [&] {
-            TSDIChild* doc = form->CreateChildForm(form->ClientPanel, file);
-            PumpMessages(60000);
+    // A refusal is printed, not asked about.
+    form->ShowError = [](const std::wstring& Text) { std::printf("refused: %ls\n", Text.c_str()); };
+    const std::wstring file = MakeTextFile(10u * 1024 * 1024, L"zkbench_10mb.txt");
+    std::size_t characters = 0;
+    long long plainUs = 0;
+    const int plainReads = 5;
+    for (int i = 0; i < plainReads; ++i) {
+        const long long start = NowMicroseconds();
+        characters = ReadPlain(file);
+        plainUs += NowMicroseconds() - start;
+    }
+    if (characters < 10u * 1024 * 1024) {
+        std::fprintf(stderr, "the plain read got %zu characters\n", characters);
+        return 1;
+    }
+    long long openUs = 0;
+    const int opens = 3;
+    for (int i = 0; i < opens; ++i) {
+        const long long start = NowMicroseconds();
+        TSDIChild* doc = form->CreateChildForm(form->ClientPanel, file);
+        PumpMessages(60000);
+        openUs += NowMicroseconds() - start;
+        if (!doc)
+            return 1;
+        if (doc)
+            doc->Close();
+        PumpMessages();
+    }
+    std::printf("open_10mb_to_painted_tab: %lld ms\n", openUs / opens / 1000);
+    std::printf("read_10mb_plain_win32: %lld ms\n", plainUs / plainReads / 1000);
+    std::printf("open_10mb_ratio: %lld.%02lld x\n", openUs * plainReads / opens / plainUs,
+                openUs * plainReads * 100 / opens / plainUs % 100);
+    DeleteFileW(file.c_str());
+
+    // 50 MB, once: the time to its painted tab and the longest freeze meanwhile.
+    const std::wstring big = MakeTextFile(50u * 1024 * 1024, L"zkbench_50mb.txt");
+    {
+        TFreezeProbe probe(form->Handle());
+        PumpFor(50);
+        const long long start = NowMicroseconds();
+        TSDIChild* doc = form->CreateChildForm(form->ClientPanel, big);
+        PumpMessages(120000);
+        const long long openBigUs = NowMicroseconds() - start;
+        PumpFor(50);
+        std::printf("open_50mb_to_painted_tab: %lld ms\n", openBigUs / 1000);
+        std::printf("open_50mb_longest_freeze: %lld ms\n", probe.LongestUs() / 1000);
+        // Refused (the memo could not take it whole) is a figure too: no document then.
+        std::printf("open_50mb_refused: %d\n", doc ? 0 : 1);
+        if (doc) {
             doc->Close();
             PumpMessages();
-        },
-        3, 300);
-    Report("open_10mb_to_painted_tab", open, "ms");
-    Report("read_10mb_plain_win32", plain, "ms");
-    Report("open_10mb_ratio", open / plain, "x");
-    DeleteFileW(file.c_str());
+        }
+    }
+    DeleteFileW(big.c_str());
 
     form->FileNew1->Execute();
     form->FileNew1->Execute();

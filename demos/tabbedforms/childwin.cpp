@@ -22,6 +22,13 @@ TSDIChild::TSDIChild(TComponent* AOwner) : TForm(AOwner) {
     Memo1->SetText(L"Memo1");
     Memo1->SetParent(this);
     Memo1->OnChange = TNotifyEvent::Bind(this, &TSDIChild::MemoChange);
+
+    zkStyledForm1 = new zk::TzkStyledForm(this);
+    zkStyledForm1->SetName(L"zkStyledForm1");
+    TFont captionFont;
+    captionFont.SetName(L"Segoe UI");
+    captionFont.SetHeight(-12);
+    zkStyledForm1->SetCaptionFont(&captionFont);
     EndLoading();
 }
 
@@ -30,11 +37,14 @@ void TSDIChild::SetFileName(const std::wstring& Value) {
     SetCaption(Value);
 }
 
-void TSDIChild::LoadText(const TDecodedText& Text) {
+bool TSDIChild::LoadText(const TDecodedText& Text) {
     FEncoding = Text.Encoding;
     FLineBreak = Text.LineBreak;
+    Memo1->HandleNeeded();
     Memo1->SetText(Text.Text);
     SetModified(false);
+    return Memo1->HandleAllocated() && IsWindow(Memo1->Handle()) &&
+           GetWindowTextLengthW(Memo1->Handle()) == static_cast<int>(Text.Text.size());
 }
 
 bool TSDIChild::Modified() const {

@@ -1,11 +1,12 @@
-// TSDIChild: one document of tabbedforms, a borderless form filled by its memo, docked into the
-// main form's client panel. It knows its file, the encoding and line breaks to write it back with,
-// and whether the user changed it since. Reading and writing files: document.h.
+// TSDIChild: one document of tabbedforms, a borderless form filled by its memo and carrying a
+// styled form, docked into the main form's client panel. It knows its file, the encoding and line breaks to
+// write it back with, and whether the user changed it since. Reading and writing files: document.h.
 #pragma once
 #include <functional>
 #include <string>
 #include "demos/tabbedforms/document.h"
 #include "kit/controls/memo.h"
+#include "kit/styledform/styledform.h"
 #include "vcl/forms/forms.h"
 
 namespace tabbedforms {
@@ -21,6 +22,9 @@ class TSDIChild : public TForm {
     explicit TSDIChild(TComponent* AOwner);
 
     zk::TzkMemo* Memo1;
+    // The kit's frame and caption for this form under a custom style; docked without a border, the
+    // document shows none of it.
+    zk::TzkStyledForm* zkStyledForm1;
 
     // Empty for a new document that was never saved.
     const std::wstring& FileName() const { return FFileName; }
@@ -29,8 +33,10 @@ class TSDIChild : public TForm {
     TTextEncoding Encoding() const { return FEncoding; }
     void SetEncoding(TTextEncoding Value) { FEncoding = Value; }
     TLineBreak LineBreak() const { return FLineBreak; }
-    // Puts text read from a file into the memo, unmodified.
-    void LoadText(const TDecodedText& Text);
+    // Puts text read from a file into the memo's window (made now), unmodified; false when the
+    // memo does not hold all of it. Not into the text the window is created with: under Wine a
+    // window created with megabytes of text holds only part of it, or is not made at all.
+    bool LoadText(const TDecodedText& Text);
 
     // The user changed the text since it was loaded or saved.
     bool Modified() const;

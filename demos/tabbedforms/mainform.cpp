@@ -336,14 +336,19 @@ TSDIChild* TMainForm::CreateChildForm(TzkPanel* AParent, const std::wstring& AFi
         child->OnQueryClose = [this](TSDIChild* d) { return QueryCloseDocument(d); };
         if (!AFileName.empty()) {
             child->SetFileName(AFileName);
-            if (fromFile)
-                child->LoadText(text);
         } else {
             child->SetCaption(NewDocumentName(count));
             child->Memo1->SetText(child->Caption());
         }
         child->SetModified(false);
         child->SetParent(AParent);
+        // The file's text goes to the memo's window once the document is on its panel (see
+        // LoadText); a document that does not show all of its file is not trusted with it.
+        if (fromFile && !child->LoadText(text)) {
+            ShowError(L"Cannot open \"" + AFileName +
+                      L"\".\n\nThe file is too large to be shown whole; it was not changed.");
+            return nullptr;
+        }
         child->Show();
         result = child.release();
         FCount = count;

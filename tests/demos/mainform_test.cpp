@@ -2,6 +2,7 @@
 // saving, the close questions (tab, program, end of session) and creation that fails midway.
 #include <windows.h>
 #include <algorithm>
+#include <cwchar>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -312,6 +313,13 @@ TEST_F(TMainFormFixture, TitleBarIsHigherWhileMaximized) {
     ShowWindow(Form->Handle(), SW_RESTORE);
     PumpMessages();
     EXPECT_EQ(Form->TitleBarPanel1->Height(), MulDiv(34, ppi, 96));
+
+    // At 150 %: the strip is 34 scaled once, not the scaled height scaled again with the panel.
+    Form->ScaleForPPI(144);
+    Form->SetWidth(Form->Width() + 10);
+    PumpMessages();
+    EXPECT_EQ(Form->TitleBarPanel1->Height(), MulDiv(34, Form->CurrentPPI(), 96));
+    EXPECT_EQ(Form->CurrentPPI(), 144);
 }
 
 TEST_F(TMainFormFixture, StyleChooserListsTheStylesAndSwitches) {
@@ -323,4 +331,64 @@ TEST_F(TMainFormFixture, StyleChooserListsTheStylesAndSwitches) {
     EXPECT_EQ(Form->zkComboBox1->Items()->Strings(Form->zkComboBox1->ItemIndex()), L"Tablet Dark");
     Form->ChooseStyle(L"Windows");
     EXPECT_TRUE(TStyleManager::ActiveStyle()->IsSystemStyle());
+}
+
+TEST_F(TMainFormFixture, DocumentsCarryTheirStyledFormAndShowOnlyTheirMemoInEveryStyle) {
+    struct TBackToWindows {
+        TMainForm* Form;
+        ~TBackToWindows() { Form->ChooseStyle(L"Windows"); }
+    } backToWindows{Form};
+    for (const wchar_t* style : {L"Windows", L"Tablet Dark"}) {
+        SCOPED_TRACE(testing::Message() << "style " << std::string(style, style + wcslen(style)));
+        Form->ChooseStyle(style);
+        TSDIChild* doc = Form->CreateChildForm(Form->ClientPanel, L"");
+        ASSERT_TRUE(doc);
+        PumpMessages();
+        ASSERT_TRUE(doc->zkStyledForm1);
+        EXPECT_EQ(doc->zkStyledForm1->CaptionFont()->Name(), L"Segoe UI");
+        EXPECT_EQ(doc->zkStyledForm1->CaptionFont()->Height(), -12);
+
+        // Docked without a frame: the document's window is the panel's client area, and the memo
+        // fills it.
+        RECT panel{}, window{}, memo{};
+        GetClientRect(Form->ClientPanel->Handle(), &panel);
+        MapWindowPoints(Form->ClientPanel->Handle(), nullptr, reinterpret_cast<POINT*>(&panel), 2);
+        GetWindowRect(doc->Handle(), &window);
+        GetWindowRect(doc->Memo1->Handle(), &memo);
+        EXPECT_TRUE(EqualRect(&window, &panel));
+        EXPECT_TRUE(EqualRect(&memo, &panel));
+
+        // On the screen the panel shows the memo's background (the style's window colour) at its
+        // top as in its middle: no caption or frame drawn over the document.
+        auto screen = CaptureClient(Form->ClientPanel);
+        const TColor background = ColorToRGB(zk::GetStyleSystemColor(clWindow, doc->Memo1));
+        const int x = (panel.right - panel.left) / 2;
+        for (int y : {2, static_cast<int>(panel.bottom - panel.top) / 2})
+            EXPECT_EQ(PixelAt(screen.get(), x, y), background) << "y " << y;
+
+        // It still takes typing and says so on its tab.
+        Type(doc, L"x");
+        EXPECT_TRUE(doc->Modified());
+        EXPECT_EQ(doc->TabCaption(), doc->Caption() + L" *");
+        doc->SetModified(false);
+        doc->Close();
+        PumpMessages();
+    }
+}
+
+TEST_F(TMainFormFixture, AFileOfMegabytesOpensWhole) {
+    // A window created with megabytes of text holds only part of it under Wine: the document must
+    // hold every character, or saving it would cut the file.
+    std::string line = "The quick brown fox jumps over the lazy dog, again and again.\r\n";
+    std::string bytes;
+    while (bytes.size() < 3u * 1024 * 1024)
+        bytes += line;
+    const std::wstring name = File(L"large.txt");
+    WriteBytes(name, bytes);
+    TSDIChild* doc = Form->CreateChildForm(Form->ClientPanel, name);
+    ASSERT_TRUE(doc);
+    PumpMessages();
+    EXPECT_EQ(GetWindowTextLengthW(doc->Memo1->Handle()), static_cast<int>(bytes.size()));
+    EXPECT_EQ(doc->EncodedText(), bytes);
+    EXPECT_TRUE(Errors.empty());
 }

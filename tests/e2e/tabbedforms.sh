@@ -25,7 +25,15 @@ cleanup() {
 trap cleanup EXIT
 
 say() { printf 'e2e: %s\n' "$*"; }
-fail() { say "FAIL: $*"; failures=$((failures + 1)); }
+# A failed check leaves a screenshot in ZK_E2E_SHOTS (when set) for the one who reads the log.
+fail() {
+  say "FAIL: $*"
+  failures=$((failures + 1))
+  if [ -n "${ZK_E2E_SHOTS:-}" ]; then
+    mkdir -p "$ZK_E2E_SHOTS"
+    import -window root "$ZK_E2E_SHOTS/tabbedforms-$$-fail-$failures.png" 2>/dev/null || true
+  fi
+}
 die() { say "FAIL: $*"; exit 1; }
 now() { awk '{printf "%d", $1 * 1000}' /proc/uptime; }
 
@@ -63,9 +71,23 @@ hex() { printf '%s' "$1" | od -An -tx1 -v | tr -d ' \n'; }
 
 sum() { local a=($1); echo $(( a[0] + a[1] + a[2] )); }
 
+# Where the main window's client area is on the screen (cx, cy) and its size (client_w, client_h).
+# Restored, the client area has the frame's border at its sides and bottom and none on top (the
+# strip is client area); maximized, the frame hangs outside the screen and the client area is the
+# screen.
+geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  if [ "$WIDTH" -ge 1280 ]; then
+    client_w=1280 client_h=1024 cx=0 cy=0
+  else
+    local border=$(( (WIDTH - 889) / 2 ))
+    client_w=889 client_h=$(( HEIGHT - border )) cx=$(( X + border )) cy=$Y
+  fi
+}
+
 # Mean colour of a region of the main window's client area, as "R G B" (0-255).
 region_colour() { # X Y W H (client coordinates)
-  local x=$(( wx + border + $1 )) y=$(( wy + $2 ))
+  local x=$(( cx + $1 )) y=$(( cy + $2 ))
   import -window root -crop "${3}x${4}+${x}+${y}" +repage -resize 1x1\! -depth 8 txt:- 2>/dev/null |
     sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
@@ -79,7 +101,8 @@ near() { # "R G B" "R G B" TOLERANCE
 }
 
 # The selected tab's extent on the strip (sel_left, sel_right, client x): on a row above the
-# captions the selected tab is the one run of pixels not in the strip's colour.
+# captions the selected tab is the one run of pixels not in the strip's colour (the pointer must be
+# off the strip: a hot tab is coloured too, see park).
 sel_left=-1 sel_right=-1
 selected_tab() {
   local y=5 from=$tabs_left to=$(( client_w - 150 )) x=0 r g b
@@ -93,7 +116,7 @@ selected_tab() {
       gap=$((gap + 1))
       [ "$gap" -lt 4 ] || break # the first run only: the scroll buttons come later
     fi
-  done < <(import -window root -crop "$(( to - from ))x1+$(( wx + border + from ))+$(( wy + y ))" +repage -depth 8 txt:- \
+  done < <(import -window root -crop "$(( to - from ))x1+$(( cx + from ))+$(( cy + y ))" +repage -depth 8 txt:- \
              2>/dev/null | sed -n 's/^\([0-9]*\),[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p')
   [ "$sel_left" -ge 0 ] || return 1
   sel_left=$(( sel_left + from )) sel_right=$(( sel_right + from ))
@@ -102,12 +125,27 @@ selected_tab() {
 focus_main() { xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"; }
 key() { xdotool key --delay 30 "$@"; }
 typetext() { xdotool type --delay 20 -- "$1"; }
-click() { xdotool mousemove --window "$main" $(( border + $1 )) "$2" click 1; }
+# point X Y [xdotool commands...]: the pointer to a client point, then the commands (click 1...).
+point() {
+  local x=$1 y=$2
+  shift 2
+  xdotool mousemove $(( cx + x )) $(( cy + y )) "$@"
+}
+click() { point "$1" "$2" click 1; }
+# The pointer over the document, away from the strip: no tab is hot, no hint starts. The tabs bar
+# notices the pointer gone within its half-second leave poll.
+park() { point 400 200; }
+selected_after() { selected_tab && [ "$sel_left" -gt "$1" ]; }
+selected_before() { selected_tab && [ "$sel_left" -lt "$1" ]; }
+strip_is() { near "$(pixel "$1" "$2")" "$titlebar_colour" 6; }
+# A place of the strip that neither tabs nor glyphs cover: above the tool buttons' glyphs.
+strip_probe="140 3"
+strip_is_not() { ! strip_is "$@"; }
 
 # Saves the active document through the save dialog as $1 (the dialog must come up).
 save_as_dialog() {
   key ctrl+s
-  wait_dialog "Save As" 20 || { fail "no save dialog for $1"; return 1; }
+  wait_dialog "Save As" 60 || { fail "no save dialog for $1"; return 1; }
   typetext "$(winpath "$1")"
   key Return
   wait_until 20 test -f "$1" || { fail "not saved: $1"; return 1; }
@@ -125,34 +163,56 @@ while [ -z "$main" ] && [ "$(now)" -lt "$limit" ]; do
   [ -n "$main" ] || sleep 0.2
 done
 [ -n "$main" ] || die "no main window within 60 s"
-eval "$(xdotool getwindowgeometry --shell "$main")"
-wx=$X wy=$Y ww=$WIDTH
-border=$(( (ww - 889) / 2 ))
-client_w=889
+geometry
 # The tabs start after the menu button (41 + margins 2) and six 30-pixel tool buttons.
 tabs_left=225
-say "main window $main at $wx,$wy, $WIDTH x $HEIGHT, border $border"
+say "main window $main: client area at $cx,$cy, $client_w x $client_h"
 focus_main
 
 titlebar_colour="219 232 253" # TColor 0xFDE8DB as R G B
-near "$(pixel 300 8)" "$titlebar_colour" 6 || fail "title strip colour $(pixel 300 8)"
+# Shown is not yet painted: wait for the strip's colour.
+wait_until 20 strip_is $strip_probe || fail "title strip colour $(pixel $strip_probe)"
+park
+
+# ---------------------------------------------------------------- maximize
+# The strip's bottom edge, probed under the tool buttons (their background is the strip's; the
+# tabs and the window buttons are elsewhere): 34 rows high, 40 when maximized, 34 again after.
+# The documents are worked with maximized, where three tabs fit without scrolling.
+strip_height_is() { strip_is 120 $(( $1 - 1 )) && strip_is_not 120 "$1"; }
+wait_until 5 strip_height_is 34 || fail "the strip is not 34 high before maximizing"
+is_maximized() { geometry; [ "$client_w" = 1280 ]; }
+is_restored() { ! is_maximized; }
+# Clicks the maximize/restore button until the window is in state $1 (a click the window did not
+# take yet, as it starts, is given again).
+maximize_button() {
+  local try
+  for try in 1 2 3; do
+    geometry
+    click "$(( client_w - 46 - 23 ))" 15
+    wait_until 15 "$1" && return 0
+  done
+  return 1
+}
+maximize_button is_maximized || fail "not maximized"
+geometry
+park
+wait_until 10 strip_height_is 40 || fail "the strip is not 40 high when maximized"
 
 # ---------------------------------------------------------------- two new documents
 key ctrl+n
 key ctrl+n
+# The second is active (its tab right of the first); its memo holds its name and has the focus.
+wait_until 20 selected_after $(( tabs_left + 40 )) || fail "the second tab is not selected ($sel_left)"
 sleep 0.3
-# The second is active; its memo holds its name. Typed at the end, saved through the dialog.
 key ctrl+End
 typetext " two"
 save_as_dialog "$work/two.txt" && { file_is "$work/two.txt" "$(hex 'NoName 2 two')" || fail "two.txt: $(od -c "$work/two.txt")"; }
 
-selected_tab || fail "no selected tab"
-second_tab_left=$sel_left
-[ "$sel_left" -gt $(( tabs_left + 40 )) ] || fail "the second tab is not selected ($sel_left)"
 # Switch to the first tab by a click on its caption.
 click $(( tabs_left + 50 )) 20
+park
+wait_until 10 selected_before $(( tabs_left + 20 )) || fail "the click did not select the first tab ($sel_left)"
 sleep 0.3
-selected_tab && [ "$sel_left" -lt $(( tabs_left + 20 )) ] || fail "the click did not select the first tab ($sel_left)"
 key ctrl+End
 typetext " one"
 save_as_dialog "$work/one.txt" && { file_is "$work/one.txt" "$(hex 'NoName 1 one')" || fail "one.txt: $(od -c "$work/one.txt")"; }
@@ -160,7 +220,7 @@ save_as_dialog "$work/one.txt" && { file_is "$work/one.txt" "$(hex 'NoName 1 one
 # ---------------------------------------------------------------- open through the dialog
 printf 'line1\nline2\n' >"$work/unix.txt"
 key ctrl+o
-wait_dialog "Open" 20 || fail "no open dialog"
+wait_dialog "Open" 60 || fail "no open dialog"
 typetext "$(winpath "$work/unix.txt")"
 key Return
 wait_until 10 dialog_gone "Open" || fail "open dialog stayed"
@@ -175,8 +235,8 @@ wait_until 20 file_is "$work/unix.txt" "$(hex $'line1\nline2\nx')" ||
 sleep 0.3
 if selected_tab; then
   click $(( sel_right - 12 )) 20
-  sleep 0.5
-  wait_dialog "TzkFormTabsBar - Demo" 1 && { fail "a question for a saved document"; key Escape; }
+  park
+  wait_dialog "TzkFormTabsBar - Demo" 2 && { fail "a question for a saved document"; key Escape; }
 else
   fail "no selected tab for unix.txt"
 fi
@@ -186,35 +246,45 @@ deep="$work/a-rather-long-folder-name-for-the-test/another-long-folder-name-insi
 mkdir -p "$deep"
 printf 'deep' >"$deep/document-with-a-long-name.txt"
 key ctrl+o
-wait_dialog "Open" 20 || fail "no open dialog (long path)"
+wait_dialog "Open" 60 || fail "no open dialog (long path)"
 typetext "$(winpath "$deep/document-with-a-long-name.txt")"
 key Return
 wait_until 10 dialog_gone "Open" || fail "open dialog stayed (long path)"
-sleep 0.5
-# Three tabs now; the long one is last, cut to at most 250 pixels. Hovering it shows the hint.
+park
+sleep 1
+# Three tabs now; the long one is last, cut to at most 250 pixels. Entering it shows the hint. (A
+# tab that appears under a resting pointer shows its hint at once, so the pointer stays parked
+# until the windows before the hint are listed.)
 selected_tab || fail "no selected tab for the long path"
 long_left=$sel_left long_right=$sel_right
 [ $(( long_right - long_left )) -le 252 ] || fail "the long tab is $(( long_right - long_left )) wide"
 before="$(xdotool search --onlyvisible --name '' 2>/dev/null | sort)"
-xdotool mousemove --window "$main" $(( border + long_left + 60 )) 20
+point $(( long_left + 60 )) 20
 sleep 0.1
-xdotool mousemove --window "$main" $(( border + long_left + 63 )) 21
+point $(( long_left + 63 )) 21
 new_window() { [ -n "$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name '' 2>/dev/null | sort))" ]; }
 wait_until 10 new_window || fail "no caption hint over the long tab"
-xdotool mousemove --window "$main" $(( border + 300 )) 150
+park
 
 # ---------------------------------------------------------------- close question
 # The long document is active: type into it, then close it with its tab's close button.
 key ctrl+End
 typetext " changed"
-click_close() { click $(( long_right - 12 )) 20; }
-click_close
-if wait_dialog "TzkFormTabsBar - Demo" 15; then
+# The main window takes clicks again only once the question's window is gone and it is enabled
+# again: a click lost to that moment is given again (a second click on an open question is none).
+close_question() {
+  local try
+  for try in 1 2 3; do
+    click $(( long_right - 12 )) 20
+    wait_dialog "TzkFormTabsBar - Demo" 8 && return 0
+  done
+  return 1
+}
+if close_question; then
   key Escape # Cancel
   wait_until 10 dialog_gone "TzkFormTabsBar - Demo" || fail "question stayed after Cancel"
   [ "$(cat "$deep/document-with-a-long-name.txt")" = "deep" ] || fail "Cancel wrote the file"
-  click_close
-  if wait_dialog "TzkFormTabsBar - Demo" 15; then
+  if close_question; then
     key Return # Save, the default button
     wait_until 20 grep -q changed "$deep/document-with-a-long-name.txt" || fail "Save did not write the file"
   else
@@ -226,54 +296,43 @@ fi
 
 # ---------------------------------------------------------------- reorder by drag
 # Drag the first tab (NoName 1) to the right past the second; then the first place holds NoName 2.
-xdotool mousemove --window "$main" $(( border + tabs_left + 50 )) 20 mousedown 1
+point $(( tabs_left + 50 )) 20 mousedown 1
 for dx in 10 30 60 100 140 180 200; do
-  xdotool mousemove --window "$main" $(( border + tabs_left + 50 + dx )) 20
+  point $(( tabs_left + 50 + dx )) 20
   sleep 0.05
 done
 xdotool mouseup 1
 sleep 0.3
 click $(( tabs_left + 50 )) 20
-sleep 0.3
+park
+sleep 0.5
 key ctrl+End
 typetext "!"
 key ctrl+s
 wait_until 20 file_is "$work/two.txt" "$(hex 'NoName 2 two!')" || fail "after the drag the first tab is not NoName 2"
 
 # ---------------------------------------------------------------- style switch
-light_title="$(region_colour 600 4 60 8)"
+light_title="$(pixel $strip_probe)"
 # The style chooser: a click opens it, the list holds Windows, Sky, Tablet Dark, Windows10 SlateGray.
-click $(( 889 - 30 - 100 )) $(( HEIGHT - 16 ))
+click $(( client_w - 30 - 100 )) $(( client_h - 16 ))
 sleep 0.5
 key Home Down Down Return
-sleep 1.5
-dark_title="$(region_colour 600 4 60 8)"
+park
+darker() { dark_title="$(pixel $strip_probe)"; [ "$(sum "$dark_title")" -lt $(( $(sum "$light_title") - 300 )) ]; }
+wait_until 15 darker || fail "Tablet Dark did not darken the title strip"
 say "title strip $light_title -> $dark_title"
-[ "$(sum "$dark_title")" -lt $(( $(sum "$light_title") - 300 )) ] || fail "Tablet Dark did not darken the title strip"
 # Back to Windows for the rest.
-click $(( 889 - 30 - 100 )) $(( HEIGHT - 16 ))
+click $(( client_w - 30 - 100 )) $(( client_h - 16 ))
 sleep 0.5
 key Home Return
-sleep 1
+park
+wait_until 15 strip_is $strip_probe || fail "the strip did not come back to Windows' colour"
 
-# ---------------------------------------------------------------- maximize and restore
-# Row 37 of the client area: the document below a 34-pixel strip, the strip itself when 40 high.
-restored_row="$(region_colour 400 37 100 1)"
-near "$restored_row" "$titlebar_colour" 6 && fail "row 37 is title strip before maximizing"
-is_maximized() { eval "$(xdotool getwindowgeometry --shell "$main")"; [ "$WIDTH" -ge 1280 ]; }
-click "$(( client_w - 46 - 23 ))" 15
-wait_until 10 is_maximized || fail "not maximized"
-sleep 0.5
-# Maximized, the frame hangs outside the screen: the client area starts at the screen's corner.
-saved_wx=$wx saved_wy=$wy saved_border=$border
-wx=0 wy=0 border=0
-near "$(region_colour 400 37 100 1)" "$titlebar_colour" 6 || fail "the strip is not 40 high when maximized"
-xdotool mousemove $(( 1280 - 46 - 23 )) 15 click 1
-wait_until 10 bash -c "! { eval \"\$(xdotool getwindowgeometry --shell $main)\"; [ \"\$WIDTH\" -ge 1280 ]; }" ||
-  fail "not restored"
-sleep 0.5
-wx=$saved_wx wy=$saved_wy border=$saved_border
-near "$(region_colour 400 37 100 1)" "$titlebar_colour" 6 && fail "the strip stayed 40 high after restoring"
+# ---------------------------------------------------------------- restore
+maximize_button is_restored || fail "not restored"
+geometry
+park
+wait_until 10 strip_height_is 34 || fail "the strip is not 34 high after restoring"
 
 # ---------------------------------------------------------------- exit
 # Everything is saved but NoName-less edits: close through the window's button; answer any

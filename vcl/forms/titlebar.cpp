@@ -50,11 +50,14 @@ void TTitleBar::SetControl(TTitleBarPanel* Value) {
 }
 
 void TTitleBar::SetHeight(int Value) {
-    if (Value <= 0 || Value == FHeight)
+    if (Value <= 0)
+        return;
+    // The panel follows even when the height stays: a change of DPI scales the panel on its own.
+    if (FControl && FControl->Height() != Value)
+        FControl->SetHeight(Value);
+    if (Value == FHeight)
         return;
     FHeight = Value;
-    if (FControl)
-        FControl->SetHeight(Value);
     Changed();
 }
 

@@ -95,6 +95,32 @@ TEST(TzkSysTooltipsStyleHook, StyleColoursReplaceOnlyTheDefaultsTheyDefine) {
     EXPECT_EQ(GetTooltipColors(scope.Style).Gradient1, static_cast<TColor>(0xFFFFFF));
 }
 
+// The real styles' tooltips: a dark style gives a dark tip with light text, a light one the reverse.
+TEST(TzkSysTooltipsStyleHook, RealStylesGiveTheirOwnTooltipColours) {
+    const struct {
+        const wchar_t* Style;
+        bool Dark;
+    } cases[] = {{L"Windows10 Dark", true}, {L"Sky", false}};
+    auto luma = [](TColor c) {
+        COLORREF rgb = ColorToRGB(c);
+        return (GetRValue(rgb) * 299 + GetGValue(rgb) * 587 + GetBValue(rgb) * 114) / 1000;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::string(c.Style, c.Style + wcslen(c.Style)));
+        ASSERT_TRUE(TStyleManager::TrySetStyle(c.Style));
+        TzkTooltipColors colors = GetTooltipColors(TStyleManager::ActiveStyle());
+        TStyleManager::TrySetStyle(L"Windows");
+        if (c.Dark) {
+            EXPECT_LT(luma(colors.Gradient1), 96);
+            EXPECT_LT(luma(colors.Gradient2), 96);
+            EXPECT_GT(luma(colors.Text), 160);
+        } else {
+            EXPECT_GT(luma(colors.Gradient1), 160);
+            EXPECT_LT(luma(colors.Text), 96);
+        }
+    }
+}
+
 TEST(TzkSysTooltipsStyleHook, PaintsAShownTooltipInTheStyle) {
     THostForm host(300, 200);
     host.Show();

@@ -10,35 +10,8 @@
 # polls with a bound; the program is ended by its pid when the test ends, whatever happened.
 set -euo pipefail
 exe="$1"
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-source "$ROOT/tools/wine-env"
-
-work="$(mktemp -d "${TMPDIR:-/tmp}/zk-e2e.XXXXXX")"
-pid=""
-failures=0
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill -TERM "$pid" 2>/dev/null || true
-    for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-say() { printf 'e2e: %s\n' "$*"; }
-fail() { say "FAIL: $*"; failures=$((failures + 1)); }
-die() { say "FAIL: $*"; exit 1; }
-now() { awk '{printf "%d", $1 * 1000}' /proc/uptime; }
-
-# wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds or the time is up.
-wait_until() {
-  local limit=$(( $(now) + $1 * 1000 )); shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$(now)" -lt "$limit" ] || return 1
-    sleep 0.1
-  done
-}
+E2E_NAME=modernapp
+source "$(dirname "${BASH_SOURCE[0]}")/e2elib.sh"
 
 # The address opened through the shell reaches xdg-open under Wine (through winebrowser): this
 # stand-in, first on the PATH the program inherits, writes it down instead of opening a browser.
@@ -62,9 +35,7 @@ title_box="$(( nav_w + 10 )) $(( strip_h + 3 )) $(( client_w - nav_w - 20 )) 43"
 
 # Mean colour of a region of the client area, as "R G B" (0-255).
 region_colour() { # X Y W H (client coordinates)
-  local x=$(( wx + border + $1 )) y=$(( wy + $2 ))
-  import -window root -crop "${3}x${4}+${x}+${y}" +repage -resize 1x1\! -depth 8 txt:- 2>/dev/null |
-    sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+  screen_colour $(( wx + border + $1 )) $(( wy + $2 )) "$3" "$4"
 }
 pixel() { region_colour "$1" "$2" 1 1; }
 # A fingerprint of a region's pixels.

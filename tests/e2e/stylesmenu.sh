@@ -8,41 +8,11 @@
 # polls with a bound; the program is ended by its pid when the test ends, whatever happened.
 set -euo pipefail
 exe="$1"
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-source "$ROOT/tools/wine-env"
-
-work="$(mktemp -d "${TMPDIR:-/tmp}/zk-e2e.XXXXXX")"
-pid=""
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill -TERM "$pid" 2>/dev/null || true
-    for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-say() { printf 'e2e: %s\n' "$*"; }
-die() { say "FAIL: $*"; exit 1; }
-now() { awk '{printf "%d", $1 * 1000}' /proc/uptime; }
-
-# wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds or the time is up.
-wait_until() {
-  local limit=$(( $(now) + $1 * 1000 )); shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$(now)" -lt "$limit" ] || return 1
-    sleep 0.1
-  done
-}
+E2E_NAME=stylesmenu
+source "$(dirname "${BASH_SOURCE[0]}")/e2elib.sh"
 
 window_named() { { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -1; }
 
-# Mean colour of a region of the screen, as "R G B" (0-255).
-screen_colour() { # X Y W H
-  import -window root -crop "${3}x${4}+${1}+${2}" +repage -resize 1x1\! -depth 8 txt:- 2>/dev/null |
-    sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
-}
 # A strip of a window's caption above its text, in screen coordinates: "X Y W H".
 caption_strip() { # WINDOW X-IN-WINDOW WIDTH
   eval "$(xdotool getwindowgeometry --shell "$1")"

@@ -6,6 +6,7 @@
 #include <vector>
 #include "kit/stylemanager/stylemanager.h"
 #include "tests/support/fakestyle.h"
+#include "tests/support/pixelcount.h"
 #include "tests/support/testsupport.h"
 #include "vcl/graphics/gdiguards.h"
 #include "vcl/graphics/windowguards.h"
@@ -65,22 +66,6 @@ struct TMenuStyleScope {
         TStyleManager::UnRegisterStyle(L"Menu test");
     }
 };
-
-int Distance(TColor A, TColor B) {
-    int d = 0;
-    for (int s : {0, 8, 16})
-        d = std::max(d, std::abs(static_cast<int>((A >> s) & 0xFF) - static_cast<int>((B >> s) & 0xFF)));
-    return d;
-}
-
-int CountNear(TBitmap* Bmp, const TRect& R, TColor Color, int Tolerance = 40) {
-    int n = 0;
-    for (int y = std::max(R.Top, 0); y < std::min(R.Bottom, Bmp->Height()); ++y)
-        for (int x = std::max(R.Left, 0); x < std::min(R.Right, Bmp->Width()); ++x)
-            if (Distance(PixelAt(Bmp, x, y), Color) <= Tolerance)
-                ++n;
-    return n;
-}
 
 // What the screen shows of a window, its frame included.
 std::unique_ptr<TBitmap> CaptureWindow(HWND Wnd) {
@@ -232,8 +217,8 @@ TEST_F(TPopupFixture, PaintsFaceMarksSeparatorHeaderAndTheHotItemThatFollowsTheK
              auto bmp = CaptureWindow(hook->Handle());
              // The frame element is under every item without a face of its own.
              TRect first = hook->Items(0).ItemRect();
-             EXPECT_LE(Distance(PixelAt(bmp.get(), FacePoint(first).X, FacePoint(first).Y), FrameFill), 8);
-             EXPECT_LE(Distance(PixelAt(bmp.get(), 1, 1), FrameFill), 8);
+             EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), FacePoint(first).X, FacePoint(first).Y), FrameFill), 8);
+             EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), 1, 1), FrameFill), 8);
              // Check mark and bullet in the normal text colour at the leading edge.
              for (int i : {1, 2}) {
                  TRect r = hook->Items(i).ItemRect();
@@ -242,13 +227,13 @@ TEST_F(TPopupFixture, PaintsFaceMarksSeparatorHeaderAndTheHotItemThatFollowsTheK
                      << "mark of item " << i;
              }
              TRect sep = hook->Items(3).ItemRect();
-             EXPECT_LE(Distance(PixelAt(bmp.get(), (sep.Left + sep.Right) / 2, (sep.Top + sep.Bottom) / 2),
+             EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), (sep.Left + sep.Right) / 2, (sep.Top + sep.Bottom) / 2),
                                 SeparatorFill),
                        8);
              TRect disabled = hook->Items(4).ItemRect();
              EXPECT_GT(CountNear(bmp.get(), disabled, DisabledText), 4);
              TRect header = hook->Items(5).ItemRect();
-             EXPECT_LE(Distance(PixelAt(bmp.get(), FacePoint(header).X, FacePoint(header).Y), HeaderFill), 8);
+             EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), FacePoint(header).X, FacePoint(header).Y), HeaderFill), 8);
              // The sub-menu arrow at the trailing edge.
              TRect sub = hook->Items(6).ItemRect();
              EXPECT_GT(CountNear(bmp.get(), TRect(sub.Right - sub.Height(), sub.Top, sub.Right, sub.Bottom),
@@ -260,15 +245,15 @@ TEST_F(TPopupFixture, PaintsFaceMarksSeparatorHeaderAndTheHotItemThatFollowsTheK
              auto bmp = CaptureWindow(hook->Handle());
              TRect first = hook->Items(0).ItemRect();
              EXPECT_EQ(hook->PaintedHotIndex(), 0);
-             EXPECT_LE(Distance(PixelAt(bmp.get(), FacePoint(first).X, FacePoint(first).Y), HotFill), 8);
+             EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), FacePoint(first).X, FacePoint(first).Y), HotFill), 8);
              EXPECT_GT(CountNear(bmp.get(), first, HotText), 4) << "hot text colour";
              PressKey(VK_DOWN);
          },
          [&] {
              auto bmp = CaptureWindow(hook->Handle());
              TRect first = hook->Items(0).ItemRect(), second = hook->Items(1).ItemRect();
-             EXPECT_LE(Distance(PixelAt(bmp.get(), FacePoint(first).X, FacePoint(first).Y), FrameFill), 8);
-             EXPECT_LE(Distance(PixelAt(bmp.get(), FacePoint(second).X, FacePoint(second).Y), HotFill), 8);
+             EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), FacePoint(first).X, FacePoint(first).Y), FrameFill), 8);
+             EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), FacePoint(second).X, FacePoint(second).Y), HotFill), 8);
          }});
 }
 
@@ -284,7 +269,7 @@ TEST_F(TPopupFixture, OpensAStyledSubMenuWhoseParentItemStaysHot) {
              for (TzkSysPopupStyleHook* hook : open) {
                  auto bmp = CaptureWindow(hook->Handle());
                  TRect r = hook->Items(0).ItemRect();
-                 EXPECT_LE(Distance(PixelAt(bmp.get(), FacePoint(r).X, FacePoint(r).Y), HotFill), 8)
+                 EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), FacePoint(r).X, FacePoint(r).Y), HotFill), 8)
                      << (hook == open[0] ? "parent item" : "first sub-menu item");
              }
          }});
@@ -299,7 +284,7 @@ TEST_F(TPopupFixture, HeadersNeedTheHeadersSetting) {
             TzkSysPopupStyleHook* hook = OpenPopups().at(0);
             auto bmp = CaptureWindow(hook->Handle());
             TRect r = hook->Items(1).ItemRect();
-            EXPECT_EQ(Distance(PixelAt(bmp.get(), FacePoint(r).X, FacePoint(r).Y), HeaderFill) <= 8, headers);
+            EXPECT_EQ(ChannelDistance(PixelAt(bmp.get(), FacePoint(r).X, FacePoint(r).Y), HeaderFill) <= 8, headers);
             // Without headers the whole caption shows as an ordinary disabled item.
             EXPECT_EQ(CountNear(bmp.get(), r, DisabledText) > 4, !headers);
         }});
@@ -315,7 +300,7 @@ TEST_F(TPopupFixture, ColourSelectionFillsTheHotItemWithTheHighlight) {
              TzkSysPopupStyleHook* hook = OpenPopups().at(0);
              auto bmp = CaptureWindow(hook->Handle());
              TRect r = hook->Items(0).ItemRect();
-             EXPECT_LE(Distance(PixelAt(bmp.get(), FacePoint(r).X, FacePoint(r).Y), Highlight), 8);
+             EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), FacePoint(r).X, FacePoint(r).Y), Highlight), 8);
              EXPECT_GT(CountNear(bmp.get(), r, HotText), 4);
          }});
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include "kit/stylemanager/stylemanager.h"
 #include "tests/support/fakestyle.h"
+#include "tests/support/pixelcount.h"
 #include "tests/support/testsupport.h"
 #include "vcl/graphics/gdiguards.h"
 #include "vcl/graphics/windowguards.h"
@@ -11,22 +12,6 @@ using namespace zk;
 using namespace zktest;
 
 namespace {
-
-int Distance(TColor A, TColor B) {
-    int d = 0;
-    for (int s : {0, 8, 16})
-        d = std::max(d, std::abs(static_cast<int>((A >> s) & 0xFF) - static_cast<int>((B >> s) & 0xFF)));
-    return d;
-}
-
-int CountNear(TBitmap* Bmp, const TRect& R, TColor Color, int Tolerance = 40) {
-    int n = 0;
-    for (int y = std::max(R.Top, 0); y < std::min(R.Bottom, Bmp->Height()); ++y)
-        for (int x = std::max(R.Left, 0); x < std::min(R.Right, Bmp->Width()); ++x)
-            if (Distance(PixelAt(Bmp, x, y), Color) <= Tolerance)
-                ++n;
-    return n;
-}
 
 // What the screen shows of a window's client area.
 std::unique_ptr<TBitmap> CaptureClientArea(HWND Wnd) {
@@ -148,9 +133,9 @@ TEST(TzkSysTooltipsStyleHook, PaintsAShownTooltipInTheStyle) {
     auto bmp = CaptureClientArea(tip);
     ASSERT_GT(bmp->Width(), 10);
     int w = bmp->Width(), h = bmp->Height();
-    EXPECT_LE(Distance(PixelAt(bmp.get(), w / 2, 0), border), 8);
-    EXPECT_LE(Distance(PixelAt(bmp.get(), 0, h / 2), border), 8);
-    EXPECT_LE(Distance(PixelAt(bmp.get(), 2, 2), top), 8);
+    EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), w / 2, 0), border), 8);
+    EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), 0, h / 2), border), 8);
+    EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), 2, 2), top), 8);
     EXPECT_GT(CountNear(bmp.get(), TRect(0, 0, w, h), text), 10);
     DestroyWindow(tip);
 }
@@ -207,7 +192,7 @@ TEST(TzkSysStaticStyleHook, PaintsTextStaticsInTheStyleAndFollowsEnable) {
     InvalidateRect(label, nullptr, TRUE);
     PumpMessages();
     auto bmp = CaptureWindow(label);
-    EXPECT_LE(Distance(PixelAt(bmp.get(), 195, 20), window), 8);
+    EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), 195, 20), window), 8);
     EXPECT_GT(CountNear(bmp.get(), TRect(0, 0, 200, 24), text), 10);
     EnableWindow(label, FALSE);
     PumpMessages();

@@ -1,6 +1,7 @@
 // tabbedforms' costs: opening a 10 MB text file up to its painted tab, against reading and decoding
-// the same file with plain system calls; opening a 50 MB file, with the longest time the window
-// leaves another thread's message unanswered (how long it stays frozen); the paints a switch
+// the same file with plain system calls, and up to the whole text in; opening a 50 MB file, with
+// the longest time the window leaves another thread's message unanswered (how long it stays
+// frozen), and typing into it; the paints a switch
 // between two tabs causes; and the window's full repaint at 96 and 144 dpi.
 #include <windows.h>
 #include <algorithm>
@@ -163,40 +164,71 @@ int main() {
         std::fprintf(stderr, "the plain read got %zu characters\n", characters);
         return 1;
     }
-    long long openUs = 0;
+    // The painted tab comes with the first piece of the text; the rest goes in a piece at a time.
+    long long openUs = 0, wholeUs = 0;
     const int opens = 3;
     for (int i = 0; i < opens; ++i) {
         const long long start = NowMicroseconds();
         TSDIChild* doc = form->CreateChildForm(form->ClientPanel, file);
-        PumpMessages(60000);
-        openUs += NowMicroseconds() - start;
         if (!doc)
             return 1;
-        if (doc)
-            doc->Close();
+        RedrawWindow(form->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        openUs += NowMicroseconds() - start;
+        PumpUntil([doc] { return !doc->LoadingText(); }, 600000);
+        wholeUs += NowMicroseconds() - start;
+        if (GetWindowTextLengthW(doc->Memo1->Handle()) < static_cast<int>(characters)) {
+            std::fprintf(stderr, "the document holds %d characters of %zu\n",
+                         GetWindowTextLengthW(doc->Memo1->Handle()), characters);
+            return 1;
+        }
+        doc->Close();
         PumpMessages();
     }
     std::printf("open_10mb_to_painted_tab: %lld ms\n", openUs / opens / 1000);
+    std::printf("open_10mb_whole_text_in: %lld ms\n", wholeUs / opens / 1000);
     std::printf("read_10mb_plain_win32: %lld ms\n", plainUs / plainReads / 1000);
     std::printf("open_10mb_ratio: %lld.%02lld x\n", openUs * plainReads / opens / plainUs,
                 openUs * plainReads * 100 / opens / plainUs % 100);
     DeleteFileW(file.c_str());
 
-    // 50 MB, once: the time to its painted tab and the longest freeze meanwhile.
+    // 50 MB, once: the time to its painted tab and to the whole text, the longest freeze meanwhile,
+    // and what one typed character then costs.
     const std::wstring big = MakeTextFile(50u * 1024 * 1024, L"zkbench_50mb.txt");
     {
-        TFreezeProbe probe(form->Handle());
-        PumpFor(50);
-        const long long start = NowMicroseconds();
-        TSDIChild* doc = form->CreateChildForm(form->ClientPanel, big);
-        PumpMessages(120000);
-        const long long openBigUs = NowMicroseconds() - start;
-        PumpFor(50);
+        TSDIChild* doc = nullptr;
+        long long openBigUs = 0, wholeBigUs = 0, freezeUs = 0;
+        {
+            TFreezeProbe probe(form->Handle());
+            PumpFor(50);
+            const long long start = NowMicroseconds();
+            doc = form->CreateChildForm(form->ClientPanel, big);
+            RedrawWindow(form->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+            openBigUs = NowMicroseconds() - start;
+            if (doc)
+                PumpUntil([doc] { return !doc->LoadingText(); }, 600000);
+            wholeBigUs = NowMicroseconds() - start;
+            PumpFor(50);
+            freezeUs = probe.LongestUs();
+        }
         std::printf("open_50mb_to_painted_tab: %lld ms\n", openBigUs / 1000);
-        std::printf("open_50mb_longest_freeze: %lld ms\n", probe.LongestUs() / 1000);
+        std::printf("open_50mb_whole_text_in: %lld ms\n", wholeBigUs / 1000);
+        std::printf("open_50mb_longest_freeze: %lld ms\n", freezeUs / 1000);
         // Refused (the memo could not take it whole) is a figure too: no document then.
         std::printf("open_50mb_refused: %d\n", doc ? 0 : 1);
         if (doc) {
+            HWND memo = doc->Memo1->Handle();
+            SendMessageW(memo, EM_SETSEL, 0, 0);
+            const long long start = NowMicroseconds();
+            const int keys = 5;
+            for (int i = 0; i < keys; ++i) {
+                SendMessageW(memo, WM_CHAR, L'x', 1);
+                RedrawWindow(form->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+            }
+            std::printf("type_in_50mb_per_character: %lld ms\n", (NowMicroseconds() - start) / keys / 1000);
+            const long long read = NowMicroseconds();
+            const std::size_t length = doc->Memo1->Text().size();
+            std::printf("read_memo_text_50mb: %lld ms (%zu characters)\n", (NowMicroseconds() - read) / 1000, length);
+            doc->SetModified(false);
             doc->Close();
             PumpMessages();
         }

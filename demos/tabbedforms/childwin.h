@@ -33,12 +33,25 @@ class TSDIChild : public TForm {
     TTextEncoding Encoding() const { return FEncoding; }
     void SetEncoding(TTextEncoding Value) { FEncoding = Value; }
     TLineBreak LineBreak() const { return FLineBreak; }
-    // Puts text read from a file into the memo's window (made now), unmodified; false when the
-    // memo does not hold all of it. Not into the text the window is created with: under Wine a
-    // window created with megabytes of text holds only part of it, or is not made at all.
-    bool LoadText(const TDecodedText& Text);
+    // Puts text read from a file into the memo's window (made now), unmodified: the first piece at
+    // once, the rest a piece at a time from a timer, so that the window keeps answering while a
+    // file of megabytes goes in (an edit control measures every line it takes). Meanwhile the memo
+    // is read-only and LoadingText() is true; OnLoaded tells when all of it is in, or that the memo
+    // could not hold it. Not into the text the window is created with: under Wine a window created
+    // with megabytes of text holds only part of it, or is not made at all.
+    void LoadText(TDecodedText Text);
+    bool LoadingText() const { return FLoading; }
+    // How much of the text is in the memo, 0 to 100.
+    int LoadedPercent() const;
+    // Called after each piece but the last.
+    std::function<void(TSDIChild*)> OnLoadProgress;
+    // Called once the loading ends (also at once from LoadText for a short text); Whole is false
+    // when the memo holds less than the text. The memo is writable again by then.
+    std::function<void(TSDIChild*, bool Whole)> OnLoaded;
+    // The document's whole text: while it loads, the text being put in (the memo holds part of it).
+    std::wstring DocumentText() const;
 
-    // The user changed the text since it was loaded or saved.
+    // The user changed the text since it was loaded or saved (never while it loads).
     bool Modified() const;
     void SetModified(bool Value);
     // What the tab shows: the caption, with a mark while modified.
@@ -56,11 +69,26 @@ class TSDIChild : public TForm {
     void FormClose(TObject* Sender, TCloseAction& Action);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
     void MemoChange(TObject* Sender);
+    // Appends the next piece of the text being loaded; false once the loading has ended.
+    bool LoadNextPiece();
+    void FinishLoading(bool Whole);
+    // The memo's window holds exactly what was put in so far.
+    bool MemoHoldsLoadedText() const;
 
     std::wstring FFileName;
     TTextEncoding FEncoding = teUtf8;
     TLineBreak FLineBreak = lbCRLF;
     bool FShownModified = false;
+
+    // The text being loaded, how much of it is in the memo, and the size of the next piece (in
+    // characters, adjusted to the time the last piece took).
+    std::wstring FLoadText;
+    std::size_t FLoadedChars = 0;
+    std::size_t FPieceChars = 0;
+    bool FLoading = false;
+    // Set while a piece goes in: the memo's notifications are not passed on (it would repaint
+    // and report a change for every piece).
+    bool FAppending = false;
 };
 
 } // namespace tabbedforms

@@ -163,6 +163,22 @@ std::wstring NewDocumentName(int Count) {
     return L"NoName " + std::to_wstring(Count);
 }
 
+std::size_t PieceEnd(const std::wstring& Text, std::size_t Start, std::size_t Chars) {
+    const std::size_t size = Text.size();
+    if (Start >= size)
+        return size;
+    std::size_t end = Start + std::max<std::size_t>(Chars, 2);
+    if (end >= size)
+        return size;
+    const std::size_t lineBreak = Text.find_last_of(L'\n', end - 1);
+    if (lineBreak != std::wstring::npos && lineBreak >= Start)
+        return lineBreak + 1;
+    // One long line: cut it where no character pair is split.
+    if ((Text[end - 1] == L'\r' && Text[end] == L'\n') || IS_HIGH_SURROGATE(Text[end - 1]))
+        --end;
+    return end;
+}
+
 TDecodedText DecodeText(const std::string& Bytes) {
     TDecodedText result;
     std::wstring text;

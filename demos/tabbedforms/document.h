@@ -37,6 +37,12 @@ TDecodedText DecodeText(const std::string& Bytes);
 std::string EncodeText(const std::wstring& Text, TTextEncoding Encoding, TLineBreak LineBreak,
                        bool* Lossless = nullptr);
 
+// Where a piece of Text that starts at Start and holds at most about Chars characters ends: just
+// after the last line break in it, so that an edit control taking the text piece by piece measures
+// each line once; in a piece without one, never between CR and LF or inside a surrogate pair.
+// Always past Start while Start is inside the text.
+std::size_t PieceEnd(const std::wstring& Text, std::size_t Start, std::size_t Chars);
+
 enum class TReadStatus { rsOk, rsMissing, rsFailed, rsTooLarge };
 using enum TReadStatus;
 

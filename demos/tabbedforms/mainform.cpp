@@ -344,10 +344,18 @@ TSDIChild* TMainForm::CreateChildForm(TzkPanel* AParent, const std::wstring& AFi
         child->SetParent(AParent);
         // The file's text goes to the memo's window once the document is on its panel (see
         // LoadText); a document that does not show all of its file is not trusted with it.
-        if (fromFile && !child->LoadText(text)) {
-            ShowError(L"Cannot open \"" + AFileName +
-                      L"\".\n\nThe file is too large to be shown whole; it was not changed.");
-            return nullptr;
+        if (fromFile) {
+            bool refused = false;
+            child->OnLoaded = [&refused](TSDIChild*, bool Whole) { refused = !Whole; };
+            child->LoadText(std::move(text));
+            if (refused) {
+                ShowError(TooLargeMessage(AFileName));
+                return nullptr;
+            }
+            child->OnLoadProgress = [this](TSDIChild* d) { DocumentLoadProgress(d); };
+            child->OnLoaded = [this](TSDIChild* d, bool Whole) { DocumentLoaded(d, Whole); };
+            if (child->LoadingText())
+                DocumentLoadProgress(child.get());
         }
         child->Show();
         result = child.release();
@@ -356,6 +364,27 @@ TSDIChild* TMainForm::CreateChildForm(TzkPanel* AParent, const std::wstring& AFi
     if (result->Memo1->CanFocus())
         result->Memo1->SetFocus();
     return result;
+}
+
+std::wstring TMainForm::TooLargeMessage(const std::wstring& FileName) {
+    return L"Cannot open \"" + FileName + L"\".\n\nThe file is too large to be shown whole; it was not changed.";
+}
+
+void TMainForm::DocumentLoadProgress(TSDIChild* Document) {
+    StatusBar->SetSimpleText(L"Loading " + Document->FileName() + L": " +
+                             std::to_wstring(Document->LoadedPercent()) + L" %");
+}
+
+void TMainForm::DocumentLoaded(TSDIChild* Document, bool Whole) {
+    if (Whole) {
+        StatusBar->SetSimpleText(L"Opened " + Document->FileName());
+        return;
+    }
+    // Read-only until now, so nothing of the user's goes with it.
+    StatusBar->SetSimpleText(L"");
+    Document->OnQueryClose = nullptr;
+    Document->Close();
+    ShowError(TooLargeMessage(Document->FileName()));
 }
 
 void TMainForm::ActivateTopDocument() {
@@ -377,7 +406,7 @@ bool TMainForm::SaveDocument(TSDIChild* Document, bool AskName) {
     if (!lossless) {
         // The code page cannot hold what was typed: UTF-8 (marked) keeps every character.
         encoding = teUtf8Bom;
-        bytes = EncodeText(Document->Memo1->Text(), encoding, Document->LineBreak());
+        bytes = EncodeText(Document->DocumentText(), encoding, Document->LineBreak());
     }
     TWriteResult written = WriteFileAtomic(name, bytes);
     if (!written.Ok) {

@@ -70,7 +70,9 @@ class TMainForm : public TForm {
 
     // Creates a document in AParent: a new one without a file name, else the named file's. A file
     // that exists but cannot be read, or is too large, is refused with a message: nil, nothing
-    // created. Exceptions leave no document behind and Count as it was.
+    // created. Exceptions leave no document behind and Count as it was. A large file's document
+    // comes back while its text still goes in (TSDIChild::LoadingText); should the memo turn out
+    // unable to hold it all, the document closes with the same message.
     TSDIChild* CreateChildForm(TzkPanel* AParent, const std::wstring& AFileName);
     // Saves a document to its file, or to a name asked for (AskName, or a new document). False when
     // it was not saved (the user cancelled, or the write failed and was reported).
@@ -102,6 +104,9 @@ class TMainForm : public TForm {
     TAction* AddAction(const std::wstring& Caption, const std::wstring& Hint, TShortCut ShortCut,
                        void (TMainForm::*Handler)(TObject*));
     void ActivateTopDocument();
+    static std::wstring TooLargeMessage(const std::wstring& FileName);
+    void DocumentLoadProgress(TSDIChild* Document);
+    void DocumentLoaded(TSDIChild* Document, bool Whole);
 
     void FormCreate(TObject* Sender);
     void FormResize(TObject* Sender);

@@ -376,19 +376,114 @@ TEST_F(TMainFormFixture, DocumentsCarryTheirStyledFormAndShowOnlyTheirMemoInEver
     }
 }
 
-TEST_F(TMainFormFixture, AFileOfMegabytesOpensWhole) {
+// A file of megabytes goes into its document piece by piece while the window keeps working.
+class TLargeFileFixture : public TMainFormFixture {
+  protected:
+    void SetUp() override {
+        TMainFormFixture::SetUp();
+        // Lines wider than the memo, so that it scrolls sideways too.
+        std::string line;
+        for (int i = 0; i < 4; ++i)
+            line += "The quick brown fox jumps over the lazy dog, again and again. ";
+        line += "\r\n";
+        while (Bytes.size() < 3u * 1024 * 1024)
+            Bytes += line;
+        Name = File(L"large.txt");
+        WriteBytes(Name, Bytes);
+    }
+    static bool Loaded(TSDIChild* Document) { return !Document->LoadingText(); }
+    int MemoLength(TSDIChild* Document) { return GetWindowTextLengthW(Document->Memo1->Handle()); }
+
+    std::string Bytes;
+    std::wstring Name;
+};
+
+TEST_F(TLargeFileFixture, OpensWholeWhileTheUsersViewStays) {
     // A window created with megabytes of text holds only part of it under Wine: the document must
     // hold every character, or saving it would cut the file.
-    std::string line = "The quick brown fox jumps over the lazy dog, again and again.\r\n";
-    std::string bytes;
-    while (bytes.size() < 3u * 1024 * 1024)
-        bytes += line;
-    const std::wstring name = File(L"large.txt");
-    WriteBytes(name, bytes);
-    TSDIChild* doc = Form->CreateChildForm(Form->ClientPanel, name);
+    TSDIChild* doc = Form->CreateChildForm(Form->ClientPanel, Name);
     ASSERT_TRUE(doc);
+    HWND memo = doc->Memo1->Handle();
+    // The first piece shows at once; the rest is on its way, and no typing meanwhile.
+    ASSERT_TRUE(doc->LoadingText());
+    EXPECT_GT(MemoLength(doc), 0);
+    EXPECT_LT(MemoLength(doc), static_cast<int>(Bytes.size()));
+    EXPECT_TRUE(doc->Memo1->ReadOnly());
+    EXPECT_FALSE(doc->Modified());
+    EXPECT_EQ(doc->TabCaption(), Name);
+    EXPECT_NE(Form->StatusBar->SimpleText().find(L"Loading " + Name), std::wstring::npos);
+    // The user reads on and selects while it loads: the pieces put in at the end leave both alone.
+    SendMessageW(memo, EM_SETSEL, 10, 20);
+    for (int i = 0; i < 5; ++i) {
+        SendMessageW(memo, WM_VSCROLL, SB_LINEDOWN, 0);
+        SendMessageW(memo, WM_HSCROLL, SB_LINERIGHT, 0);
+    }
+    ASSERT_EQ(SendMessageW(memo, EM_GETFIRSTVISIBLELINE, 0, 0), 5);
+    // Where the line under the view's top starts: left of the memo once it scrolled right.
+    auto lineLeft = [memo] {
+        const LRESULT index = SendMessageW(memo, EM_LINEINDEX, 5, 0);
+        return static_cast<short>(LOWORD(SendMessageW(memo, EM_POSFROMCHAR, index, 0)));
+    };
+    const short left = lineLeft();
+    ASSERT_LT(left, 0);
+
+    ASSERT_TRUE(PumpUntil([doc] { return Loaded(doc); }, 120000));
     PumpMessages();
-    EXPECT_EQ(GetWindowTextLengthW(doc->Memo1->Handle()), static_cast<int>(bytes.size()));
-    EXPECT_EQ(doc->EncodedText(), bytes);
+    EXPECT_EQ(MemoLength(doc), static_cast<int>(Bytes.size()));
+    EXPECT_EQ(doc->EncodedText(), Bytes);
+    EXPECT_EQ(SendMessageW(memo, EM_GETFIRSTVISIBLELINE, 0, 0), 5);
+    EXPECT_EQ(lineLeft(), left);
+    DWORD start = 0, end = 0;
+    SendMessageW(memo, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 10u);
+    EXPECT_EQ(end, 20u);
+    // Loading is no edit: nothing to undo, not modified, and the memo takes typing again.
+    EXPECT_FALSE(doc->Memo1->CanUndo());
+    EXPECT_FALSE(doc->Memo1->ReadOnly());
+    EXPECT_FALSE(doc->Modified());
+    EXPECT_EQ(Form->StatusBar->SimpleText(), L"Opened " + Name);
     EXPECT_TRUE(Errors.empty());
+    Type(doc, L"x");
+    EXPECT_TRUE(doc->Modified());
+    doc->SetModified(false);
+}
+
+TEST_F(TLargeFileFixture, SavingWhileItLoadsWritesTheWholeText) {
+    TSDIChild* doc = Form->CreateChildForm(Form->ClientPanel, Name);
+    ASSERT_TRUE(doc);
+    ASSERT_TRUE(doc->LoadingText());
+    SaveName = File(L"copy.txt");
+    ASSERT_TRUE(Form->SaveDocument(doc, true));
+    EXPECT_EQ(tabbedforms::ReadFileBytes(SaveName).Bytes, Bytes);
+    // Saving under the same name keeps the file as it is.
+    ASSERT_TRUE(Form->SaveDocument(doc, false));
+    EXPECT_EQ(tabbedforms::ReadFileBytes(SaveName).Bytes, Bytes);
+    ASSERT_TRUE(PumpUntil([doc] { return Loaded(doc); }, 120000));
+    EXPECT_EQ(MemoLength(doc), static_cast<int>(Bytes.size()));
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(TLargeFileFixture, ClosingWhileItLoadsAsksNothing) {
+    TSDIChild* doc = Form->CreateChildForm(Form->ClientPanel, Name);
+    ASSERT_TRUE(doc);
+    ASSERT_TRUE(doc->LoadingText());
+    doc->Close();
+    PumpFor(200);
+    EXPECT_EQ(Form->DocumentCount(), 0);
+    EXPECT_TRUE(Asked.empty());
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(TLargeFileFixture, AMemoThatCannotHoldItAllClosesTheDocumentWithAMessage) {
+    TSDIChild* doc = Form->CreateChildForm(Form->ClientPanel, Name);
+    ASSERT_TRUE(doc);
+    ASSERT_TRUE(doc->LoadingText());
+    // The edit control's limit stands in for a memo that runs out of room halfway.
+    doc->Memo1->SetMaxLength(1024 * 1024);
+    ASSERT_TRUE(PumpUntil([this] { return Form->DocumentCount() == 0; }, 120000));
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find(L"too large to be shown whole"), std::wstring::npos);
+    EXPECT_TRUE(Asked.empty());
+    // The file is as it was.
+    EXPECT_EQ(tabbedforms::ReadFileBytes(Name).Bytes, Bytes);
 }

@@ -32,6 +32,17 @@ void PumpFor(int Milliseconds) {
             Sleep(1);
 }
 
+bool PumpUntil(const std::function<bool()>& Done, int MaxMilliseconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(MaxMilliseconds);
+    while (!Done()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return Done();
+        if (!PumpOne())
+            Sleep(1);
+    }
+    return true;
+}
+
 THostForm::THostForm(int ClientWidth, int ClientHeight, TColor Color) {
     FForm = new TForm(Application);
     FForm->SetPosition(poDesigned);

@@ -14,6 +14,8 @@ using namespace zk;
 void PumpMessages(int MaxMilliseconds = 2000);
 // Pumps for a while, so that timers can fire.
 void PumpFor(int Milliseconds);
+// Pumps (timers too) until Done answers true or the time is up; Done's last answer.
+bool PumpUntil(const std::function<bool()>& Done, int MaxMilliseconds = 10000);
 
 // A visible top-level form at the screen's top-left corner, destroyed with the fixture.
 class THostForm {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include "vcl/actions/actions.h"
 #include "vcl/controls/messages.h"
@@ -214,9 +215,9 @@ class TControl : public TComponent {
     bool ParentColor() const { return FParentColor; }
     void SetParentColor(bool Value);
 
-    const std::wstring& Caption() const { return FText; }
+    const std::wstring& Caption() const { return StoredText(); }
     void SetCaption(const std::wstring& Value) { SetText(Value); }
-    const std::wstring& Text() const { return FText; }
+    const std::wstring& Text() const { return StoredText(); }
     virtual void SetText(const std::wstring& Value);
 
     TControlState ControlState() const { return FControlState; }
@@ -301,6 +302,11 @@ class TControl : public TComponent {
     virtual void Resize();
     virtual bool CanResize(int& NewWidth, int& NewHeight);
     virtual void UpdateStyleElements() {}
+    // A control whose window holds its text (an edit) brings the stored text up to the window's
+    // here, when it is read: copying it on every change would cost a large text dearly.
+    virtual void UpdateStoredText() const {}
+    // Replaces the stored text without reporting a change (it is the window's already).
+    void KeepStoredText(std::wstring Value) const { FText = std::move(Value); }
     // The action changed: take over what it shows (CheckDefaults: only what is still unset).
     virtual void ActionChange(TObject* Sender, bool CheckDefaults);
     void Loaded() override;
@@ -313,6 +319,10 @@ class TControl : public TComponent {
   private:
     void HandleMouseButton(TMessage& Message, TMouseButton Button, bool Down);
     void InvalidateControl(bool IsVisible);
+    const std::wstring& StoredText() const {
+        UpdateStoredText();
+        return FText;
+    }
 
     TWinControl* FParent = nullptr;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
@@ -324,7 +334,7 @@ class TControl : public TComponent {
     bool FEnabled = true;
     TFont FFont;
     bool FParentFont = true;
-    std::wstring FText;
+    mutable std::wstring FText;
     TControlState FControlState;
     TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks, csGestures};
     float FScaleFactor = 1.0f;

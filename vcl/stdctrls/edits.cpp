@@ -73,8 +73,17 @@ void TCustomEdit::SetText(const std::wstring& Value) {
 }
 
 void TCustomEdit::SyncText() {
+    FStoredTextStale = false;
     if (HWND w = WindowHandle())
         TControl::SetText(WindowText(w));
+}
+
+void TCustomEdit::UpdateStoredText() const {
+    if (!FStoredTextStale)
+        return;
+    FStoredTextStale = false;
+    if (HWND w = WindowHandle())
+        KeepStoredText(WindowText(w));
 }
 
 bool TCustomEdit::IsMultiLine() const {
@@ -259,7 +268,8 @@ void TCustomEdit::Dispatch(TMessage& Message) {
     case CN_COMMAND:
         if (HIWORD(Message.WParam) == EN_CHANGE) {
             ++FChangeCount;
-            SyncText();
+            // Copied when it is read (UpdateStoredText), not on every key.
+            FStoredTextStale = true;
             if (!FCreating)
                 Change();
             return;

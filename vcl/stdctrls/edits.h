@@ -67,11 +67,14 @@ class TCustomEdit : public TWinControl {
     bool IsMultiLine() const;
     // Brings the stored text up to the window's (base-class callers read the stored text).
     void SyncText();
+    void UpdateStoredText() const override;
     HWND WindowHandle() const {
         return HandleAllocated() ? const_cast<TCustomEdit*>(this)->Handle() : nullptr;
     }
 
   private:
+    // The window's text changed since the stored text was brought up to it.
+    mutable bool FStoredTextStale = false;
     int FMaxLength = 0;
     bool FReadOnly = false;
     TBorderStyle FBorderStyle = bsSingle;

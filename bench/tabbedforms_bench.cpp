@@ -227,7 +227,8 @@ int main() {
             std::printf("type_in_50mb_per_character: %lld ms\n", (NowMicroseconds() - start) / keys / 1000);
             const long long read = NowMicroseconds();
             const std::size_t length = doc->Memo1->Text().size();
-            std::printf("read_memo_text_50mb: %lld ms (%zu characters)\n", (NowMicroseconds() - read) / 1000, length);
+            std::printf("read_memo_text_50mb: %lld ms (%zu characters)\n", (NowMicroseconds() - read) / 1000,
+                        length);
             doc->SetModified(false);
             doc->Close();
             PumpMessages();

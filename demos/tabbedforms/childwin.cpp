@@ -49,8 +49,10 @@ class TEditViewKeeper {
   private:
     // Where the first visible line starts, in client pixels: it moves left as the view scrolls right.
     int LineLeft() const {
-        const LRESULT first = SendMessageW(FEdit, EM_LINEINDEX, SendMessageW(FEdit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
-        const LRESULT pos = SendMessageW(FEdit, EM_POSFROMCHAR, static_cast<WPARAM>(std::max<LRESULT>(first, 0)), 0);
+        const LRESULT first =
+            SendMessageW(FEdit, EM_LINEINDEX, SendMessageW(FEdit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+        const LRESULT pos =
+            SendMessageW(FEdit, EM_POSFROMCHAR, static_cast<WPARAM>(std::max<LRESULT>(first, 0)), 0);
         return static_cast<short>(LOWORD(pos));
     }
     int AverageCharWidth() const {
@@ -115,7 +117,8 @@ void TSDIChild::LoadText(TDecodedText Text) {
     FLoadedChars = PieceEnd(FLoadText, 0, FirstPieceChars);
     Memo1->SetText(FLoadText.substr(0, FLoadedChars));
     FPieceChars = FirstPieceChars;
-    if (FLoadedChars < FLoadText.size() && HandleAllocated() && SetTimer(Handle(), LoadTimerId, USER_TIMER_MINIMUM, nullptr))
+    if (FLoadedChars < FLoadText.size() && HandleAllocated() &&
+        SetTimer(Handle(), LoadTimerId, USER_TIMER_MINIMUM, nullptr))
         return;
     FinishLoading(FLoadedChars >= FLoadText.size() && MemoHoldsLoadedText());
 }
@@ -236,7 +239,8 @@ void TSDIChild::Dispatch(TMessage& Message) {
         break;
     case WM_COMMAND:
         // A piece going in is no change of the user's.
-        if (FAppending && Memo1->HandleAllocated() && reinterpret_cast<HWND>(Message.LParam) == Memo1->Handle())
+        if (FAppending && Memo1->HandleAllocated() &&
+            reinterpret_cast<HWND>(Message.LParam) == Memo1->Handle())
             return;
         break;
     case CM_FOCUSDOCUMENT:

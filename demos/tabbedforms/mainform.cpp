@@ -367,7 +367,8 @@ TSDIChild* TMainForm::CreateChildForm(TzkPanel* AParent, const std::wstring& AFi
 }
 
 std::wstring TMainForm::TooLargeMessage(const std::wstring& FileName) {
-    return L"Cannot open \"" + FileName + L"\".\n\nThe file is too large to be shown whole; it was not changed.";
+    return L"Cannot open \"" + FileName +
+           L"\".\n\nThe file is too large to be shown whole; it was not changed.";
 }
 
 void TMainForm::DocumentLoadProgress(TSDIChild* Document) {

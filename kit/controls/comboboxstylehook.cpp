@@ -2,6 +2,8 @@
 #include <commctrl.h>
 #include <algorithm>
 #include <unordered_map>
+#include "kit/drawutils/systemchecks.h"
+#include "vcl/graphics/windowguards.h"
 
 namespace zk {
 
@@ -150,13 +152,9 @@ void TzkComboBoxStyleHook::PaintMessage(TMessage& Message) {
                            (control->CanUseDwmBufferedPaint() && IsDwmCompositionActive())) &&
                           sysapi::BeginBufferedPaint && sysapi::EndBufferedPaint;
     if (buffered) {
-        RECT client{0, 0, control->Width(), control->Height()};
-        HDC bufferDC = nullptr;
-        if (HPAINTBUFFER pb = sysapi::BeginBufferedPaint(dc, &client, BPBF_TOPDOWNDIB, nullptr, &bufferDC)) {
-            PaintFace(bufferDC);
-            if (sysapi::BufferedPaintSetAlpha)
-                sysapi::BufferedPaintSetAlpha(pb, &client, 255);
-            sysapi::EndBufferedPaint(pb, TRUE);
+        TOpaqueBufferedPaint buffer(dc, RECT{0, 0, control->Width(), control->Height()});
+        if (buffer.DC()) {
+            PaintFace(buffer.DC());
             return;
         }
     }
@@ -250,22 +248,6 @@ TzkComboBoxStyleHook* ListHookOf(HWND Wnd) {
     return it == ListHooks().end() ? nullptr : it->second;
 }
 
-// The whole window's DC (frame included), released on exit.
-class TWholeWindowDC {
-  public:
-    explicit TWholeWindowDC(HWND Wnd) : FWnd(Wnd), FDC(GetWindowDC(Wnd)) {}
-    ~TWholeWindowDC() {
-        if (FDC)
-            ReleaseDC(FWnd, FDC);
-    }
-    TWholeWindowDC(const TWholeWindowDC&) = delete;
-    TWholeWindowDC& operator=(const TWholeWindowDC&) = delete;
-    operator HDC() const { return FDC; }
-
-  private:
-    HWND FWnd;
-    HDC FDC;
-};
 } // namespace
 
 void TzkComboBoxStyleHook::AttachList() {

@@ -146,21 +146,21 @@ TEST(DocumentText, PiecesEndAfterALineBreakAndNeverSplitAPair) {
         const wchar_t* Text;
         std::size_t Start, Chars, End;
     } cases[] = {
-        {L"ab\r\ncd\r\nef", 0, 7, 4},        // after the last line break inside the piece
-        {L"ab\r\ncd\r\nef", 4, 4, 8},        // the next piece, exactly up to its line break
-        {L"ab\r\ncd\r\nef", 8, 4, 10},       // the rest is shorter than a piece
-        {L"abcdefgh", 2, 3, 5},                // one long line: cut where the size says
-        {L"abc\r\ndef", 0, 4, 3},             // never between CR and LF
-        {L"ab\xD83D\xDE00" L"cd", 0, 3, 2},      // nor inside a surrogate pair
-        {L"abc", 3, 4, 3},                     // nothing left
-        {L"abcdef", 1, 0, 3},                  // a piece always holds something
+        {L"ab\r\ncd\r\nef", 0, 7, 4},  // after the last line break inside the piece
+        {L"ab\r\ncd\r\nef", 4, 4, 8},  // the next piece, exactly up to its line break
+        {L"ab\r\ncd\r\nef", 8, 4, 10}, // the rest is shorter than a piece
+        {L"abcdefgh", 2, 3, 5},        // one long line: cut where the size says
+        {L"abc\r\ndef", 0, 4, 3},      // never between CR and LF
+        {L"ab\U0001F600cd", 0, 3, 2},  // nor inside a surrogate pair
+        {L"abc", 3, 4, 3},             // nothing left
+        {L"abcdef", 1, 0, 3},          // a piece always holds something
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "start " << c.Start << " chars " << c.Chars);
         EXPECT_EQ(PieceEnd(c.Text, c.Start, c.Chars), c.End);
     }
     // Pieces laid end to end give back the text.
-    const std::wstring text = L"one\r\ntwo\r\n\xD83D\xDE00three four five\r\nsix";
+    const std::wstring text = L"one\r\ntwo\r\n\U0001F600three four five\r\nsix";
     std::wstring joined;
     for (std::size_t start = 0, end; start < text.size(); start = end) {
         end = PieceEnd(text, start, 5);

@@ -1,6 +1,7 @@
 #include "kit/stylemanager/hint.h"
 #include <cstdlib>
 #include <vector>
+#include "tests/support/pixelcount.h"
 #include "tests/support/testsupport.h"
 #include "vcl/imglist/imglist.h"
 
@@ -9,28 +10,14 @@ using namespace zktest;
 
 namespace {
 
-int Distance(TColor A, TColor B) {
-    int d = 0;
-    for (int s : {0, 8, 16})
-        d = std::max(d, std::abs(((A >> s) & 0xFF) - ((B >> s) & 0xFF)));
-    return d;
-}
-
 testing::AssertionResult NearColor(TColor Actual, TColor Expected, int Tolerance = 8) {
-    if (Distance(Actual, Expected) <= Tolerance)
+    if (ChannelDistance(Actual, Expected) <= Tolerance)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << std::hex << "colour $" << Actual << ", expected $" << Expected;
 }
 
-// Pixels of R near Color.
-int CountNear(TBitmap* Bmp, const TRect& R, TColor Color, int Tolerance = 60) {
-    int n = 0;
-    for (int y = std::max(R.Top, 0); y < std::min(R.Bottom, Bmp->Height()); ++y)
-        for (int x = std::max(R.Left, 0); x < std::min(R.Right, Bmp->Width()); ++x)
-            if (Distance(PixelAt(Bmp, x, y), Color) <= Tolerance)
-                ++n;
-    return n;
-}
+// Anti-aliased hint text: how far a pixel may be from the text colour and still count as text.
+constexpr int TextTolerance = 60;
 
 struct TStyleScope {
     explicit TStyleScope(const std::wstring& Name) { EXPECT_TRUE(TStyleManager::TrySetStyle(Name)); }
@@ -129,7 +116,7 @@ TEST_F(THintFixture, PlainHintFitsItsTextAndPaintsInEachLook) {
         EXPECT_TRUE(NearColor(PixelAt(bmp.get(), w - 1, h / 2), dark));
         EXPECT_TRUE(NearColor(PixelAt(bmp.get(), w / 2, h - 1), dark));
         // The text starts 2 pixels in: its colour inside, none left of it.
-        EXPECT_GT(CountNear(bmp.get(), TRect(2, 2, 2 + text.cx, 2 + text.cy), textColor), 10);
+        EXPECT_GT(CountNear(bmp.get(), TRect(2, 2, 2 + text.cx, 2 + text.cy), textColor, TextTolerance), 10);
         EXPECT_EQ(CountNear(bmp.get(), TRect(1, 1, 2, h - 1), textColor, 30), 0);
         Hint->HideHint();
     }
@@ -156,14 +143,16 @@ TEST_F(THintFixture, TitledHintPlacesTitleImageAndText) {
         // what is left.
         TRect titleRect(5, 3, 5 + title.cx, 3 + title.cy);
         TColor back = PixelAt(bmp.get(), w - 3, 3 + title.cy / 2);
-        EXPECT_GT(CountNear(bmp.get(), titleRect, textColor), 10);
+        EXPECT_GT(CountNear(bmp.get(), titleRect, textColor, TextTolerance), 10);
         EXPECT_GT(CountNear(bmp.get(), titleRect, back, 12), title.cx * title.cy / 3);
         int top = title.cy + 7;
         int imageY = top + (h - top) / 2 - 8;
         EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 5 + 8, imageY + 8), clRed));
         EXPECT_TRUE(NearColor(PixelAt(bmp.get(), 5 + 1, imageY + 1), clRed));
         int textY = top + (h - top) / 2 - text.cy / 2 - 2;
-        EXPECT_GT(CountNear(bmp.get(), TRect(26, textY, 26 + text.cx, textY + text.cy), textColor), 10);
+        EXPECT_GT(
+            CountNear(bmp.get(), TRect(26, textY, 26 + text.cx, textY + text.cy), textColor, TextTolerance),
+            10);
         // Nothing of the text between the image and the text's start.
         EXPECT_EQ(CountNear(bmp.get(), TRect(22, top, 26, h - 1), textColor, 30), 0);
         Hint->HideHint();
@@ -203,7 +192,7 @@ TEST_F(THintFixture, LineSeparatorBreaksTheText) {
             // The second line is drawn: text colour on the lower half.
             auto bmp = PaintToBitmap(Window());
             EXPECT_GT(CountNear(bmp.get(), TRect(2, 2 + one.cy, 2 + two.cx, 2 + one.cy + two.cy),
-                                ColorToRGB(clInfoText)),
+                                ColorToRGB(clInfoText), TextTolerance),
                       5);
         } else {
             EXPECT_EQ(r.Height(), one.cy + 4) << c.Text;

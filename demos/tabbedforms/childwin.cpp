@@ -107,7 +107,7 @@ void TSDIChild::SetFileName(const std::wstring& Value) {
     SetCaption(Value);
 }
 
-void TSDIChild::LoadText(TDecodedText Text) {
+bool TSDIChild::LoadText(TDecodedText Text) {
     FEncoding = Text.Encoding;
     FLineBreak = Text.LineBreak;
     FLoadText = std::move(Text.Text);
@@ -119,8 +119,10 @@ void TSDIChild::LoadText(TDecodedText Text) {
     FPieceChars = FirstPieceChars;
     if (FLoadedChars < FLoadText.size() && HandleAllocated() &&
         SetTimer(Handle(), LoadTimerId, USER_TIMER_MINIMUM, nullptr))
-        return;
-    FinishLoading(FLoadedChars >= FLoadText.size() && MemoHoldsLoadedText());
+        return true;
+    const bool whole = FLoadedChars >= FLoadText.size() && MemoHoldsLoadedText();
+    FinishLoading(whole);
+    return whole;
 }
 
 bool TSDIChild::MemoHoldsLoadedText() const {
@@ -128,12 +130,13 @@ bool TSDIChild::MemoHoldsLoadedText() const {
            static_cast<std::size_t>(GetWindowTextLengthW(Memo1->Handle())) == FLoadedChars;
 }
 
-bool TSDIChild::LoadNextPiece() {
+void TSDIChild::LoadNextPiece() {
     if (!FLoading)
-        return false;
+        return;
+    // Checked before each piece: the memo may have taken less of the last one than it was given.
     if (!MemoHoldsLoadedText()) {
         FinishLoading(false);
-        return false;
+        return;
     }
     const std::size_t end = PieceEnd(FLoadText, FLoadedChars, FPieceChars);
     const bool last = end >= FLoadText.size();
@@ -157,13 +160,10 @@ bool TSDIChild::LoadNextPiece() {
         FPieceChars = std::min(FPieceChars * 2, LargestPieceChars);
     else if (took > PieceMsHigh)
         FPieceChars = std::max(FPieceChars / 2, SmallestPieceChars);
-    if (last || !MemoHoldsLoadedText()) {
-        FinishLoading(last && MemoHoldsLoadedText());
-        return false;
-    }
-    if (OnLoadProgress)
+    if (last)
+        FinishLoading(MemoHoldsLoadedText());
+    else if (OnLoadProgress)
         OnLoadProgress(this);
-    return true;
 }
 
 void TSDIChild::FinishLoading(bool Whole) {

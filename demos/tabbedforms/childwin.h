@@ -38,14 +38,15 @@ class TSDIChild : public TForm {
     // file of megabytes goes in (an edit control measures every line it takes). Meanwhile the memo
     // is read-only and LoadingText() is true; OnLoaded tells when all of it is in, or that the memo
     // could not hold it. Not into the text the window is created with: under Wine a window created
-    // with megabytes of text holds only part of it, or is not made at all.
-    void LoadText(TDecodedText Text);
+    // with megabytes of text holds only part of it, or is not made at all. False when the memo did
+    // not take even a short text whole (the loading has ended then, OnLoaded already called).
+    bool LoadText(TDecodedText Text);
     bool LoadingText() const { return FLoading; }
     // How much of the text is in the memo, 0 to 100.
     int LoadedPercent() const;
     // Called after each piece but the last.
     std::function<void(TSDIChild*)> OnLoadProgress;
-    // Called once the loading ends (also at once from LoadText for a short text); Whole is false
+    // Called once the loading ends (also from LoadText itself for a short text); Whole is false
     // when the memo holds less than the text. The memo is writable again by then.
     std::function<void(TSDIChild*, bool Whole)> OnLoaded;
     // The document's whole text: while it loads, the text being put in (the memo holds part of it).
@@ -69,8 +70,8 @@ class TSDIChild : public TForm {
     void FormClose(TObject* Sender, TCloseAction& Action);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
     void MemoChange(TObject* Sender);
-    // Appends the next piece of the text being loaded; false once the loading has ended.
-    bool LoadNextPiece();
+    // Appends the next piece of the text being loaded; the last one ends the loading.
+    void LoadNextPiece();
     void FinishLoading(bool Whole);
     // The memo's window holds exactly what was put in so far.
     bool MemoHoldsLoadedText() const;

@@ -345,13 +345,11 @@ TSDIChild* TMainForm::CreateChildForm(TzkPanel* AParent, const std::wstring& AFi
         // The file's text goes to the memo's window once the document is on its panel (see
         // LoadText); a document that does not show all of its file is not trusted with it.
         if (fromFile) {
-            bool refused = false;
-            child->OnLoaded = [&refused](TSDIChild*, bool Whole) { refused = !Whole; };
-            child->LoadText(std::move(text));
-            if (refused) {
+            if (!child->LoadText(std::move(text))) {
                 ShowError(TooLargeMessage(AFileName));
                 return nullptr;
             }
+            // Set once the document is accepted: the loading that goes on reports to the window.
             child->OnLoadProgress = [this](TSDIChild* d) { DocumentLoadProgress(d); };
             child->OnLoaded = [this](TSDIChild* d, bool Whole) { DocumentLoaded(d, Whole); };
             if (child->LoadingText())

@@ -27,6 +27,20 @@ zk_setup() {
   zk_say "setup done in $(zk_since "$t")"
 }
 
+# How many compile jobs this machine can feed: one per core, bounded by memory (a mingw compile of
+# a GDI+ unit takes up to about 1 GiB). ZK_JOBS overrides it, e.g. for several clones building at once.
+zk_jobs() {
+  if [ -n "${ZK_JOBS:-}" ]; then
+    echo "$ZK_JOBS"
+    return
+  fi
+  local cores mem_gib
+  cores=$(nproc 2>/dev/null || echo 2)
+  mem_gib=$(awk '/^MemAvailable:/ {printf "%d", $2 / 1048576}' /proc/meminfo 2>/dev/null || echo 2)
+  [ "$mem_gib" -ge 1 ] || mem_gib=1
+  if [ "$mem_gib" -lt "$cores" ]; then echo "$mem_gib"; else echo "$cores"; fi
+}
+
 # zk_build PRESET [TARGET...]: configure (cheap when already configured) and build incrementally.
 zk_build() {
   local preset="$1"; shift
@@ -40,7 +54,7 @@ zk_build() {
     zk_say "configuring $preset failed"
     return 1
   }
-  (cd "$ZK_ROOT" && cmake --build --preset "$preset" --parallel 2 "${targets[@]}") || {
+  (cd "$ZK_ROOT" && cmake --build --preset "$preset" --parallel "$(zk_jobs)" "${targets[@]}") || {
     zk_say "building $preset failed"
     return 1
   }

@@ -1,0 +1,94 @@
+#include "kit/gppagers/gptaboptions.h"
+#include <windows.h>
+
+namespace zk {
+
+namespace {
+
+// The column of a tab state: normal, mouse in, active, focused.
+int TabColumn(TzksCtrlState State) {
+    switch (State) {
+    case zksHot:
+        return 1;
+    case zksPressed:
+        return 2;
+    case zksFocused:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+bool TzkGPTabOptions::Assign(const TPersistent* Source) {
+    auto src = dynamic_cast<const TzkGPTabOptions*>(Source);
+    if (!src)
+        return inherited::Assign(Source);
+    TControl* control = FControl;
+    TNotifyEvent onChange = OnChange;
+    *this = *src;
+    FControl = control;
+    OnChange = onChange;
+    OnChange(this);
+    return true;
+}
+
+TzkGPTabFace TzkGPTabOptions::Face(TzksCtrlState State) const {
+    const int c = TabColumn(State);
+    return {Resolve(FColors[c]), FAlphas[c], Resolve(FFrameColors[c]), FFrameAlphas[c], Resolve(FFontColors[c])};
+}
+
+std::uint8_t TzkGPTabOptions::SeparatorAlpha(TzksCtrlState State) const {
+    switch (State) {
+    case zksPressed:
+    case zksFocused:
+        return FSeparatorAlphas[1];
+    case zksHot:
+        return FSeparatorAlphas[2];
+    default:
+        return FSeparatorAlphas[0];
+    }
+}
+
+void TzkGPTabOptions::Scale(int M, int D, bool FrameToo) {
+    if (FrameToo)
+        FFrameWidth = MulDiv(FFrameWidth, M, D);
+    FShapeCornerRadius = MulDiv(FShapeCornerRadius, M, D);
+    if (FLineWidth > 0)
+        FLineWidth = MulDiv(FLineWidth, M, D);
+}
+
+bool TzkGPTabCloseButtonOptions::Assign(const TPersistent* Source) {
+    auto src = dynamic_cast<const TzkGPTabCloseButtonOptions*>(Source);
+    if (!src)
+        return inherited::Assign(Source);
+    TControl* control = FControl;
+    TNotifyEvent onChange = OnChange;
+    *this = *src;
+    FControl = control;
+    OnChange = onChange;
+    OnChange(this);
+    return true;
+}
+
+TzkGPCloseButtonFace TzkGPTabCloseButtonOptions::Face(TzksCtrlState State) const {
+    int c = 0;
+    switch (State) {
+    case zksHot:
+        c = 1;
+        break;
+    case zksPressed:
+        c = 2;
+        break;
+    case zksDisabled:
+        c = 3;
+        break;
+    default:
+        break;
+    }
+    auto resolve = [this](TColor C) { return FStyleColors ? GetStyleSystemColor(C, FControl) : C; };
+    return {resolve(FColors[c]), FAlphas[c], resolve(FGlyphColors[c]), FGlyphAlphas[c]};
+}
+
+} // namespace zk

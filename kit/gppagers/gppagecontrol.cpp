@@ -322,12 +322,9 @@ TRect TzkGPPageControl::PageRect() const {
     switch (FBorderStyle) {
     case zkgpbsFrame:
         r.Inflate(-FFrameWidth, -FFrameWidth);
-        if (FFrameRadius > 0) {
-            r.Left += FFrameRadius / 2;
-            r.Top += FFrameRadius / 2;
-            r.Right = r.Left + std::max(0, r.Width() - FFrameRadius) - 0;
-            r.Bottom = r.Top + std::max(0, r.Height() - FFrameRadius);
-        }
+        if (FFrameRadius > 0)
+            r = Bounds(r.Left + FFrameRadius / 2, r.Top + FFrameRadius / 2, std::max(0, r.Width() - FFrameRadius),
+                       std::max(0, r.Height() - FFrameRadius));
         break;
     case zkgpbsLine:
         r.Top += FFrameWidth;
@@ -584,7 +581,7 @@ void TzkGPPageControl::CloseTab(int Index) {
             return;
         delete tab; // clears every reference to it
         delete page;
-        if (!next) {
+        if (wasActive && !next) {
             FActiveTab = nullptr;
             FActivePage = nullptr;
         }
@@ -807,7 +804,8 @@ void TzkGPPageControl::Dispatch(TMessage& Message) {
     case WM_CANCELMODE:
     case WM_CAPTURECHANGED:
         TzkCustomControl::Dispatch(Message);
-        if (FDragging || FDragTab) {
+        // Another window took the mouse (a release frees the capture to no window, then drops).
+        if ((Message.Msg == WM_CANCELMODE || Message.LParam) && (FDragging || FDragTab)) {
             FDragTab = nullptr;
             FDragging = false;
             if (HandleAllocated())

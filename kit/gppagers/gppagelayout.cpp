@@ -230,7 +230,11 @@ void TzkGPPageControl::SetHot(TzkGPPageControlTab* Tab, bool CloseHot) {
 void TzkGPPageControl::MouseMove(TShiftState Shift, int X, int Y) {
     TzkCustomControl::MouseMove(Shift, X, Y);
     const TPoint p{X, Y};
-    if (FDragTab && Shift.Contains(ssLeft)) {
+    if (FDragTab && !Shift.Contains(ssLeft)) {
+        FDragTab = nullptr; // the button went up somewhere else
+        FDragging = false;
+    }
+    if (FDragTab) {
         if (!FDragging && BeyondDragThreshold(FDragStart, p)) {
             FDragging = true;
             FClosePressedTab = nullptr;

@@ -159,8 +159,11 @@ TEST_F(TPageMouse, MovedAndDeletedTabsTakeTheirStateWithThem) {
     EXPECT_EQ(P->CloseHotTabIndex(), -1);
     EXPECT_EQ(Tab(P->TabIndex())->Caption(), L"C");
 
-    // A tab dragged and deleted mid-drag leaves no drag behind.
+    // A tab dragged and deleted mid-drag leaves no drag behind. (A new tab may take the memory of
+    // the one deleted: it is not hot for that.)
     AddTabs(1);
+    EXPECT_EQ(P->HotTabIndex(), -1);
+    EXPECT_EQ(P->CloseHotTabIndex(), -1);
     const TPoint d = Centre(TabRect(1));
     Press(d);
     DragTo({d.X - 30, d.Y});

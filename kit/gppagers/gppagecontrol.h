@@ -128,6 +128,29 @@ class TzkGPTabScrollButton : public TzkGPGlyphButton {
     void ApplyLook(TColor ButtonColor, TColor ArrowColor, std::uint8_t Thickness, bool Transparent);
 };
 
+// A tab held by its identity: it resolves to nothing once the tab is gone, and to the same tab
+// wherever it moves in the list.
+class TzkGPTabRef {
+  public:
+    explicit TzkGPTabRef(const std::unique_ptr<TzkGPPageControlTabs>& Tabs) : FTabs(Tabs) {}
+    TzkGPTabRef& operator=(const TzkGPPageControlTab* Tab) {
+        FID = Tab ? Tab->ID() : -1;
+        return *this;
+    }
+    TzkGPTabRef& operator=(const TzkGPTabRef& Other) {
+        FID = Other.FID;
+        return *this;
+    }
+    operator TzkGPPageControlTab*() const {
+        return FID >= 0 && FTabs ? static_cast<TzkGPPageControlTab*>(FTabs->FindItemID(FID)) : nullptr;
+    }
+    TzkGPPageControlTab* operator->() const { return *this; }
+
+  private:
+    const std::unique_ptr<TzkGPPageControlTabs>& FTabs;
+    int FID = -1;
+};
+
 // What the layout pass produces; painting and hit testing only read it.
 struct TzkGPPageLayout {
     // One per tab, in the list's order; empty for a hidden tab.
@@ -394,14 +417,15 @@ class TzkGPPageControl : public TzkCustomControl {
     bool FFreeOnClose = false;
     int FCloseButtonSize = 16;
 
-    // State. Tabs are held by address: moving a tab keeps them right, and a tab that goes clears them.
+    // State. The tabs in these states are held by identity, so that no move or deletion of tabs leaves
+    // one pointing at the wrong tab.
     TzkGPPageLayout FLayout;
     int FScrollOffset = 0;
     TzkGPTabScrollButton* FScrollButtons[2] = {nullptr, nullptr};
-    TzkGPPageControlTab* FHotTab = nullptr;
-    TzkGPPageControlTab* FCloseHotTab = nullptr;
-    TzkGPPageControlTab* FClosePressedTab = nullptr;
-    TzkGPPageControlTab* FDragTab = nullptr;
+    TzkGPTabRef FHotTab{FTabs};
+    TzkGPTabRef FCloseHotTab{FTabs};
+    TzkGPTabRef FClosePressedTab{FTabs};
+    TzkGPTabRef FDragTab{FTabs};
     TPoint FDragStart;
     bool FDragging = false;
     int FLayoutWidth = -1;

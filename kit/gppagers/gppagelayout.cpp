@@ -292,7 +292,7 @@ void TzkGPPageControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, in
     const TPoint p{X, Y};
     const TRect tabsRow(0, 0, Width(), FTabsTopOffset + FTabHeight);
     TzkGPPageControlTab* pressedClose = FClosePressedTab;
-    TzkGPPageControlTab* dragged = FDragging ? FDragTab : nullptr;
+    TzkGPPageControlTab* dragged = FDragging ? static_cast<TzkGPPageControlTab*>(FDragTab) : nullptr;
     FClosePressedTab = nullptr;
     FDragTab = nullptr;
     FDragging = false;

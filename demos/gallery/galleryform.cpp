@@ -12,6 +12,7 @@
 #include "demos/gallery/scrollingpage.h"
 #include "demos/gallery/styledformspage.h"
 #include "demos/gallery/menuspage.h"
+#include "demos/gallery/pagecontrolpage.h"
 
 namespace gallery {
 
@@ -74,6 +75,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Page viewer and toggles", new TModernPage(this));
     AddPage(L"GDI+ panels", new TGPPanelsPage(this));
     AddPage(L"Styled forms", new TStyledFormsPage(this));
+    AddPage(L"Page control", new TPageControlPage(this));
     FitPageChips();
     EndLoading();
     ShowPage(L"Transparency");

@@ -35,6 +35,7 @@ TPageControlPage::TPageControlPage(TComponent* AOwner) : TzkCustomControl(AOwner
     FLooks[1]->SetShowInActiveTab(false);
     FLooks[2]->SetBorderStyle(zkgpbsLineTopBottom);
     FLooks[2]->SetTabTextActiveBold(true);
+    FLooks[2]->SetDrawTextMode(zkdtmGDIPlus);
     FLooks[3]->SetShowInActiveTab(false);
     FLooks[3]->SetShowTabSeparator(true);
     FLooks[3]->TabOptions()->SetLineWidth(24);

@@ -69,6 +69,61 @@ TEST_F(TPageLayout, MeasuredWidthsAddMarginsImageAndCloseButton) {
     P->SetTabImages(nullptr);
 }
 
+TEST_F(TPageLayout, TheDrawParamsAndImageEventsTakePartInTheMeasure) {
+    AddTabs(2);
+    Tab(0)->SetCaption(L"Documents");
+    Tab(1)->SetCaption(L"Documents");
+    TImageList images(nullptr, 24, 24);
+    TBitmap strip;
+    strip.SetSize(24, 24);
+    images.Add(&strip, nullptr);
+    P->OnGetTabImage = [&](TObject*, int Index, TCustomImageList*& List, int& ImageIndex) {
+        if (Index == 1) {
+            List = &images;
+            ImageIndex = 0;
+        }
+    };
+    P->OnGetTabDrawParams = [](TObject*, int Index, TzksCtrlState, TCanvas* Canvas) {
+        if (Index == 0)
+            Canvas->Font()->SetSize(Canvas->Font()->Size() * 2);
+    };
+    P->UpdateTabs();
+    TBitmap bmp;
+    bmp.SetSize(1, 1);
+    bmp.Canvas()->Font()->Assign(P->Font());
+    bmp.Canvas()->Font()->SetSize(P->Font()->Size() * 2);
+    EXPECT_EQ(TabRect(0).Width(), bmp.Canvas()->TextWidth(L"Documents") + 20);
+    EXPECT_EQ(TabRect(1).Width(), CaptionWidth(P, L"Documents") + 20 + 10 + 24);
+    P->OnGetTabImage = nullptr;
+    P->OnGetTabDrawParams = nullptr;
+}
+
+TEST_F(TPageLayout, ABuiltFormShowsOnlyTheActivePageOnceLoaded) {
+    // As a form's unit builds it: the pages, then the tabs that refer to them, then the index.
+    Host->BeginLoading();
+    std::vector<TzkGPPageControlPage*> pages;
+    for (int i = 0; i < 3; ++i) {
+        auto* page = new TzkGPPageControlPage(Host.Form());
+        page->SetParent(P);
+        page->SetBounds(0, 0, 50, 50);
+        pages.push_back(page);
+        P->Tabs()->Add()->SetPage(page);
+    }
+    int changes = 0;
+    P->OnChangePage = [&](TObject*) { ++changes; };
+    P->SetTabWidth(80);
+    P->SetTabIndex(1);
+    Host->EndLoading();
+    PumpMessages();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(P->ActivePage(), pages[1]);
+    EXPECT_FALSE(pages[0]->Visible());
+    EXPECT_TRUE(pages[1]->Visible());
+    EXPECT_FALSE(pages[2]->Visible());
+    EXPECT_EQ(pages[1]->BoundsRect(), P->PageRect());
+    EXPECT_EQ(TabRect(2), TRect(175, 0, 255, 30));
+}
+
 TEST_F(TPageLayout, StretchedTabsShareTheRoomBetweenTheOffsets) {
     AddTabs(2);
     Tab(0)->SetCaption(L"Short");

@@ -25,7 +25,8 @@ TPageControlPage::TPageControlPage(TComponent* AOwner) : TzkCustomControl(AOwner
     SetTransparentBackground(false);
 
     for (int i = 0; i < 4; ++i) {
-        TzkGPPageControl* p = AddControl(Bounds(12 + (i % 2) * 520, 36 + (i / 2) * 166, 508, 156), 4, LookCaptions);
+        TzkGPPageControl* p =
+            AddControl(Bounds(12 + (i % 2) * 520, 36 + (i / 2) * 166, 508, 156), 4, LookCaptions);
         p->SetName(L"LookPager" + std::to_wstring(i + 1));
         p->TabOptions()->SetTabStyle(Looks[i]);
         FLooks[i] = p;
@@ -64,13 +65,15 @@ TPageControlPage::TPageControlPage(TComponent* AOwner) : TzkCustomControl(AOwner
     FMany->SetTabSequence(zkgptsDefault);
 }
 
-TzkGPPageControl* TPageControlPage::AddControl(const TRect& Bounds, int Tabs, const wchar_t* const* Captions) {
+TzkGPPageControl* TPageControlPage::AddControl(const TRect& Bounds, int Tabs,
+                                               const wchar_t* const* Captions) {
     auto* p = new TzkGPPageControl(this);
     p->SetBoundsRect(Bounds);
     p->SetParent(this);
     for (int i = 0; i < Tabs; ++i) {
         TzkGPPageControlPage* page = p->CreatePage();
-        p->Tabs()->GetItem(i)->SetCaption(Captions ? std::wstring(Captions[i]) : L"Tab " + std::to_wstring(i + 1));
+        p->Tabs()->GetItem(i)->SetCaption(Captions ? std::wstring(Captions[i])
+                                                   : L"Tab " + std::to_wstring(i + 1));
         FillPage(page, i);
     }
     p->SetTabIndex(0);

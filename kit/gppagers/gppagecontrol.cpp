@@ -323,8 +323,8 @@ TRect TzkGPPageControl::PageRect() const {
     case zkgpbsFrame:
         r.Inflate(-FFrameWidth, -FFrameWidth);
         if (FFrameRadius > 0)
-            r = Bounds(r.Left + FFrameRadius / 2, r.Top + FFrameRadius / 2, std::max(0, r.Width() - FFrameRadius),
-                       std::max(0, r.Height() - FFrameRadius));
+            r = Bounds(r.Left + FFrameRadius / 2, r.Top + FFrameRadius / 2,
+                       std::max(0, r.Width() - FFrameRadius), std::max(0, r.Height() - FFrameRadius));
         break;
     case zkgpbsLine:
         r.Top += FFrameWidth;
@@ -378,19 +378,6 @@ int TzkGPPageControl::GetPageIndex(const TzkGPPageControlPage* Page) const {
 
 // ---------------------------------------------------------------- selection
 
-bool TzkGPPageControl::ClearFocusFromPage() {
-    TCustomForm* form = GetParentForm(this, true);
-    if (!form || !FActivePage)
-        return true;
-    TWinControl* active = form->ActiveControl();
-    for (TWinControl* c = active; c; c = c->Parent())
-        if (c == FActivePage) {
-            form->SetActiveControl(nullptr);
-            return form->ActiveControl() != active;
-        }
-    return true;
-}
-
 void TzkGPPageControl::SetTabIndex(int Value) {
     if (Value < -1 || Value >= FTabs->Count())
         return;
@@ -406,7 +393,7 @@ void TzkGPPageControl::SetTabIndex(int Value) {
             ShowTabPage(tab);
         return;
     }
-    if (!Loading() && !ClearFocusFromPage())
+    if (!Loading() && !TakeFocusFromPage(this, FActivePage))
         return;
     if (tab && !tab->FVisible) {
         tab->FVisible = true; // laid out below
@@ -577,7 +564,7 @@ void TzkGPPageControl::CloseTab(int Index) {
     if (FFreeOnClose) {
         TzkGPPageControlPage* page = tab->FPage;
         const bool wasActive = tab == FActiveTab;
-        if (wasActive && !ClearFocusFromPage())
+        if (wasActive && !TakeFocusFromPage(this, FActivePage))
             return;
         delete tab; // clears every reference to it
         delete page;
@@ -588,7 +575,7 @@ void TzkGPPageControl::CloseTab(int Index) {
     } else {
         tab->FVisible = false;
         if (tab == FActiveTab && !next) {
-            if (!ClearFocusFromPage())
+            if (!TakeFocusFromPage(this, FActivePage))
                 return;
             FActiveTab = nullptr;
             if (FActivePage)

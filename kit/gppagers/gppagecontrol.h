@@ -275,7 +275,9 @@ class TzkGPPageControl : public TzkCustomControl {
     bool ShowCloseButtons() const { return FShowCloseButtons; }
     void SetShowCloseButtons(bool Value) { SetLayoutValue(FShowCloseButtons, Value); }
     bool ShowCloseButtonOnActiveTabOnly() const { return FShowCloseButtonOnActiveTabOnly; }
-    void SetShowCloseButtonOnActiveTabOnly(bool Value) { SetLayoutValue(FShowCloseButtonOnActiveTabOnly, Value); }
+    void SetShowCloseButtonOnActiveTabOnly(bool Value) {
+        SetLayoutValue(FShowCloseButtonOnActiveTabOnly, Value);
+    }
     bool ShowFocusRect() const { return FShowFocusRect; }
     void SetShowFocusRect(bool Value) { SetAndRepaint(FShowFocusRect, Value); }
     int ScrollButtonWidth() const { return FScrollButtonWidth; }
@@ -330,7 +332,9 @@ class TzkGPPageControl : public TzkCustomControl {
     bool Loading() const { return ComponentState().Contains(csLoading); }
     bool Destroying() const { return ComponentState().Contains(csDestroying); }
     bool Reversed() const { return FTabSequence == zkgptsReverse || UseRightToLeftAlignment(); }
-    int IndexOf(const TzkGPPageControlTab* Tab) const { return Tab && Tab->Collection() == FTabs.get() ? Tab->Index() : -1; }
+    int IndexOf(const TzkGPPageControlTab* Tab) const {
+        return Tab && Tab->Collection() == FTabs.get() ? Tab->Index() : -1;
+    }
     TzkGPPageControlTab* TabAt(int Index) const;
     template <class T> void SetLayoutValue(T& Field, T Value, int Minimum) {
         if (Value < Minimum || Field == Value)
@@ -356,7 +360,6 @@ class TzkGPPageControl : public TzkCustomControl {
     void SelectStep(bool Forward);
     void BoundActivePage();
     void ShowTabPage(TzkGPPageControlTab* Tab);
-    bool ClearFocusFromPage();
     // A tab leaves the list or a page goes: no state keeps it.
     void TabRemoved(TzkGPPageControlTab* Tab);
     void PageDestroyed(TzkGPPageControlPage* Page);
@@ -367,8 +370,8 @@ class TzkGPPageControl : public TzkCustomControl {
     // Painting (gppagepaint.cpp).
     void DrawPageFrame(TCanvas* Canvas, Gdiplus::Graphics& G);
     void DrawTab(TCanvas* Canvas, Gdiplus::Graphics& G, int Index);
-    void DrawTabCaption(TCanvas* Canvas, Gdiplus::Graphics& G, int Index, TzksCtrlState State, TColor FontColor,
-                        const TRect& R);
+    void DrawTabCaption(TCanvas* Canvas, Gdiplus::Graphics& G, int Index, TzksCtrlState State,
+                        TColor FontColor, const TRect& R);
     void DrawCloseButton(Gdiplus::Graphics& G, int Index);
     bool SeparatorAfter(int Index) const;
 

@@ -34,8 +34,8 @@ int TzkGPPageControl::MeasureTab(int Index, TCanvas* Canvas) {
     if (FTabWidth > 0)
         return FTabWidth;
     Canvas->Font()->Assign(Font());
-    const TzksCtrlState state = tab == FActiveTab ? (Focused() ? zksFocused : zksPressed)
-                                                  : (tab->FEnabled ? zksNormal : zksDisabled);
+    const TzksCtrlState state =
+        tab == FActiveTab ? (Focused() ? zksFocused : zksPressed) : (tab->FEnabled ? zksNormal : zksDisabled);
     OnGetTabDrawParams(this, Index, state, Canvas);
     if (FTabTextActiveBold)
         Canvas->Font()->SetStyle(Canvas->Font()->Style() + TFontStyles{fsBold});
@@ -43,7 +43,8 @@ int TzkGPPageControl::MeasureTab(int Index, TCanvas* Canvas) {
     if (!tab->FCaption.empty()) {
         if (DrawTextMode() == zkdtmGDIPlus) {
             TRect r(0, 0, 0, 0);
-            GPDrawText(nullptr, nullptr, Canvas, 255, DT_SINGLELINE | DT_CALCRECT | DT_NOPREFIX, tab->FCaption, r);
+            GPDrawText(nullptr, nullptr, Canvas, 255, DT_SINGLELINE | DT_CALCRECT | DT_NOPREFIX,
+                       tab->FCaption, r);
             textWidth = r.Width();
         } else {
             textWidth = Canvas->TextWidth(tab->FCaption);
@@ -94,7 +95,8 @@ void TzkGPPageControl::CalcLayout() {
             if (Width() < sum || sum <= 0)
                 widths[i] = available / visibleCount;
             else
-                widths[i] = static_cast<int>(static_cast<double>(available) / static_cast<double>(sum) * widths[i]);
+                widths[i] =
+                    static_cast<int>(static_cast<double>(available) / static_cast<double>(sum) * widths[i]);
         }
         sum = 0;
         for (int i = 0; i < count; ++i)
@@ -124,8 +126,7 @@ void TzkGPPageControl::CalcLayout() {
         }
         layout.TabRects[i] = r;
         // The scroll targets: of the tabs cut at a side, the one nearest to the area.
-        if (r.Left < area.Left &&
-            (layout.LeftTarget < 0 || r.Left > layout.TabRects[layout.LeftTarget].Left))
+        if (r.Left < area.Left && (layout.LeftTarget < 0 || r.Left > layout.TabRects[layout.LeftTarget].Left))
             layout.LeftTarget = i;
         if (r.Right > area.Right &&
             (layout.RightTarget < 0 || r.Right < layout.TabRects[layout.RightTarget].Right))

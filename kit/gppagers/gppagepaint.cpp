@@ -49,8 +49,8 @@ void TzkGPPageControl::DrawControl(TCanvas* Canvas, TzksCtrlState) {
 
     const TRect tabsRect(0, 0, w, FTabHeight + FTabsTopOffset);
     if (FTabsBGFillColor != clNone && FTabsBGFillColorAlpha > 0) {
-        Gdiplus::SolidBrush brush(
-            Gdiplus::Color(ColorToGPColor(GetStyleSystemColor(FTabsBGFillColor, this), FTabsBGFillColorAlpha)));
+        Gdiplus::SolidBrush brush(Gdiplus::Color(
+            ColorToGPColor(GetStyleSystemColor(FTabsBGFillColor, this), FTabsBGFillColorAlpha)));
         g.FillRectangle(&brush, GPRect(tabsRect));
     }
     DrawPageFrame(Canvas, g);
@@ -91,14 +91,15 @@ void TzkGPPageControl::DrawPageFrame(TCanvas*, Gdiplus::Graphics& G) {
     }
     const bool rounded = FBorderStyle == zkgpbsFrame && FFrameRadius >= 1;
     if (FFrameBGFillColor != clNone && FFrameBGFillColorAlpha > 0) {
-        Gdiplus::SolidBrush brush(
-            Gdiplus::Color(ColorToGPColor(GetStyleSystemColor(FFrameBGFillColor, this), FFrameBGFillColorAlpha)));
+        Gdiplus::SolidBrush brush(Gdiplus::Color(
+            ColorToGPColor(GetStyleSystemColor(FFrameBGFillColor, this), FFrameBGFillColorAlpha)));
         if (rounded)
             FillRoundRect(&G, r, &brush, FFrameRadius);
         else
             G.FillRectangle(&brush, r);
     }
-    Gdiplus::Pen pen(Gdiplus::Color(ColorToGPColor(GetStyleSystemColor(color, this), alpha)), float(FFrameWidth));
+    Gdiplus::Pen pen(Gdiplus::Color(ColorToGPColor(GetStyleSystemColor(color, this), alpha)),
+                     float(FFrameWidth));
     switch (FBorderStyle) {
     case zkgpbsFrame:
         if (rounded)
@@ -154,8 +155,8 @@ void TzkGPPageControl::DrawTab(TCanvas* Canvas, Gdiplus::Graphics& G, int Index)
     TRect clip = r;
     if (active && shapeLook && border)
         clip.Bottom += FFrameWidth;
-    clip = TRect(std::max(clip.Left, area.Left), std::max(clip.Top, area.Top), std::min(clip.Right, area.Right),
-                 std::min(clip.Bottom, area.Bottom));
+    clip = TRect(std::max(clip.Left, area.Left), std::max(clip.Top, area.Top),
+                 std::min(clip.Right, area.Right), std::min(clip.Bottom, area.Bottom));
     if (clip.Width() <= 0 || clip.Height() <= 0)
         return;
     TGPStateGuard guard(&G);
@@ -178,10 +179,13 @@ void TzkGPPageControl::DrawTab(TCanvas* Canvas, Gdiplus::Graphics& G, int Index)
             Gdiplus::RectF gr = GPRect(r);
             gr.Inflate(tfw, tfw);
             brush = std::make_unique<Gdiplus::LinearGradientBrush>(
-                gr, Gdiplus::Color(ColorToGPColor(LighterColor(face.Fill, o->GradientColorOffset()), fillAlpha)),
-                Gdiplus::Color(ColorToGPColor(face.Fill, fillAlpha)), float(o->ShapeFillGradientAngle()), FALSE);
+                gr,
+                Gdiplus::Color(ColorToGPColor(LighterColor(face.Fill, o->GradientColorOffset()), fillAlpha)),
+                Gdiplus::Color(ColorToGPColor(face.Fill, fillAlpha)), float(o->ShapeFillGradientAngle()),
+                FALSE);
         } else {
-            brush = std::make_unique<Gdiplus::SolidBrush>(Gdiplus::Color(ColorToGPColor(face.Fill, fillAlpha)));
+            brush =
+                std::make_unique<Gdiplus::SolidBrush>(Gdiplus::Color(ColorToGPColor(face.Fill, fillAlpha)));
         }
         const Gdiplus::Color frameColor(ColorToGPColor(face.Frame, frameAlpha));
         switch (o->TabStyle()) {
@@ -223,7 +227,8 @@ void TzkGPPageControl::DrawTab(TCanvas* Canvas, Gdiplus::Graphics& G, int Index)
         case gptsRoundedLine: {
             G.FillRectangle(brush.get(), GPRect(r));
             if (tfw > 0 && frameAlpha > 0) {
-                float left = float(r.Left + o->ShapeCornerRadius()), right = float(r.Right - o->ShapeCornerRadius());
+                float left = float(r.Left + o->ShapeCornerRadius()),
+                      right = float(r.Right - o->ShapeCornerRadius());
                 if (o->LineWidth() > 0 && o->LineWidth() < r.Width()) {
                     left = r.Left + (r.Width() - o->LineWidth()) / 2.0f;
                     right = left + o->LineWidth();
@@ -303,15 +308,16 @@ void TzkGPPageControl::DrawTabCaption(TCanvas* Canvas, Gdiplus::Graphics& G, int
 
     if (DrawTextMode() == zkdtmGDIPlus) {
         text.Offset(0, 2);
-        GPDrawImageAndText(&G, Canvas, text, centred, ellipsis, false, scale, true, rtl, showFocus, enabled, images,
-                           imageIndex, tab->FCaption, blGlyphLeft, FTabSpacing, centred ? -1 : 0);
+        GPDrawImageAndText(&G, Canvas, text, centred, ellipsis, false, scale, true, rtl, showFocus, enabled,
+                           images, imageIndex, tab->FCaption, blGlyphLeft, FTabSpacing, centred ? -1 : 0);
         return;
     }
     text.Offset(0, 1);
     // A centred caption that does not fit is cut at its end instead.
     bool fits = true;
     if (centred && ellipsis) {
-        const int need = Canvas->TextWidth(tab->FCaption) + (imageIndex >= 0 ? images->Width() + FTabSpacing : 0);
+        const int need =
+            Canvas->TextWidth(tab->FCaption) + (imageIndex >= 0 ? images->Width() + FTabSpacing : 0);
         fits = need <= text.Width();
     }
     const bool leftAligned = !centred || !fits;
@@ -323,20 +329,21 @@ void TzkGPPageControl::DrawTabCaption(TCanvas* Canvas, Gdiplus::Graphics& G, int
         std::unique_ptr<TBitmap> textCache, imageCache;
         if (leftAligned)
             DrawImageAndTextGlowLeft(textCache, imageCache, true, Canvas, text, 0, FTabSpacing, layout,
-                                     tab->FCaption, imageIndex, images, enabled, false, clNone, showFocus, rtl, true,
-                                     scale, false, sg.Color, sg.GlowSize, sg.Alpha, glow->Offset(), glow->Intensive());
+                                     tab->FCaption, imageIndex, images, enabled, false, clNone, showFocus,
+                                     rtl, true, scale, false, sg.Color, sg.GlowSize, sg.Alpha, glow->Offset(),
+                                     glow->Intensive());
         else
-            DrawImageAndTextGlowNoCache(Canvas, text, -1, FTabSpacing, layout, tab->FCaption, imageIndex, images,
-                                        enabled, false, clNone, showFocus, rtl, true, scale, false, sg.Color,
-                                        sg.GlowSize, sg.Alpha, glow->Offset(), glow->Intensive());
+            DrawImageAndTextGlowNoCache(Canvas, text, -1, FTabSpacing, layout, tab->FCaption, imageIndex,
+                                        images, enabled, false, clNone, showFocus, rtl, true, scale, false,
+                                        sg.Color, sg.GlowSize, sg.Alpha, glow->Offset(), glow->Intensive());
         return;
     }
     if (leftAligned)
-        DrawImageAndTextEllipsis(Canvas, text, 0, FTabSpacing, layout, tab->FCaption, imageIndex, images, enabled,
-                                 false, clNone, showFocus, rtl, true, scale, false, ellipsis);
+        DrawImageAndTextEllipsis(Canvas, text, 0, FTabSpacing, layout, tab->FCaption, imageIndex, images,
+                                 enabled, false, clNone, showFocus, rtl, true, scale, false, ellipsis);
     else
-        DrawImageAndText(Canvas, text, -1, FTabSpacing, layout, tab->FCaption, imageIndex, images, enabled, false,
-                         clNone, showFocus, rtl, true, scale, false);
+        DrawImageAndText(Canvas, text, -1, FTabSpacing, layout, tab->FCaption, imageIndex, images, enabled,
+                         false, clNone, showFocus, rtl, true, scale, false);
 }
 
 void TzkGPPageControl::DrawCloseButton(Gdiplus::Graphics& G, int Index) {

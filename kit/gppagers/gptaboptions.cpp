@@ -19,24 +19,29 @@ int TabColumn(TzksCtrlState State) {
     }
 }
 
+// Copies every value of Source; the owning control and the change handler stay, and the change is
+// reported once.
+template <class T> bool AssignValues(T& Target, const T& Source, TControl*& ControlField) {
+    TControl* control = ControlField;
+    TNotifyEvent onChange = Target.OnChange;
+    Target = Source;
+    ControlField = control;
+    Target.OnChange = onChange;
+    Target.OnChange(&Target);
+    return true;
+}
+
 } // namespace
 
 bool TzkGPTabOptions::Assign(const TPersistent* Source) {
     auto src = dynamic_cast<const TzkGPTabOptions*>(Source);
-    if (!src)
-        return inherited::Assign(Source);
-    TControl* control = FControl;
-    TNotifyEvent onChange = OnChange;
-    *this = *src;
-    FControl = control;
-    OnChange = onChange;
-    OnChange(this);
-    return true;
+    return src ? AssignValues(*this, *src, FControl) : inherited::Assign(Source);
 }
 
 TzkGPTabFace TzkGPTabOptions::Face(TzksCtrlState State) const {
     const int c = TabColumn(State);
-    return {Resolve(FColors[c]), FAlphas[c], Resolve(FFrameColors[c]), FFrameAlphas[c], Resolve(FFontColors[c])};
+    return {Resolve(FColors[c]), FAlphas[c], Resolve(FFrameColors[c]), FFrameAlphas[c],
+            Resolve(FFontColors[c])};
 }
 
 std::uint8_t TzkGPTabOptions::SeparatorAlpha(TzksCtrlState State) const {
@@ -61,15 +66,7 @@ void TzkGPTabOptions::Scale(int M, int D, bool FrameToo) {
 
 bool TzkGPTabCloseButtonOptions::Assign(const TPersistent* Source) {
     auto src = dynamic_cast<const TzkGPTabCloseButtonOptions*>(Source);
-    if (!src)
-        return inherited::Assign(Source);
-    TControl* control = FControl;
-    TNotifyEvent onChange = OnChange;
-    *this = *src;
-    FControl = control;
-    OnChange = onChange;
-    OnChange(this);
-    return true;
+    return src ? AssignValues(*this, *src, FControl) : inherited::Assign(Source);
 }
 
 TzkGPCloseButtonFace TzkGPTabCloseButtonOptions::Face(TzksCtrlState State) const {

@@ -11,7 +11,12 @@ namespace zk {
 
 enum class TzkGPTabStyle : std::uint8_t { gptsShape, gptsBottomLine, gptsLine, gptsRoundedLine };
 using enum TzkGPTabStyle;
-enum class TzkGPTabControlBorderStyle : std::uint8_t { zkgpbsFrame, zkgpbsLine, zkgpbsLineTopBottom, zkgpbsNone };
+enum class TzkGPTabControlBorderStyle : std::uint8_t {
+    zkgpbsFrame,
+    zkgpbsLine,
+    zkgpbsLineTopBottom,
+    zkgpbsNone
+};
 using enum TzkGPTabControlBorderStyle;
 enum class TzkGPTabSequence : std::uint8_t { zkgptsDefault, zkgptsReverse };
 using enum TzkGPTabSequence;
@@ -19,6 +24,33 @@ enum class TzkGPTabCloseButtonShapeKind : std::uint8_t { zkgptcbRounded, zkgptcb
 using enum TzkGPTabCloseButtonShapeKind;
 enum class TzkGPPageBGStyle : std::uint8_t { zkgppsForm, zkgppsColor };
 using enum TzkGPPageBGStyle;
+
+// A getter and a setter for each of four state columns: Prefix<State>Name, kept in Arr[0..3].
+#define ZK_FOUR_STATE_PROPS(Prefix, Name, Type, Arr, S0, S1, S2, S3)                                         \
+    Type Prefix##S0##Name() const {                                                                          \
+        return Arr[0];                                                                                       \
+    }                                                                                                        \
+    void Set##Prefix##S0##Name(Type V) {                                                                     \
+        SetValue(Arr[0], V);                                                                                 \
+    }                                                                                                        \
+    Type Prefix##S1##Name() const {                                                                          \
+        return Arr[1];                                                                                       \
+    }                                                                                                        \
+    void Set##Prefix##S1##Name(Type V) {                                                                     \
+        SetValue(Arr[1], V);                                                                                 \
+    }                                                                                                        \
+    Type Prefix##S2##Name() const {                                                                          \
+        return Arr[2];                                                                                       \
+    }                                                                                                        \
+    void Set##Prefix##S2##Name(Type V) {                                                                     \
+        SetValue(Arr[2], V);                                                                                 \
+    }                                                                                                        \
+    Type Prefix##S3##Name() const {                                                                          \
+        return Arr[3];                                                                                       \
+    }                                                                                                        \
+    void Set##Prefix##S3##Name(Type V) {                                                                     \
+        SetValue(Arr[3], V);                                                                                 \
+    }
 
 // What one tab state looks like, colours resolved for the control.
 struct TzkGPTabFace {
@@ -43,33 +75,11 @@ class TzkGPTabOptions : public TPersistent {
     std::uint8_t SeparatorAlpha(TzksCtrlState State) const;
     TColor ResolvedSeparatorColor() const { return Resolve(FSeparatorColor); }
 
-#define ZK_TAB_STATE_PROPS(Name, Type, Arr)                                                                  \
-    Type Normal##Name() const { return Arr[0]; }                                                             \
-    void SetNormal##Name(Type V) { SetValue(Arr[0], V); }                                                    \
-    Type MouseIn##Name() const { return Arr[1]; }                                                            \
-    void SetMouseIn##Name(Type V) { SetValue(Arr[1], V); }                                                   \
-    Type Active##Name() const { return Arr[2]; }                                                             \
-    void SetActive##Name(Type V) { SetValue(Arr[2], V); }                                                    \
-    Type Focused##Name() const { return Arr[3]; }                                                            \
-    void SetFocused##Name(Type V) { SetValue(Arr[3], V); }
-
-    ZK_TAB_STATE_PROPS(Color, TColor, FColors)
-    ZK_TAB_STATE_PROPS(ColorAlpha, std::uint8_t, FAlphas)
-#undef ZK_TAB_STATE_PROPS
-#define ZK_TAB_PREFIXED_PROPS(Prefix, Name, Type, Arr)                                                       \
-    Type Prefix##Normal##Name() const { return Arr[0]; }                                                     \
-    void Set##Prefix##Normal##Name(Type V) { SetValue(Arr[0], V); }                                          \
-    Type Prefix##MouseIn##Name() const { return Arr[1]; }                                                    \
-    void Set##Prefix##MouseIn##Name(Type V) { SetValue(Arr[1], V); }                                         \
-    Type Prefix##Active##Name() const { return Arr[2]; }                                                     \
-    void Set##Prefix##Active##Name(Type V) { SetValue(Arr[2], V); }                                          \
-    Type Prefix##Focused##Name() const { return Arr[3]; }                                                    \
-    void Set##Prefix##Focused##Name(Type V) { SetValue(Arr[3], V); }
-
-    ZK_TAB_PREFIXED_PROPS(Frame, Color, TColor, FFrameColors)
-    ZK_TAB_PREFIXED_PROPS(Frame, ColorAlpha, std::uint8_t, FFrameAlphas)
-    ZK_TAB_PREFIXED_PROPS(Font, Color, TColor, FFontColors)
-#undef ZK_TAB_PREFIXED_PROPS
+    ZK_FOUR_STATE_PROPS(, Color, TColor, FColors, Normal, MouseIn, Active, Focused)
+    ZK_FOUR_STATE_PROPS(, ColorAlpha, std::uint8_t, FAlphas, Normal, MouseIn, Active, Focused)
+    ZK_FOUR_STATE_PROPS(Frame, Color, TColor, FFrameColors, Normal, MouseIn, Active, Focused)
+    ZK_FOUR_STATE_PROPS(Frame, ColorAlpha, std::uint8_t, FFrameAlphas, Normal, MouseIn, Active, Focused)
+    ZK_FOUR_STATE_PROPS(Font, Color, TColor, FFontColors, Normal, MouseIn, Active, Focused)
 
     int FrameWidth() const { return FFrameWidth; }
     void SetFrameWidth(int Value) {
@@ -161,21 +171,10 @@ class TzkGPTabCloseButtonOptions : public TPersistent {
     // drawn as normal).
     TzkGPCloseButtonFace Face(TzksCtrlState State) const;
 
-#define ZK_CLOSE_STATE_PROPS(Prefix, Name, Type, Arr)                                                        \
-    Type Prefix##Normal##Name() const { return Arr[0]; }                                                     \
-    void Set##Prefix##Normal##Name(Type V) { SetValue(Arr[0], V); }                                          \
-    Type Prefix##Hot##Name() const { return Arr[1]; }                                                        \
-    void Set##Prefix##Hot##Name(Type V) { SetValue(Arr[1], V); }                                             \
-    Type Prefix##Pressed##Name() const { return Arr[2]; }                                                    \
-    void Set##Prefix##Pressed##Name(Type V) { SetValue(Arr[2], V); }                                         \
-    Type Prefix##Disabled##Name() const { return Arr[3]; }                                                   \
-    void Set##Prefix##Disabled##Name(Type V) { SetValue(Arr[3], V); }
-
-    ZK_CLOSE_STATE_PROPS(, Color, TColor, FColors)
-    ZK_CLOSE_STATE_PROPS(, ColorAlpha, std::uint8_t, FAlphas)
-    ZK_CLOSE_STATE_PROPS(Glyph, Color, TColor, FGlyphColors)
-    ZK_CLOSE_STATE_PROPS(Glyph, ColorAlpha, std::uint8_t, FGlyphAlphas)
-#undef ZK_CLOSE_STATE_PROPS
+    ZK_FOUR_STATE_PROPS(, Color, TColor, FColors, Normal, Hot, Pressed, Disabled)
+    ZK_FOUR_STATE_PROPS(, ColorAlpha, std::uint8_t, FAlphas, Normal, Hot, Pressed, Disabled)
+    ZK_FOUR_STATE_PROPS(Glyph, Color, TColor, FGlyphColors, Normal, Hot, Pressed, Disabled)
+    ZK_FOUR_STATE_PROPS(Glyph, ColorAlpha, std::uint8_t, FGlyphAlphas, Normal, Hot, Pressed, Disabled)
 
     TzkGPTabCloseButtonShapeKind ShapeKind() const { return FShapeKind; }
     void SetShapeKind(TzkGPTabCloseButtonShapeKind Value) { SetValue(FShapeKind, Value); }
@@ -200,5 +199,7 @@ class TzkGPTabCloseButtonOptions : public TPersistent {
     TzkGPTabCloseButtonShapeKind FShapeKind = zkgptcbRounded;
     bool FStyleColors = true;
 };
+
+#undef ZK_FOUR_STATE_PROPS
 
 } // namespace zk

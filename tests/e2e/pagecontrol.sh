@@ -10,7 +10,6 @@ exe="$1"
 E2E_NAME=pagecontrol
 source "$(dirname "${BASH_SOURCE[0]}")/e2elib.sh"
 
-window_named() { { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -1; }
 # Mean colour of a region of the window, in window coordinates.
 at() { # X Y W H
   eval "$(xdotool getwindowgeometry --shell "$main")"
@@ -33,14 +32,7 @@ click_at() { # X Y
 
 "$WINE" "$exe" --style "Windows" --page "Page control" >"$work/program.log" 2>&1 </dev/null &
 pid=$!
-main=""
-limit=$(( $(now) + 60000 ))
-while [ -z "$main" ] && [ "$(now)" -lt "$limit" ]; do
-  main="$(window_named 'Zelkova Gallery')"
-  kill -0 "$pid" 2>/dev/null || die "the program ended at start: $(cat "$work/program.log")"
-  [ -n "$main" ] || sleep 0.2
-done
-[ -n "$main" ] || die "no gallery window within 60 s"
+main="$(wait_for_window 'Zelkova Gallery' 60)"
 sleep 1.5
 step_shot 0-start
 

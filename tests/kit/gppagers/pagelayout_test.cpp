@@ -52,11 +52,11 @@ TEST_F(TPageLayout, MeasuredWidthsAddMarginsImageAndCloseButton) {
         bool Image, Close;
         int Extra; // beyond the caption's width
     } cases[] = {
-        {10, 0, false, false, 20},     // 2 x margin
-        {10, 3, false, false, 26},     // and 2 x text margin
-        {2, 0, false, false, 10},      // a sum under 10 adds 10
-        {10, 0, true, false, 20 + 10 + 16},  // spacing + image width
-        {10, 0, false, true, 20 + 16 + 6},   // close button + 6
+        {10, 0, false, false, 20},          // 2 x margin
+        {10, 3, false, false, 26},          // and 2 x text margin
+        {2, 0, false, false, 10},           // a sum under 10 adds 10
+        {10, 0, true, false, 20 + 10 + 16}, // spacing + image width
+        {10, 0, false, true, 20 + 16 + 6},  // close button + 6
     };
     for (const Case& c : cases) {
         P->SetTabMargin(c.Margin);

@@ -15,7 +15,8 @@ TColor OverWhite(TColor C, int Alpha) {
 }
 
 bool Near(TColor A, TColor B, int Tolerance = 3) {
-    return std::abs(GetRValue(A) - GetRValue(B)) <= Tolerance && std::abs(GetGValue(A) - GetGValue(B)) <= Tolerance &&
+    return std::abs(GetRValue(A) - GetRValue(B)) <= Tolerance &&
+           std::abs(GetGValue(A) - GetGValue(B)) <= Tolerance &&
            std::abs(GetBValue(A) - GetBValue(B)) <= Tolerance;
 }
 
@@ -56,7 +57,8 @@ class TPagePaint : public TPagerFixture, public testing::WithParamInterface<int>
 TEST_P(TPagePaint, TabsAreFilledPerStateAndADisabledTabAtHalfAlpha) {
     const int h = P->TabHeight();
     EXPECT_EQ(h, S(30));
-    EXPECT_TRUE(Near(At(InTab(0).X, InTab(0).Y), OverWhite(clBlue, 200))) << std::hex << At(InTab(0).X, InTab(0).Y);
+    EXPECT_TRUE(Near(At(InTab(0).X, InTab(0).Y), OverWhite(clBlue, 200)))
+        << std::hex << At(InTab(0).X, InTab(0).Y);
     EXPECT_TRUE(Near(At(InTab(1).X, InTab(1).Y), clRed));
     Tab(0)->SetEnabled(false);
     EXPECT_TRUE(Near(At(InTab(0).X, InTab(0).Y), OverWhite(clBlue, 100)));
@@ -95,7 +97,9 @@ TEST_P(TPagePaint, LineLooksDrawTheirLineAlongTheBottom) {
         TzkGPTabStyle Look;
         int LineWidth;
         bool AtEnd; // the line reaches 2 pixels from the tab's left edge
-    } cases[] = {{gptsBottomLine, 0, true}, {gptsLine, 0, true}, {gptsRoundedLine, 0, false},
+    } cases[] = {{gptsBottomLine, 0, true},
+                 {gptsLine, 0, true},
+                 {gptsRoundedLine, 0, false},
                  {gptsBottomLine, 20, false}};
     for (const Case& c : cases) {
         o->SetTabStyle(c.Look);

@@ -193,10 +193,9 @@ TEST_F(TPageSelection, KeysAndTheWheelMoveThroughEnabledTabsAndStopAtTheEnds) {
         int To;
     } cases[] = {
         {0, VK_RIGHT, false, 1}, {1, VK_DOWN, false, 2}, {2, VK_RIGHT, false, 2}, // C is the last one
-        {2, VK_LEFT, false, 1},  {0, VK_UP, false, 0},   {2, VK_PRIOR, false, 0},
-        {0, VK_NEXT, false, 2},  {0, VK_RIGHT, true, 0}, {1, VK_RIGHT, true, 0},
-        {1, VK_LEFT, true, 2},   {0, VK_NEXT, true, 0},  {2, VK_NEXT, true, 0},
-        {0, VK_PRIOR, true, 2},
+        {2, VK_LEFT, false, 1},  {0, VK_UP, false, 0},   {2, VK_PRIOR, false, 0}, {0, VK_NEXT, false, 2},
+        {0, VK_RIGHT, true, 0},  {1, VK_RIGHT, true, 0}, {1, VK_LEFT, true, 2},   {0, VK_NEXT, true, 0},
+        {2, VK_NEXT, true, 0},   {0, VK_PRIOR, true, 2},
     };
     P->SetFocus();
     for (const Case& c : cases) {

@@ -195,6 +195,36 @@ TEST_F(TPageLayout, OverflowingTabsGetScrollButtonsAndTheSelectedTabStaysInView)
     EXPECT_EQ(TabRect(0).Left, 15);
 }
 
+TEST_F(TPageLayout, ScrollButtonsTakeTheControlsLook) {
+    P->SetTabWidth(200);
+    AddTabs(3);
+    ASSERT_NE(P->LeftScrollButton(), nullptr);
+    P->SetScrollButtonColor(clNavy);
+    P->SetScrollButtonArrowColor(clMaroon);
+    P->SetScrollButtonArrowThickness(3);
+    P->SetScrollButtonArrowThickness(0); // ignored
+    struct Case {
+        bool Transparent;
+        int Normal, Hot, Pressed;
+    } cases[] = {{false, 15, 40, 60}, {true, 20, 50, 70}};
+    for (const Case& c : cases) {
+        P->SetScrollButtonTransparent(c.Transparent);
+        for (TzkGPTabScrollButton* b : {P->LeftScrollButton(), P->RightScrollButton()}) {
+            EXPECT_EQ(b->Options()->NormalColor(), clNavy);
+            EXPECT_EQ(b->Options()->PressedColor(), clNavy);
+            EXPECT_EQ(b->Options()->NormalColorAlpha(), c.Normal);
+            EXPECT_EQ(b->Options()->HotColorAlpha(), c.Hot);
+            EXPECT_EQ(b->Options()->PressedColorAlpha(), c.Pressed);
+            EXPECT_EQ(b->Options()->FrameHotColorAlpha(), 0);
+            EXPECT_EQ(b->TransparentBackground(), c.Transparent);
+            EXPECT_EQ(b->GlyphOptions()->DisabledColor(), clMaroon);
+            EXPECT_EQ(b->GlyphOptions()->Thickness(), 3);
+        }
+    }
+    EXPECT_EQ(P->LeftScrollButton()->GlyphOptions()->Kind(), zkgpbgkLeftArrow);
+    EXPECT_EQ(P->RightScrollButton()->GlyphOptions()->Kind(), zkgpbgkRightArrow);
+}
+
 TEST_F(TPageLayout, AtOneHundredFortyFourDpiTheLengthsScale) {
     P->SetTabWidth(80);
     AddTabs(3);

@@ -40,6 +40,10 @@ double Median(std::vector<double> Values) {
 std::pair<double, double> Interleaved(const std::function<void()>& A, const std::function<void()>& B,
                                       int Rounds) {
     std::vector<double> a, b;
+    for (int i = 0; i < 3; ++i) { // caches of the system and the kit filled first
+        A();
+        B();
+    }
     for (int i = 0; i < Rounds; ++i) {
         auto t = clock_type::now();
         A();

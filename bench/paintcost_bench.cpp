@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 #include "bench/benchmark.h"
+#include "bench/paintcounter.h"
 #include "kit/controls/button.h"
 #include "kit/controls/panel.h"
 #include "kit/gpcontrols/gpbutton.h"
@@ -58,43 +59,6 @@ std::pair<double, double> Interleaved(const std::function<void()>& A, const std:
 void FullRepaint(HWND Wnd) {
     RedrawWindow(Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
-
-// Paints per window of this thread, queued and sent, while a counter lives.
-std::map<HWND, int>* PaintCounts = nullptr;
-
-LRESULT CALLBACK CountQueuedPaints(int Code, WPARAM WParam, LPARAM LParam) {
-    auto* msg = reinterpret_cast<MSG*>(LParam);
-    if (Code >= 0 && WParam == PM_REMOVE && msg->message == WM_PAINT && PaintCounts)
-        ++(*PaintCounts)[msg->hwnd];
-    return CallNextHookEx(nullptr, Code, WParam, LParam);
-}
-
-LRESULT CALLBACK CountSentPaints(int Code, WPARAM WParam, LPARAM LParam) {
-    auto* msg = reinterpret_cast<CWPSTRUCT*>(LParam);
-    if (Code >= 0 && msg->message == WM_PAINT && PaintCounts)
-        ++(*PaintCounts)[msg->hwnd];
-    return CallNextHookEx(nullptr, Code, WParam, LParam);
-}
-
-class TPaintCounter {
-  public:
-    TPaintCounter()
-        : FQueued(SetWindowsHookExW(WH_GETMESSAGE, CountQueuedPaints, nullptr, GetCurrentThreadId())),
-          FSent(SetWindowsHookExW(WH_CALLWNDPROC, CountSentPaints, nullptr, GetCurrentThreadId())) {
-        PaintCounts = &Counts;
-    }
-    ~TPaintCounter() {
-        PaintCounts = nullptr;
-        UnhookWindowsHookEx(FQueued);
-        UnhookWindowsHookEx(FSent);
-    }
-    TPaintCounter(const TPaintCounter&) = delete;
-    TPaintCounter& operator=(const TPaintCounter&) = delete;
-    std::map<HWND, int> Counts;
-
-  private:
-    HHOOK FQueued, FSent;
-};
 
 // A grid of Count cells of 90 x 26, 10 to a row.
 TRect Cell(int I) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "bench/benchmark.h"
+#include "bench/paintcounter.h"
 #include "kit/controls/label.h"
 #include "kit/gpcontrols/gpbutton.h"
 #include "kit/gppagers/gppagecontrol.h"
@@ -16,23 +17,6 @@ using namespace zkbench;
 using namespace zktest;
 
 namespace {
-
-// Counts the WM_PAINT messages a window is sent, chained before its own procedure.
-struct TPaintCounter {
-    explicit TPaintCounter(TWinControl* AControl) : Control(AControl), Old(AControl->WindowProc) {
-        Control->WindowProc = [this](TMessage& Message) {
-            if (Message.Msg == WM_PAINT)
-                ++Paints;
-            Old(Message);
-        };
-    }
-    ~TPaintCounter() { Control->WindowProc = Old; }
-    TPaintCounter(const TPaintCounter&) = delete;
-    TPaintCounter& operator=(const TPaintCounter&) = delete;
-    TWinControl* Control;
-    TWndMethod Old;
-    int Paints = 0;
-};
 
 TzkGPPageControl* MakePager(TForm* Host, int Tabs) {
     auto* p = new TzkGPPageControl(Host);
@@ -88,17 +72,9 @@ void HoverAndSwitch() {
     host.Show();
     PumpMessages();
 
-    TPaintCounter pager(p);
-    std::vector<std::vector<std::unique_ptr<TPaintCounter>>> counters(3);
-    for (int i = 0; i < 3; ++i)
-        for (TWinControl* w : windows[i])
-            counters[i].push_back(std::make_unique<TPaintCounter>(w));
-    auto reset = [&] {
-        pager.Paints = 0;
-        for (auto& page : counters)
-            for (auto& c : page)
-                c->Paints = 0;
-    };
+    TPaintCounter counter;
+    auto paints = [&](TWinControl* W) { return counter.Counts[W->Handle()]; };
+    auto reset = [&] { counter.Counts.clear(); };
 
     // One hover onto the second tab.
     const TRect second = p->Layout().TabRects[1];
@@ -108,9 +84,9 @@ void HoverAndSwitch() {
     MouseMoveTo(p, (second.Left + second.Right) / 2, 15);
     PumpMessages();
     int pagePaints = 0;
-    for (auto& c : counters[0])
-        pagePaints += c->Paints;
-    Report("pager_hover_tab_row_paints", pager.Paints, "paints");
+    for (TWinControl* w : windows[0])
+        pagePaints += paints(w);
+    Report("pager_hover_tab_row_paints", paints(p), "paints");
     Report("pager_hover_page_paints", pagePaints, "paints");
 
     // A switch to the third tab.
@@ -118,13 +94,13 @@ void HoverAndSwitch() {
     p->SetTabIndex(2);
     PumpMessages();
     int most = 0, least = 1 << 30;
-    for (auto& c : counters[2]) {
-        most = std::max(most, c->Paints);
-        least = std::min(least, c->Paints);
+    for (TWinControl* w : windows[2]) {
+        most = std::max(most, paints(w));
+        least = std::min(least, paints(w));
     }
     Report("pager_switch_new_page_window_paints_max", most, "paints");
     Report("pager_switch_new_page_window_paints_min", least, "paints");
-    Report("pager_switch_pager_paints", pager.Paints, "paints");
+    Report("pager_switch_pager_paints", paints(p), "paints");
 }
 
 } // namespace

@@ -395,9 +395,8 @@ void TzkGPPageControl::SetTabIndex(int Value) {
     }
     if (!Loading() && !TakeFocusFromPage(this, FActivePage))
         return;
-    if (tab && !tab->FVisible) {
+    if (tab && !tab->FVisible)
         tab->FVisible = true; // laid out below
-    }
     if (!Loading())
         OnChangingPage(this);
     FActiveTab = tab;
@@ -420,7 +419,6 @@ void TzkGPPageControl::ShowTabPage(TzkGPPageControlTab* Tab) {
         page->FPager = this;
         if (page->Parent() != this)
             page->SetParent(this);
-        BoundActivePage();
         page->SetBoundsRect(PageRect());
         page->SetVisible(true);
         SetChildOrder(page, ControlCount() - 1);
@@ -447,11 +445,9 @@ void TzkGPPageControl::BoundActivePage() {
         FActivePage->SetBoundsRect(PageRect());
 }
 
-void TzkGPPageControl::SelectStep(bool Forward) {
-    if (Reversed())
-        Forward = !Forward;
+void TzkGPPageControl::SelectAdjacent(bool Next) {
     const int current = TabIndex();
-    const int target = Forward ? FindNextTab(current) : FindPriorTab(current < 0 ? FTabs->Count() : current);
+    const int target = Next ? FindNextTab(current) : FindPriorTab(current < 0 ? FTabs->Count() : current);
     if (target >= 0)
         SetTabIndex(target);
 }
@@ -594,28 +590,28 @@ void TzkGPPageControl::SetScrollButtonArrowColor(TColor Value) {
     if (Value == FScrollButtonArrowColor)
         return;
     FScrollButtonArrowColor = Value;
-    UpdateScrollButtons();
+    ApplyScrollButtonLook();
 }
 
 void TzkGPPageControl::SetScrollButtonArrowThickness(std::uint8_t Value) {
     if (Value == 0 || Value == FScrollButtonArrowThickness)
         return;
     FScrollButtonArrowThickness = Value;
-    UpdateScrollButtons();
+    ApplyScrollButtonLook();
 }
 
 void TzkGPPageControl::SetScrollButtonColor(TColor Value) {
     if (Value == FScrollButtonColor)
         return;
     FScrollButtonColor = Value;
-    UpdateScrollButtons();
+    ApplyScrollButtonLook();
 }
 
 void TzkGPPageControl::SetScrollButtonTransparent(bool Value) {
     if (Value == FScrollButtonTransparent)
         return;
     FScrollButtonTransparent = Value;
-    UpdateScrollButtons();
+    ApplyScrollButtonLook();
 }
 
 // ---------------------------------------------------------------- base control hooks
@@ -715,15 +711,15 @@ void TzkGPPageControl::KeyDown(WORD& Key, TShiftState Shift) {
         return;
     case VK_LEFT:
     case VK_UP:
-        SelectStep(false);
+        SelectAdjacent(reversed);
         return;
     case VK_RIGHT:
     case VK_DOWN:
-        SelectStep(true);
+        SelectAdjacent(!reversed);
         return;
     case VK_TAB:
         if (Shift.Contains(ssCtrl))
-            SelectStep(!Shift.Contains(ssShift) != reversed);
+            SelectAdjacent(!Shift.Contains(ssShift));
         return;
     case VK_PRIOR:
         target = reversed ? FindLastTab() : FindFirstTab();
@@ -749,16 +745,15 @@ void TzkGPPageControl::Dispatch(TMessage& Message) {
         // Ctrl+Tab and Ctrl+Shift+Tab switch pages while the focus is on the control or its page.
         if (Message.WParam == VK_TAB && GetKeyState(VK_CONTROL) < 0 && HandleAllocated() &&
             (GetFocus() == Handle() || IsChild(Handle(), GetFocus()))) {
-            const bool forward = GetKeyState(VK_SHIFT) >= 0;
-            SelectStep(forward != Reversed());
+            SelectAdjacent(GetKeyState(VK_SHIFT) >= 0);
             Message.Result = 1;
             return;
         }
         break;
     case WM_MOUSEWHEEL:
         if (FMouseWheelSupport) {
-            // Down selects the next tab, up the prior one.
-            SelectStep(GET_WHEEL_DELTA_WPARAM(Message.WParam) < 0 ? !Reversed() : Reversed());
+            // Down selects the next tab, up the prior one (mirrored in reverse order).
+            SelectAdjacent((GET_WHEEL_DELTA_WPARAM(Message.WParam) < 0) != Reversed());
             Message.Result = 1;
             return;
         }

@@ -354,10 +354,13 @@ class TzkGPPageControl : public TzkCustomControl {
     // The layout pass (gppagelayout.cpp).
     void CalcLayout();
     int MeasureTab(int Index, TCanvas* Canvas);
-    void UpdateScrollButtons();
+    // Creates, places and enables the scroll buttons, or frees them, as the layout says.
+    void PlaceScrollButtons();
+    // The four scroll-button properties, given to the buttons there are.
+    void ApplyScrollButtonLook();
     void ScrollButtonClick(TObject* Sender);
-    // The selection's move through the list: next or prior (mirrored in reverse order).
-    void SelectStep(bool Forward);
+    // The next or prior visible, enabled tab in list order becomes the selected one (none: no change).
+    void SelectAdjacent(bool Next);
     void BoundActivePage();
     void ShowTabPage(TzkGPPageControlTab* Tab);
     // A tab leaves the list or a page goes: no state keeps it.

@@ -146,10 +146,10 @@ void TzkGPPageControl::CalcLayout() {
         }
     }
     FLayout = std::move(layout);
-    UpdateScrollButtons();
+    PlaceScrollButtons();
 }
 
-void TzkGPPageControl::UpdateScrollButtons() {
+void TzkGPPageControl::PlaceScrollButtons() {
     if (!FLayout.Scrolling) {
         for (auto& button : FScrollButtons) {
             delete button;
@@ -163,14 +163,21 @@ void TzkGPPageControl::UpdateScrollButtons() {
             button = new TzkGPTabScrollButton(this);
             button->GlyphOptions()->SetKind(side == 0 ? zkgpbgkLeftArrow : zkgpbgkRightArrow);
             button->OnClick = TNotifyEvent::Bind(this, &TzkGPPageControl::ScrollButtonClick);
+            button->ApplyLook(FScrollButtonColor, FScrollButtonArrowColor, FScrollButtonArrowThickness,
+                              FScrollButtonTransparent);
             button->SetParent(this);
         }
-        button->ApplyLook(FScrollButtonColor, FScrollButtonArrowColor, FScrollButtonArrowThickness,
-                          FScrollButtonTransparent);
         const int left = side == 0 ? FTabsLeftOffset : Width() - FTabsRightOffset - FScrollButtonWidth;
         button->SetBounds(left, FTabsTopOffset, FScrollButtonWidth, FTabHeight);
         button->SetEnabled(side == 0 ? FLayout.LeftTarget >= 0 : FLayout.RightTarget >= 0);
     }
+}
+
+void TzkGPPageControl::ApplyScrollButtonLook() {
+    for (TzkGPTabScrollButton* button : FScrollButtons)
+        if (button)
+            button->ApplyLook(FScrollButtonColor, FScrollButtonArrowColor, FScrollButtonArrowThickness,
+                              FScrollButtonTransparent);
 }
 
 void TzkGPPageControl::ScrollButtonClick(TObject* Sender) {

@@ -213,6 +213,13 @@ TEST_F(TPageSelection, KeysAndTheWheelMoveThroughEnabledTabsAndStopAtTheEnds) {
     EXPECT_EQ(P->TabIndex(), 2);
     SendMessageW(P->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
     EXPECT_EQ(P->TabIndex(), 1);
+    // Mirrored in reverse order: down goes to the prior tab.
+    P->SetTabSequence(zkgptsReverse);
+    SendMessageW(P->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    EXPECT_EQ(P->TabIndex(), 0);
+    SendMessageW(P->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    EXPECT_EQ(P->TabIndex(), 1);
+    P->SetTabSequence(zkgptsDefault);
     P->SetMouseWheelSupport(false);
     SendMessageW(P->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
     EXPECT_EQ(P->TabIndex(), 1);

@@ -78,6 +78,12 @@ TEST_P(TPagePaint, TheBorderOpensUnderTheActiveShapeTab) {
     EXPECT_EQ(At(Centre(TabRect(0)).X, y), clBlack);
     EXPECT_TRUE(Near(At(Centre(TabRect(1)).X, y), clRed));
     EXPECT_EQ(At(S(200), P->Height() - 1), clBlack);
+    // Open, not covered: a clear active tab shows the background there, not the border.
+    P->TabOptions()->SetActiveColorAlpha(0);
+    P->TabOptions()->SetFocusedColorAlpha(0);
+    EXPECT_EQ(At(Centre(TabRect(1)).X, y), clWhite);
+    P->TabOptions()->SetActiveColorAlpha(255);
+    P->TabOptions()->SetFocusedColorAlpha(255);
     // The line looks draw no opening.
     P->TabOptions()->SetTabStyle(gptsBottomLine);
     EXPECT_EQ(At(Centre(TabRect(1)).X, y), clBlack);

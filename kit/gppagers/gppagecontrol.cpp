@@ -103,7 +103,13 @@ void TzkGPPageControlTab::SetPage(TzkGPPageControlPage* Value) {
         control->FActivePage = nullptr;
     }
     FPage = Value;
-    if (!Value || !control || control->Loading())
+    if (!Value || !control)
+        return;
+    // A page belongs to one tab.
+    for (int i = 0; i < control->FTabs->Count(); ++i)
+        if (TzkGPPageControlTab* other = control->FTabs->GetItem(i); other != this && other->FPage == Value)
+            other->FPage = nullptr;
+    if (control->Loading())
         return;
     Value->FPager = control;
     if (active)
@@ -129,7 +135,7 @@ void TzkGPPageControlTab::SetEnabled(bool Value) {
     TzkGPPageControl* control = PageControl();
     if (!Value && control && control->FHotTab == this)
         control->SetHot(nullptr, false);
-    Changed(false);
+    Changed(true); // the measure hears the tab's state
 }
 
 void TzkGPPageControlTab::SetImageIndex(int Value) {
@@ -184,12 +190,7 @@ TPersistent* TzkGPPageControlTabs::GetOwner() const {
 TzkGPPageControlTab* TzkGPPageControlTabs::Add() {
     auto tab = static_cast<TzkGPPageControlTab*>(TCollection::Add());
     if (FControl->ComponentState().Contains(csDesigning) && !FControl->Loading()) {
-        TzkGPPageControlPage* page = FControl->CreatePage();
-        // CreatePage made a tab of its own for the page: the page goes to this one instead.
-        TzkGPPageControlTab* made = FControl->FActiveTab;
-        made->FPage = nullptr;
-        delete made;
-        tab->SetPage(page);
+        tab->FPage = FControl->NewPage();
         FControl->SetTabIndex(tab->Index());
     }
     return tab;
@@ -500,7 +501,7 @@ void TzkGPPageControl::SetTabImages(TCustomImageList* Value) {
         LayoutChanged();
 }
 
-TzkGPPageControlPage* TzkGPPageControl::CreatePage() {
+TzkGPPageControlPage* TzkGPPageControl::NewPage() {
     auto page = new TzkGPPageControlPage(Owner());
     std::wstring name;
     MakeUniqueComponentName(L"zkGPPageControlPage%d", Owner(), name);
@@ -510,6 +511,11 @@ TzkGPPageControlPage* TzkGPPageControl::CreatePage() {
     page->SetVisible(false);
     page->SetParent(this);
     page->SetBoundsRect(PageRect());
+    return page;
+}
+
+TzkGPPageControlPage* TzkGPPageControl::CreatePage() {
+    TzkGPPageControlPage* page = NewPage();
     TzkGPPageControlTab* tab = static_cast<TzkGPPageControlTab*>(FTabs->TCollection::Add());
     tab->FPage = page;
     SetTabIndex(tab->Index());

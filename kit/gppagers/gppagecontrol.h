@@ -349,6 +349,8 @@ class TzkGPPageControl : public TzkCustomControl {
         LayoutChanged();
     }
 
+    // A new hidden page of this control, owned by the control's owner and named uniquely.
+    TzkGPPageControlPage* NewPage();
     // The tabs, the options or the sizes changed: lay out again, repaint, re-bound the page.
     void LayoutChanged();
     // The layout pass (gppagelayout.cpp).

@@ -122,9 +122,9 @@ TEST_F(TPageSelection, APageFreedByTheApplicationLeavesNoTabPointingAtIt) {
     P->SetTabIndex(0);
     Tab(0)->SetPage(page);
     EXPECT_EQ(P->ActivePage(), page);
+    EXPECT_EQ(Tab(3)->Page(), nullptr);
     delete page;
     EXPECT_EQ(Tab(0)->Page(), nullptr);
-    EXPECT_EQ(Tab(3)->Page(), nullptr);
 }
 
 TEST_F(TPageSelection, ClosingSelectsTheNextTabElseTheOneBefore) {

@@ -43,6 +43,9 @@ TPageControlPage::TPageControlPage(TComponent* AOwner) : TzkCustomControl(AOwner
     FLooks[3]->TabOptions()->SetFrameWidth(3);
     FLooks[0]->TabOptions()->SetShapeFillStyle(zkgpsfGradient);
     FLooks[0]->SetFrameRadius(6);
+    // The selected tab's caption glows.
+    FLooks[0]->TabGlowEffect()->SetEnabled(true);
+    FLooks[0]->TabGlowEffect()->SetStates({zksPressed, zksFocused});
 
     for (int i = 0; i < 2; ++i) {
         TzkGPPageControl* p = AddControl(Bounds(12 + i * 520, 400, 508, 140), 5, CloseCaptions);

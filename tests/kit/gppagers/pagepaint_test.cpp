@@ -162,6 +162,45 @@ TEST_P(TPagePaint, SeparatorsStandBetweenTabsButNotNextToTheActiveOne) {
     EXPECT_EQ(At(TabRect(0).Right - 1, y), clBlack);
 }
 
+// Pixels of R that pass Test.
+template <class F> int Count(TBitmap* Bmp, const TRect& R, F&& Test) {
+    int n = 0;
+    for (int y = R.Top; y < R.Bottom; ++y)
+        for (int x = R.Left; x < R.Right; ++x)
+            if (Test(PixelAt(Bmp, x, y)))
+                ++n;
+    return n;
+}
+
+TEST_P(TPagePaint, TheSelectedCaptionGlowsAndADisabledCaptionIsLighter) {
+    Tab(0)->SetCaption(L"WWW");
+    Tab(1)->SetCaption(L"WWW");
+    P->TabOptions()->SetActiveColor(clWhite);
+    P->TabOptions()->SetFocusedColor(clWhite);
+    auto greenish = [](TColor C) {
+        return GetGValue(C) > GetRValue(C) + 40 && GetGValue(C) > GetBValue(C) + 40;
+    };
+    auto veryDark = [](TColor C) { return GetRValue(C) + GetGValue(C) + GetBValue(C) < 150; };
+    auto bmp = PaintToBitmap(P);
+    EXPECT_EQ(Count(bmp.get(), TabRect(1), greenish), 0);
+    const int darkText = Count(bmp.get(), TabRect(0), veryDark);
+    EXPECT_GT(darkText, 5);
+
+    TzkButtonGlowEffect* glow = P->TabGlowEffect();
+    glow->SetStyleColors(false);
+    glow->SetColor(clLime);
+    glow->SetStates({zksPressed, zksFocused});
+    glow->SetEnabled(true);
+    bmp = PaintToBitmap(P);
+    EXPECT_GT(Count(bmp.get(), TabRect(1), greenish), 20);
+    EXPECT_EQ(Count(bmp.get(), TabRect(0), greenish), 0); // not in the normal state
+
+    // Black captions of a disabled tab are 40 % lighter: nothing very dark is left.
+    Tab(0)->SetEnabled(false);
+    bmp = PaintToBitmap(P);
+    EXPECT_EQ(Count(bmp.get(), TabRect(0), veryDark), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Dpi, TPagePaint, testing::Values(96, 144));
 
 } // namespace

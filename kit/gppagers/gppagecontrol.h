@@ -222,9 +222,16 @@ class TzkGPPageControl : public TzkCustomControl {
     void SetTabIndex(int Value);
     TzkGPPageControlPage* ActivePage() const { return FActivePage; }
     void SetActivePage(TzkGPPageControlPage* Value);
+    void SetTabs(const TzkGPPageControlTabs* Value) { FTabs->Assign(Value); }
     TzkGPTabOptions* TabOptions() const { return FTabOptions.get(); }
+    void SetTabOptions(const TzkGPTabOptions* Value) { FTabOptions->Assign(Value); }
     TzkGPTabCloseButtonOptions* TabCloseButtonOptions() const { return FCloseOptions.get(); }
+    void SetTabCloseButtonOptions(const TzkGPTabCloseButtonOptions* Value) { FCloseOptions->Assign(Value); }
     TzkButtonGlowEffect* TabGlowEffect() const { return FTabGlowEffect.get(); }
+    void SetTabGlowEffect(const TzkButtonGlowEffect* Value) {
+        FTabGlowEffect->Assign(Value);
+        RePaintControl();
+    }
 
     int TabHeight() const { return FTabHeight; }
     void SetTabHeight(int Value) { SetLayoutValue(FTabHeight, Value, 1); }

@@ -1076,6 +1076,8 @@ bool TzkStyledForm::BeforeMessage(TMessage& Message) {
             CloseUp(false);
         if (handled)
             return true;
+        // The hook repaints the caption inside this message: its objects read the new state.
+        FFormActive = Message.WParam != 0;
         break;
     }
     case WM_NCLBUTTONDOWN:

@@ -207,9 +207,7 @@ TEST_F(FormStyleHook, ButtonFacesByStyleAndState) {
         const TRect r = item->NCObject()->ObjectRect;
         ASSERT_FALSE(r.IsEmpty());
         const TPoint probe{r.Left + 4, r.Top + r.Height() / 2};
-        if (c.Style != zkncToolButton) {
-            EXPECT_EQ(FramePixel(probe) != Caption(), c.FaceWhenNormal);
-        }
+        EXPECT_EQ(FramePixel(probe) != Caption(), c.FaceWhenNormal);
         NCMouse(WM_NCMOUSEMOVE, Center(r));
         PumpMessages();
         EXPECT_TRUE(item->NCObject()->MouseIn());
@@ -231,7 +229,8 @@ TEST_F(FormStyleHook, ToolButtonTextStandsOutOnTheCaptionWhereTheStyleLeavesItsF
         Handled = true;
     };
     ShowForm();
-    const TColor caption = GetCaptionTextColor(Styled->IsFormActive() ? zksNormal : zksDisabled, Form);
+    ASSERT_EQ(GetActiveWindow(), Wnd());
+    const TColor caption = StyleColor(twCaptionActive, ecTextColor);
     ASSERT_NE(caption, GetToolButtonTextColor(zksNormal, Form));
     NCMouse(WM_NCMOUSEMOVE, {250, 15}); // away: no face
     PumpMessages();
@@ -239,6 +238,54 @@ TEST_F(FormStyleHook, ToolButtonTextStandsOutOnTheCaptionWhereTheStyleLeavesItsF
     NCMouse(WM_NCMOUSEMOVE, Center(item->NCObject()->ObjectRect)); // hot: the style's face and text
     PumpMessages();
     EXPECT_EQ(painted, GetToolButtonTextColor(zksHot, Form));
+}
+
+TEST_F(FormStyleHook, CaptionObjectsPaintWithTheActivationTheMessageBrings) {
+    // Sky: the active and the inactive caption text differ, and the tool face and an inactive tab
+    // without its face leave the text on the caption.
+    TStyleGuard style(L"Sky");
+    const TColor activeText = StyleColor(twCaptionActive, ecTextColor);
+    const TColor inactiveText = StyleColor(twCaptionInactive, ecTextColor);
+    for (int ppi : {96, 144}) {
+        SCOPED_TRACE(ppi);
+        MakeForm(600, 300);
+        Form->ScaleForPPI(ppi);
+        auto* item = Styled->Buttons()->Add();
+        item->SetStyle(zkncToolButton);
+        item->SetCaption(L"Tool");
+        Styled->Tabs()->Add()->SetCaption(L"Selected");
+        TzkNCTabItem* tab = Styled->Tabs()->Add();
+        tab->SetCaption(L"Other");
+        Styled->SetShowInactiveTab(false);
+        TColor button = clNone, text = clNone;
+        item->OnGetPaintParams = [&](TObject*, int, TCanvas* Canvas, TRect, bool, bool, bool, bool&) {
+            button = Canvas->Font()->Color();
+        };
+        tab->OnGetPaintParams = [&](TObject*, int, TCanvas* Canvas, TRect, bool, bool, bool&) {
+            text = Canvas->Font()->Color();
+        };
+        ShowForm();
+        ASSERT_NE(activeText, inactiveText);
+        EXPECT_EQ(button, activeText);
+        EXPECT_EQ(text, activeText);
+
+        TForm other(Application);
+        other.SetBounds(700, 500, 200, 120);
+        other.Show();
+        SetActiveWindow(other.Handle());
+        PumpMessages();
+        ASSERT_NE(GetActiveWindow(), Wnd());
+        EXPECT_EQ(button, inactiveText);
+        EXPECT_EQ(text, inactiveText);
+
+        SetActiveWindow(Wnd());
+        PumpMessages();
+        EXPECT_EQ(button, activeText);
+        EXPECT_EQ(text, activeText);
+        delete Form;
+        Form = nullptr;
+        PumpMessages();
+    }
 }
 
 TEST_F(FormStyleHook, TabClickSelectsAndInactiveTabsCanHideTheirFace) {

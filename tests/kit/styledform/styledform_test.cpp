@@ -314,3 +314,28 @@ TEST_F(StyledForm, ScaleFollowsTheMonitorAndNeverDropsBelowOne) {
         EXPECT_DOUBLE_EQ(reported, expected);
     }
 }
+
+TEST_F(StyledForm, OnlyRealStyleChangesCountAsStyleChanges) {
+    TStyleGuard style(L"Sky");
+    MakeForm(400, 260, bsDialog);
+    ShowForm();
+    Styled->SetClientWidth(300);
+    Styled->SetClientHeight(180);
+    PumpMessages();
+    int changed = 0, resized = 0;
+    Styled->OnStyleChanged = [&](TObject*) { ++changed; };
+    Form->OnResize = [&](TObject*) { ++resized; };
+    // The hook hides the window around the text and the icon going in: no style change.
+    Form->SetCaption(L"A new caption");
+    SendMessageW(Wnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(LoadIconW(nullptr, IDI_WARNING)));
+    PumpMessages();
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(resized, 0);
+    EXPECT_EQ(Form->ClientWidth(), 300);
+    EXPECT_EQ(Form->ClientHeight(), 180);
+
+    // A real change of the style bits does count, once.
+    SetWindowLongW(Wnd(), GWL_STYLE, GetWindowLongW(Wnd(), GWL_STYLE) | WS_MINIMIZEBOX);
+    PumpMessages();
+    EXPECT_EQ(changed, 1);
+}

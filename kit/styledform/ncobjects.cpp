@@ -98,6 +98,7 @@ void TzkNCButtonObject::MouseEnter() {
 
 void TzkNCButtonObject::MouseLeave() {
     TzkNCObject::MouseLeave();
+    FPressClosesDropDown = false;
     HideHint();
     FDown = false;
     if (!FDroppedDown)
@@ -118,14 +119,26 @@ void TzkNCButtonObject::MouseDown(int X, int Y) {
         FMouseIn = true;
         return;
     }
+    if (FPressClosesDropDown) {
+        // This press closed the button's own drop-down (its pop-up lost the activation to it, or
+        // the menu ended on it): it does not open it again.
+        FPressClosesDropDown = false;
+        FDown = false;
+        Invalidate();
+        return;
+    }
     FAllowAllUpCheck = false;
     TzkNCButtonItem* item = ButtonItem;
+    // A press that drops down is told to the program after the drop-down started (or, for a
+    // menu, ended); it neither latches a group nor clicks a second time.
     if (item->CustomDropDown() && (!item->SplitButton() || InArrowPart(X))) {
         DropDownCustom();
+        item->OnMouseDown(item, ItemIndex(), X, Y);
         return;
     }
     if (item->PopupMenu() && (!item->SplitButton() || InArrowPart(X))) {
-        DropDownMenu();
+        if (DropDownMenu())
+            item->OnMouseDown(item, ItemIndex(), X, Y);
         return;
     }
     if (item->GroupIndex() <= 0 || item->Down()) {
@@ -170,11 +183,11 @@ TPoint TzkNCButtonObject::DropDownPoint() const {
     return {wr.left + ObjectRect.Left, wr.top + ObjectRect.Bottom};
 }
 
-void TzkNCButtonObject::DropDownMenu() {
+bool TzkNCButtonObject::DropDownMenu() {
     TzkStyledForm* s = GetStyledForm();
     TPopupMenu* menu = ButtonItem->PopupMenu();
     if (!s || !menu)
-        return;
+        return true;
     const TPoint p = DropDownPoint();
     FDroppedDown = true;
     Invalidate();
@@ -184,10 +197,22 @@ void TzkNCButtonObject::DropDownMenu() {
     std::weak_ptr<bool> alive = s->FAlive;
     menu->Popup(p.X, p.Y);
     if (alive.expired() || !*alive.lock())
-        return;
+        return false;
     FDown = FDroppedDown = FMouseIn = false;
+    // A press that ended the menu stays queued for the form: when it lies on this button, it
+    // closed the menu and does not open it again.
+    HWND h = s->Form() && s->Form()->HandleAllocated() ? s->Form()->Handle() : nullptr;
+    MSG pending;
+    if (h && PeekMessageW(&pending, h, WM_NCLBUTTONDOWN, WM_NCLBUTTONDOWN, PM_NOREMOVE)) {
+        RECT wr;
+        GetWindowRect(h, &wr);
+        const TPoint at{static_cast<short>(LOWORD(pending.lParam)) - wr.left,
+                        static_cast<short>(HIWORD(pending.lParam)) - wr.top};
+        FPressClosesDropDown = ObjectRect.Contains(at);
+    }
     // The caption is repainted once, 10 ms after the menu closed (timer 22 of the form).
     s->StartMenuTrackingTimer();
+    return true;
 }
 
 void TzkNCButtonObject::DropDownCustom() {

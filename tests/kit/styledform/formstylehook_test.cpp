@@ -1,6 +1,7 @@
 // The form style hook in a real window: frame metrics, what the caption and frames show, hit
 // tests, the system buttons, and the caption buttons and tabs (layout, faces, mouse).
 #include "tests/kit/styledform/styledformfixture.h"
+#include "vcl/menus/menus.h"
 
 using namespace zktest;
 
@@ -376,6 +377,114 @@ TEST_F(FormStyleHook, SplitButtonDropsDownOnlyFromItsArrow) {
     EXPECT_EQ(clicks, 1); // releasing the arrow that dropped it down is no click
     EXPECT_EQ(anchor, ScreenPoint({r.Left, r.Bottom}));
     EXPECT_TRUE(item->NCObject()->DroppedDown());
+}
+
+} // namespace
+
+namespace {
+
+class CaptionDropDown : public FormStyleHook {
+  protected:
+    // A caption button that drops a drop-down form down, the events it raises in order.
+    void MakeDropDownButton(int PPI) {
+        MakeForm(600, 300);
+        Form->ScaleForPPI(PPI);
+        Item = Styled->Buttons()->Add();
+        Item->SetCaption(L"Drop");
+        Item->SetCustomDropDown(true);
+        Popup = new TForm(Form);
+        Popup->SetPosition(poDesigned);
+        Popup->SetBounds(0, 0, 160, 120);
+        auto* drop = new TzkStyledForm(Popup);
+        drop->SetDropDownForm(true);
+        Item->OnDropDown = [this, drop](TObject*, int, int X, int Y) {
+            Events += "drop ";
+            drop->DropDown(Form, Item, X, Y, false);
+        };
+        Item->OnMouseDown = [this](TObject*, int, int, int) { Events += "down "; };
+        Item->OnCloseUp = [this](TObject*, int, bool) { Events += "close "; };
+        ShowForm();
+    }
+    // A press as the system brings it to an inactive window: the mouse activation, the change of
+    // activation, then the button messages.
+    void PressAsTheSystemDoes(TPoint P) {
+        const TPoint s = ScreenPoint(P);
+        SetCursorPos(s.X, s.Y);
+        SendMessageW(Wnd(), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(Wnd()),
+                     MAKELPARAM(HTCAPTION, WM_NCLBUTTONDOWN));
+        if (GetActiveWindow() != Wnd())
+            SetActiveWindow(Wnd());
+        PumpMessages();
+        NCMouse(WM_NCMOUSEMOVE, P);
+        NCMouse(WM_NCLBUTTONDOWN, P);
+        NCMouse(WM_NCLBUTTONUP, P);
+        PumpMessages();
+    }
+    TzkNCButtonItem* Item = nullptr;
+    TForm* Popup = nullptr;
+    std::string Events;
+};
+
+TEST_F(CaptionDropDown, APressOnTheOwningButtonClosesItsOpenDropDown) {
+    for (int ppi : {96, 144}) {
+        SCOPED_TRACE(ppi);
+        MakeDropDownButton(ppi);
+        const TPoint p = Center(Item->NCObject()->ObjectRect);
+        PressAsTheSystemDoes(p);
+        ASSERT_TRUE(IsWindowVisible(Popup->Handle()));
+        EXPECT_TRUE(Item->NCObject()->DroppedDown());
+        EXPECT_EQ(Events, "drop down "); // the press is told after the drop-down started
+
+        PressAsTheSystemDoes(p); // the pop-up loses the activation to this very press
+        EXPECT_FALSE(IsWindowVisible(Popup->Handle()));
+        EXPECT_FALSE(Item->NCObject()->DroppedDown());
+        EXPECT_EQ(Events, "drop down close ");
+
+        PressAsTheSystemDoes(p); // closed: the next press opens it again
+        EXPECT_TRUE(IsWindowVisible(Popup->Handle()));
+        EXPECT_EQ(Events, "drop down close drop down ");
+
+        // Closed some other way, the mouse resting on the button: the next press opens it.
+        SendMessageW(Popup->Handle(), WM_NCACTIVATE, FALSE, 0);
+        ASSERT_FALSE(IsWindowVisible(Popup->Handle()));
+        Events.clear();
+        PressAsTheSystemDoes(p);
+        EXPECT_TRUE(IsWindowVisible(Popup->Handle()));
+        EXPECT_EQ(Events, "drop down ");
+        delete Form;
+        Form = nullptr;
+        Events.clear();
+        PumpMessages();
+    }
+}
+
+std::string* MenuLog = nullptr;
+void CALLBACK EndMenuOnce(HWND, UINT, UINT_PTR Id, DWORD) {
+    KillTimer(nullptr, Id);
+    *MenuLog += "menu ";
+    EndMenu();
+}
+
+TEST_F(FormStyleHook, AMenuButtonTellsThePressAfterItsMenu) {
+    MakeForm(600, 300);
+    auto* menu = new TPopupMenu(Form);
+    auto* entry = new TMenuItem(menu);
+    entry->SetCaption(L"Entry");
+    menu->Items()->Add(entry);
+    auto* item = Styled->Buttons()->Add();
+    item->SetCaption(L"Menu");
+    item->SetPopupMenu(menu);
+    std::string events;
+    item->OnClick = [&](TObject*) { events += "click "; };
+    item->OnMouseDown = [&](TObject*, int, int, int) { events += "down "; };
+    ShowForm();
+    // The menu ends from a timer (its loop runs inside the press).
+    MenuLog = &events;
+    SetTimer(nullptr, 0, 50, &EndMenuOnce);
+    Click(Center(item->NCObject()->ObjectRect));
+    PumpMessages();
+    EXPECT_EQ(events, "click menu down ");
+    EXPECT_FALSE(item->NCObject()->DroppedDown());
 }
 
 } // namespace

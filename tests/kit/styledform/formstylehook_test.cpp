@@ -53,6 +53,64 @@ TEST_F(FormStyleHook, FrameMetricsAndColours) {
     EXPECT_FALSE(Hook()->SysMenuButtonRect().IsEmpty());
 }
 
+// A Size x Size icon of a one-pixel red and blue checkerboard: any stretch of it breaks the pattern.
+HICON CheckerIcon(int Size) {
+    BITMAPINFO bi{};
+    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), Size, -Size, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP color = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    auto* px = static_cast<DWORD*>(bits);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+            px[y * Size + x] = (x + y) % 2 ? 0xFF0000FF : 0xFFFF0000; // blue, red (ARGB)
+    HBITMAP mask = CreateBitmap(Size, Size, 1, 1, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, mask);
+    PatBlt(dc, 0, 0, Size, Size, BLACKNESS);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ICONINFO info{TRUE, 0, 0, mask, color};
+    HICON icon = CreateIconIndirect(&info);
+    DeleteObject(mask);
+    DeleteObject(color);
+    return icon;
+}
+
+TEST_F(FormStyleHook, CaptionIconIsCopiedAtItsScaledSizeIntoTheSystemButtonContent) {
+    for (int ppi : {96, 144}) {
+        SCOPED_TRACE(ppi);
+        const int size = MulDiv(16, ppi, 96); // the small icon, scaled with the frame
+        HICON icon = CheckerIcon(size);
+        MakeForm(520, 320);
+        Form->ScaleForPPI(ppi);
+        Form->SetIcon(icon);
+        ShowForm();
+        // Where the style puts the system button: at the caption's left, centred in its height.
+        const TRect border = Hook()->GetBorderSize();
+        EXPECT_EQ(border.Top, MulDiv(30, ppi, 96));
+        TSize element{};
+        TCustomStyleServices* style = StyleServices(Form);
+        ASSERT_TRUE(style->GetElementSize(nullptr, ThemedDetails(twSysButtonNormal), esActual, element, ppi));
+        element.cy = std::min<int>(element.cy, border.Top - 2);
+        const TRect button = Bounds(border.Left, (border.Top - element.cy) / 2, element.cx, element.cy);
+        TRect content;
+        ASSERT_TRUE(style->GetElementContentRect(nullptr, ThemedDetails(twSysButtonNormal), button, content, ppi));
+        EXPECT_EQ(Hook()->SysMenuButtonRect(), content);
+        const TPoint at{content.Left + (content.Width() - size) / 2, content.Top + (content.Height() - size) / 2};
+        int wrong = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                wrong += FramePixel({at.X + x, at.Y + y}) != ((x + y) % 2 ? clBlue : clRed);
+        EXPECT_EQ(wrong, 0);
+        // The caption's text starts beyond the button.
+        EXPECT_GE(Hook()->CaptionRect().Left, content.Right);
+        delete Form;
+        Form = nullptr;
+        PumpMessages();
+        DestroyIcon(icon);
+    }
+}
+
 TEST_F(FormStyleHook, HitTestCodes) {
     MakeForm(520, 320);
     ShowForm();

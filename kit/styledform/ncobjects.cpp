@@ -119,10 +119,11 @@ void TzkNCButtonObject::MouseDown(int X, int Y) {
         FMouseIn = true;
         return;
     }
-    if (FPressClosesDropDown) {
-        // This press closed the button's own drop-down (its pop-up lost the activation to it, or
-        // the menu ended on it): it does not open it again.
-        FPressClosesDropDown = false;
+    // A press that closed the button's own drop-down (its pop-up lost the activation to it) does
+    // not open it again, and its release is no click.
+    FSwallowClick = FPressClosesDropDown;
+    FPressClosesDropDown = false;
+    if (FSwallowClick) {
         FDown = false;
         Invalidate();
         return;
@@ -159,6 +160,10 @@ void TzkNCButtonObject::MouseUp(int X, int Y) {
     TzkStyledForm* s = GetStyledForm();
     if (s && s->MenuTracking())
         return;
+    if (FSwallowClick) {
+        FSwallowClick = false;
+        return;
+    }
     TzkNCButtonItem* item = ButtonItem;
     if (item->GroupIndex() <= 0) {
         if (!FDroppedDown)
@@ -199,17 +204,6 @@ bool TzkNCButtonObject::DropDownMenu() {
     if (alive.expired() || !*alive.lock())
         return false;
     FDown = FDroppedDown = FMouseIn = false;
-    // A press that ended the menu stays queued for the form: when it lies on this button, it
-    // closed the menu and does not open it again.
-    HWND h = s->Form() && s->Form()->HandleAllocated() ? s->Form()->Handle() : nullptr;
-    MSG pending;
-    if (h && PeekMessageW(&pending, h, WM_NCLBUTTONDOWN, WM_NCLBUTTONDOWN, PM_NOREMOVE)) {
-        RECT wr;
-        GetWindowRect(h, &wr);
-        const TPoint at{static_cast<short>(LOWORD(pending.lParam)) - wr.left,
-                        static_cast<short>(HIWORD(pending.lParam)) - wr.top};
-        FPressClosesDropDown = ObjectRect.Contains(at);
-    }
     // The caption is repainted once, 10 ms after the menu closed (timer 22 of the form).
     s->StartMenuTrackingTimer();
     return true;

@@ -71,6 +71,7 @@ class TzkNCButtonObject : public TzkNCObject {
     bool FAllowAllUpCheck = false;
     // The coming press lies on this button and is the one that closed its drop-down.
     bool FPressClosesDropDown = false;
+    bool FSwallowClick = false; // the press that closed the drop-down: its release does nothing
 
   private:
     bool InArrowPart(int X) const;

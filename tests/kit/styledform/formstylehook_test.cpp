@@ -460,6 +460,7 @@ class CaptionDropDown : public FormStyleHook {
             drop->DropDown(Form, Item, X, Y, false);
         };
         Item->OnMouseDown = [this](TObject*, int, int, int) { Events += "down "; };
+        Item->OnClick = [this](TObject*) { Events += "click "; };
         Item->OnCloseUp = [this](TObject*, int, bool) { Events += "close "; };
         ShowForm();
     }
@@ -491,16 +492,16 @@ TEST_F(CaptionDropDown, APressOnTheOwningButtonClosesItsOpenDropDown) {
         PressAsTheSystemDoes(p);
         ASSERT_TRUE(IsWindowVisible(Popup->Handle()));
         EXPECT_TRUE(Item->NCObject()->DroppedDown());
-        EXPECT_EQ(Events, "drop down "); // the press is told after the drop-down started
+        EXPECT_EQ(Events, "click drop down "); // the press is told after the drop-down started
 
         PressAsTheSystemDoes(p); // the pop-up loses the activation to this very press
         EXPECT_FALSE(IsWindowVisible(Popup->Handle()));
         EXPECT_FALSE(Item->NCObject()->DroppedDown());
-        EXPECT_EQ(Events, "drop down close ");
+        EXPECT_EQ(Events, "click drop down close "); // neither opened again nor clicked
 
         PressAsTheSystemDoes(p); // closed: the next press opens it again
         EXPECT_TRUE(IsWindowVisible(Popup->Handle()));
-        EXPECT_EQ(Events, "drop down close drop down ");
+        EXPECT_EQ(Events, "click drop down close click drop down ");
 
         // Closed some other way, the mouse resting on the button: the next press opens it.
         SendMessageW(Popup->Handle(), WM_NCACTIVATE, FALSE, 0);
@@ -508,7 +509,7 @@ TEST_F(CaptionDropDown, APressOnTheOwningButtonClosesItsOpenDropDown) {
         Events.clear();
         PressAsTheSystemDoes(p);
         EXPECT_TRUE(IsWindowVisible(Popup->Handle()));
-        EXPECT_EQ(Events, "drop down ");
+        EXPECT_EQ(Events, "click drop down ");
         delete Form;
         Form = nullptr;
         Events.clear();

@@ -28,29 +28,39 @@ class FormStyleHook : public TStyledFormFixture {
 };
 
 TEST_F(FormStyleHook, FrameMetricsAndColours) {
-    MakeForm(520, 320);
-    ShowForm();
-    ASSERT_NE(Hook(), nullptr);
-    const TRect border = Hook()->GetBorderSize();
-    EXPECT_EQ(border.Top, 30);
-    EXPECT_EQ(border.Left, 4);
-    const TRect client = ClientInWindow();
-    EXPECT_EQ(client.Left, border.Left);
-    EXPECT_EQ(client.Top, border.Top);
-    EXPECT_EQ(client.Width(), 520 - border.Left - border.Right);
-    EXPECT_EQ(client.Height(), 320 - border.Top - border.Bottom);
+    for (int ppi : {96, 144}) {
+        SCOPED_TRACE(ppi);
+        MakeForm(520, 320);
+        Form->ScaleForPPI(ppi);
+        Form->SetBounds(40, 40, 520, 320);
+        ShowForm();
+        ASSERT_NE(Hook(), nullptr);
+        const TRect border = Hook()->GetBorderSize();
+        EXPECT_EQ(border.Top, MulDiv(30, ppi, 96)); // the style's 30-pixel caption, scaled
+        EXPECT_EQ(border.Left, 4);
+        const TRect client = ClientInWindow();
+        EXPECT_EQ(client.Left, border.Left);
+        EXPECT_EQ(client.Top, border.Top);
+        EXPECT_EQ(client.Width(), 520 - border.Left - border.Right);
+        EXPECT_EQ(client.Height(), 320 - border.Top - border.Bottom);
 
-    // The caption between the text and the buttons, and the side and bottom frames.
-    const TRect close = Hook()->CloseButtonRect();
-    ASSERT_FALSE(close.IsEmpty());
-    EXPECT_EQ(FramePixel({Hook()->MinButtonRect().Left - 20, 4}), Caption());
-    EXPECT_EQ(FramePixel({1, 150}), StyleColor(twFrameLeftActive));
-    EXPECT_EQ(FramePixel({260, 318}), StyleColor(twFrameBottomActive));
-    // Close is rightmost, then maximize, then minimize, all inside the caption.
-    EXPECT_LE(close.Right, 520 - border.Right);
-    EXPECT_EQ(Hook()->MaxButtonRect().Right, close.Left);
-    EXPECT_EQ(Hook()->MinButtonRect().Right, Hook()->MaxButtonRect().Left);
-    EXPECT_FALSE(Hook()->SysMenuButtonRect().IsEmpty());
+        // The caption between the text and the buttons, and the side and bottom frames.
+        const TRect close = Hook()->CloseButtonRect();
+        ASSERT_FALSE(close.IsEmpty());
+        EXPECT_EQ(close.Width(), MulDiv(30, ppi, 96)); // the style's 30 x 22 button, scaled
+        EXPECT_EQ(close.Height(), MulDiv(22, ppi, 96));
+        EXPECT_EQ(FramePixel({Hook()->MinButtonRect().Left - 20, 4}), Caption());
+        EXPECT_EQ(FramePixel({1, 150}), StyleColor(twFrameLeftActive));
+        EXPECT_EQ(FramePixel({260, 318}), StyleColor(twFrameBottomActive));
+        // Close is rightmost, then maximize, then minimize, all inside the caption.
+        EXPECT_LE(close.Right, 520 - border.Right);
+        EXPECT_EQ(Hook()->MaxButtonRect().Right, close.Left);
+        EXPECT_EQ(Hook()->MinButtonRect().Right, Hook()->MaxButtonRect().Left);
+        EXPECT_FALSE(Hook()->SysMenuButtonRect().IsEmpty());
+        delete Form;
+        Form = nullptr;
+        PumpMessages();
+    }
 }
 
 // A Size x Size icon of a one-pixel red and blue checkerboard: any stretch of it breaks the pattern.
@@ -181,24 +191,36 @@ TEST_F(FormStyleHook, CloseButtonHotPressedAndReleasedElsewhere) {
 }
 
 TEST_F(FormStyleHook, MaximizeAndRestoreByButtonAndByDoubleClick) {
-    MakeForm();
-    ShowForm();
-    Click(Center(Hook()->MaxButtonRect()));
-    PumpMessages();
-    ASSERT_TRUE(IsZoomed(Wnd()));
-    // The whole caption stays visible: its content moved down by the overhang.
-    const TRect restore = Hook()->MaxButtonRect();
-    ASSERT_FALSE(restore.IsEmpty());
-    RECT wr;
-    GetWindowRect(Wnd(), &wr);
-    EXPECT_GE(wr.top + restore.Top, 0);
-    Click(Center(restore));
-    PumpMessages();
-    EXPECT_FALSE(IsZoomed(Wnd()));
+    for (int ppi : {96, 144}) {
+        SCOPED_TRACE(ppi);
+        MakeForm();
+        Form->ScaleForPPI(ppi);
+        ShowForm();
+        Click(Center(Hook()->MaxButtonRect()));
+        PumpMessages();
+        ASSERT_TRUE(IsZoomed(Wnd()));
+        // The window hangs over the screen's edges; the caption's content moves down into what
+        // is visible of it and stays centred there (within the pixel the halving may lose).
+        const TRect restore = Hook()->MaxButtonRect();
+        ASSERT_FALSE(restore.IsEmpty());
+        RECT wr;
+        GetWindowRect(Wnd(), &wr);
+        ASSERT_LT(wr.top, 0);
+        const int above = wr.top + restore.Top;
+        const int below = Hook()->GetBorderSize().Top - restore.Bottom;
+        EXPECT_GE(above, 0);
+        EXPECT_LE(std::abs(above - below), 1) << above << " above, " << below << " below";
+        Click(Center(restore));
+        PumpMessages();
+        EXPECT_FALSE(IsZoomed(Wnd()));
 
-    NCMouse(WM_NCLBUTTONDBLCLK, {250, 15});
-    PumpMessages();
-    EXPECT_TRUE(IsZoomed(Wnd()));
+        NCMouse(WM_NCLBUTTONDBLCLK, {250, 15});
+        PumpMessages();
+        EXPECT_TRUE(IsZoomed(Wnd()));
+        delete Form;
+        Form = nullptr;
+        PumpMessages();
+    }
 }
 
 TEST_F(FormStyleHook, CaptionButtonsAndTabsAreLaidOutFromTheirSides) {

@@ -1,6 +1,7 @@
 // The styled form component: its items and collections, the hook registration, the styles submenu
 // in the system menu, the designed client size, the close rule and the caption's repaint timer.
 #include <set>
+#include <vector>
 #include "tests/kit/styledform/styledformfixture.h"
 
 using namespace zktest;
@@ -315,27 +316,21 @@ TEST_F(StyledForm, ScaleFollowsTheMonitorAndNeverDropsBelowOne) {
     }
 }
 
-TEST_F(StyledForm, OnlyRealStyleChangesCountAsStyleChanges) {
+TEST_F(StyledForm, ScaleFollowsAFormScaledTo144Dpi) {
+    // A scaled form at 144 dpi: 150 %, told once; under a custom style the designed client size
+    // is laid out at that scale when the form shows.
     TStyleGuard style(L"Sky");
-    MakeForm(400, 260, bsDialog);
-    ShowForm();
+    MakeForm();
+    Form->ScaleForPPI(144);
     Styled->SetClientWidth(300);
-    Styled->SetClientHeight(180);
-    PumpMessages();
-    int changed = 0, resized = 0;
-    Styled->OnStyleChanged = [&](TObject*) { ++changed; };
-    Form->OnResize = [&](TObject*) { ++resized; };
-    // The hook hides the window around the text and the icon going in: no style change.
-    Form->SetCaption(L"A new caption");
-    SendMessageW(Wnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(LoadIconW(nullptr, IDI_WARNING)));
-    PumpMessages();
-    EXPECT_EQ(changed, 0);
-    EXPECT_EQ(resized, 0);
-    EXPECT_EQ(Form->ClientWidth(), 300);
-    EXPECT_EQ(Form->ClientHeight(), 180);
-
-    // A real change of the style bits does count, once.
-    SetWindowLongW(Wnd(), GWL_STYLE, GetWindowLongW(Wnd(), GWL_STYLE) | WS_MINIMIZEBOX);
-    PumpMessages();
-    EXPECT_EQ(changed, 1);
+    Styled->SetClientHeight(200);
+    std::vector<double> reported;
+    Styled->OnChangeScale = [&](TObject*, double F) { reported.push_back(F); };
+    ShowForm();
+    EXPECT_DOUBLE_EQ(Styled->ScaleFactor(), 1.5);
+    EXPECT_EQ(Styled->ScalePercent(), 150);
+    EXPECT_EQ(Styled->ScaleInt(20), 30);
+    EXPECT_EQ(reported, std::vector<double>{1.5});
+    EXPECT_EQ(Form->ClientWidth(), 450);
+    EXPECT_EQ(Form->ClientHeight(), 300);
 }

@@ -63,7 +63,7 @@ zk_lanes_prepare() {
 }
 
 # zk_lanes_start: an X server and a warm wineserver per lane; writes the resource file for ctest
-# (ZK_LANES_SPEC) and exports ZK_LANES_DIR for tools/wine-env.
+# (ZK_LANES_RESOURCES) and exports ZK_LANES_DIR for tools/wine-env.
 zk_lanes_start() {
   [ "$ZK_LANE_COUNT" -gt 1 ] || return 0
   zk_session_tmp
@@ -96,8 +96,8 @@ zk_lanes_start() {
     pids+=($!)
   done
   for i in "${pids[@]}"; do wait "$i" || true; done
-  ZK_LANES_SPEC="$ZK_LANES_DIR/resources.json"
-  printf '{"version":{"major":1,"minor":0},"local":[{"lane":[%s]}]}\n' "$slots" >"$ZK_LANES_SPEC"
+  ZK_LANES_RESOURCES="$ZK_LANES_DIR/resources.json"
+  printf '{"version":{"major":1,"minor":0},"local":[{"lane":[%s]}]}\n' "$slots" >"$ZK_LANES_RESOURCES"
   export ZK_LANES_DIR
   zk_say "$ZK_LANE_COUNT test lanes ready in $(zk_since "$t")"
 }

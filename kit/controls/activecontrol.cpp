@@ -47,6 +47,11 @@ void TzkCustomActiveControl::StopAnimation() {
         sysapi::BufferedPaintStopAllAnimations(Handle());
 }
 
+void TzkCustomActiveControl::StopStateFade() {
+    StopCrossFade();
+    StopAnimation();
+}
+
 void TzkCustomActiveControl::MouseEntered() {
     if (FMouseIn)
         return;

@@ -43,6 +43,8 @@ class TzkCustomActiveControl : public TzkCustomControl {
     // Opens the animation window; StopAnimation closes it and stops running animations.
     void ArmAnimation();
     void StopAnimation();
+    // Ends any cross-fade under way, so that the next paint shows the current state at once.
+    void StopStateFade();
     static bool BufferedAnimationAvailable();
     // Paints one state, with the background, into DC; translucent: through an opaque 32-bit
     // bitmap blended with per-pixel alpha (what the system's animation buffers expect).

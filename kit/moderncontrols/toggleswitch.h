@@ -141,6 +141,8 @@ class TzkCustomToggleSwitch : public TzkCustomActiveControl {
     // Ends a slide at once: a change arrives at its end (State set), a cancel just stops.
     void FinishSlide();
     void StopSlideTimer();
+    // WM_CANCELMODE or a capture taken away mid-press: the press and any drag end, nothing toggles.
+    void CancelPress();
     void DrawCaptionAndFocus(TCanvas* Canvas, TzksCtrlState State);
     void DrawMaskLook(TCanvas* Canvas, const TzkToggleGeometry& G, const TRect& Thumb);
 
@@ -170,6 +172,8 @@ class TzkCustomToggleSwitch : public TzkCustomActiveControl {
     bool FMouseDown = false;
     bool FDraggingThumb = false;
     bool FKeyDown = false;
+    // Inside the release's own WM_LBUTTONUP, whose capture release is no cancel.
+    bool FReleasing = false;
     TRect FThumbRect;
     int FOldX = 0;
     int FMouseDownX = 0;

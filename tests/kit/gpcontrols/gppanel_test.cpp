@@ -123,6 +123,52 @@ TEST_F(GPPanelFixture, ChildrenKeepClearOfFrameOrContentMargins) {
     EXPECT_EQ(child->BoundsRect(), TRect(0, 0, 110, 80));
 }
 
+// The size cursor is decided from where the cursor is when it is asked for, with no mouse move
+// in between: entering a 2-pixel zone shows it at once, leaving it shows the arrow at once.
+TEST_F(GPPanelFixture, SizeCursorFollowsThePositionWhenAsked) {
+    P->SetSizeable(true);
+    PumpMessages();
+    const struct {
+        int X, Y;
+        LPCWSTR Cursor;
+    } cases[] = {
+        {119, 40, IDC_SIZEWE}, {0, 40, IDC_SIZEWE},       {60, 0, IDC_SIZENS},       {60, 79, IDC_SIZENS},
+        {0, 0, IDC_SIZENWSE},  {119, 79, IDC_SIZENWSE},   {119, 0, IDC_SIZENESW},    {60, 40, IDC_ARROW},
+        {117, 40, IDC_ARROW},  {119, 41, IDC_SIZEWE},     {60, 40, IDC_ARROW},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "at " << c.X << ", " << c.Y);
+        const TPoint at = P->ClientToScreen({c.X, c.Y});
+        SetCursorPos(at.X, at.Y);
+        ASSERT_TRUE(PumpUntil([&] {
+            POINT now;
+            GetCursorPos(&now);
+            return now.x == at.X && now.y == at.Y;
+        }, 1000));
+        SendMessageW(P->Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(P->Handle()),
+                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, c.Cursor));
+    }
+    SetCursorPos(700, 700);
+}
+
+// Scaling by 3/2 scales the frame before the children are realigned: a client-aligned child
+// keeps clear of the wider frame (the move from 96 to 144 dpi), and back.
+TEST_F(GPPanelFixture, ScalingRealignsChildrenInsideTheScaledFrame) {
+    auto* child = new TColorBlock(Host.Form(), clGreen);
+    child->SetParent(P);
+    child->SetAlign(alClient);
+    P->SetFrameRadius(0);
+    P->SetFrameWidth(4);
+    ASSERT_EQ(child->BoundsRect(), TRect(4, 4, 116, 76));
+    P->ChangeScale(3, 2, true);
+    EXPECT_EQ(P->Width(), 180);
+    EXPECT_EQ(P->Height(), 120);
+    EXPECT_EQ(child->BoundsRect(), TRect(6, 6, 174, 114));
+    P->ChangeScale(2, 3, true);
+    EXPECT_EQ(child->BoundsRect(), TRect(4, 4, 116, 76));
+}
+
 TEST_F(GPPanelFixture, ClientAlignedSizeablePanelResizesItsParentByAnEdge) {
     auto* holder = new TzkGPPanel(Host.Form());
     holder->SetBounds(150, 20, 200, 100);

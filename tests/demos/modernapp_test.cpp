@@ -367,3 +367,47 @@ TEST_F(TModernAppFixture, TheSmallestWindowKeepsEveryControlApart) {
         EXPECT_LE(Form->zkButton10->Left() + Form->zkButton10->Width(), Form->zkPageViewer1->Width());
     }
 }
+
+// The page title and the about page's heading draw in their bold font. Where the text lies is
+// compared with what the platform measures for the font at weights 700 and 400: bold text is
+// wider. (Under Wine the prefix's Tahoma Bold has bold glyph shapes only in its small bitmap
+// sizes; at these sizes it draws the regular shapes on bold advances, so the width is what tells.)
+TEST_F(TModernAppFixture, TheTitleAndTheHeadingDrawBold) {
+    Click(Form->zkGPButton2); // the about page, so that its heading is shown
+    struct Case {
+        TWinControl* Control;
+        std::wstring Text;
+    } cases[] = {{Form->zkGPPanel15, L"About"}, {Form->Label1, L"Zelkova VCL"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Text.begin(), c.Text.end()));
+        ASSERT_EQ(c.Control->Caption(), c.Text);
+        auto shot = CaptureClient(c.Control);
+        const TColor back = PixelAt(shot.get(), 1, 1);
+        int left = shot->Width(), right = -1;
+        for (int y = 0; y < shot->Height() - 3; ++y) // above the title's bottom frame
+            for (int x = 0; x < shot->Width(); ++x) {
+                const TColor p = PixelAt(shot.get(), x, y);
+                if (std::abs(Brightness(p) - Brightness(back)) > 150) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        ASSERT_GT(right, left);
+        const int inked = right - left + 1;
+        auto measure = [&](int Weight) {
+            LOGFONTW lf{};
+            GetObjectW(c.Control->Font()->Handle(), sizeof(lf), &lf);
+            lf.lfWeight = Weight;
+            TFontHandle font(CreateFontIndirectW(&lf));
+            TWindowDC dc(nullptr);
+            TSelectGuard select(dc, font);
+            SIZE size{};
+            GetTextExtentPoint32W(dc, c.Text.c_str(), static_cast<int>(c.Text.size()), &size);
+            return static_cast<int>(size.cx);
+        };
+        const int bold = measure(FW_BOLD), regular = measure(FW_NORMAL);
+        ASSERT_GT(bold, regular + 3);
+        EXPECT_LT(std::abs(inked - bold), std::abs(inked - regular))
+            << "inked " << inked << ", bold " << bold << ", regular " << regular;
+    }
+}

@@ -411,3 +411,45 @@ TEST_F(TModernAppFixture, TheTitleAndTheHeadingDrawBold) {
             << "inked " << inked << ", bold " << bold << ", regular " << regular;
     }
 }
+
+// A keyboard user sees where the focus is: Tab from the last check box reaches the "Windows11 UI"
+// switch, which draws a focus rectangle around its caption, and Tab moves on from it; a navigation
+// button with the focus is tinted in the highlight colour.
+TEST_F(TModernAppFixture, TheKeyboardFocusShowsOnTheSwitchAndTheNavigationButtons) {
+    TzkGPToggleSwitch* s = Form->zkGPToggleSwitch1;
+    // Right of the track, above and below the caption's text: where only the focus rectangle draws.
+    const TRect track = s->Geometry().Track;
+    auto cue = [&] {
+        auto shot = CaptureClient(s);
+        const TColor back = PixelAt(shot.get(), s->Width() - 2, 1);
+        int n = 0;
+        for (int y = 0; y < shot->Height(); ++y)
+            for (int x = track.Right + 4; x < shot->Width(); ++x)
+                n += std::abs(Brightness(PixelAt(shot.get(), x, y)) - Brightness(back)) > 200;
+        return n;
+    };
+    const int unfocused = cue();
+    Form->zkCheckBox4->SetFocus();
+    PumpMessages();
+    PostMessageW(Form->zkCheckBox4->Handle(), WM_KEYDOWN, VK_TAB, 1);
+    Application->ProcessMessages();
+    PumpMessages();
+    ASSERT_TRUE(s->Focused());
+    EXPECT_GT(cue(), unfocused + 20) << "no focus rectangle";
+    PostMessageW(s->Handle(), WM_KEYDOWN, VK_TAB, 1);
+    Application->ProcessMessages();
+    PumpMessages();
+    EXPECT_FALSE(s->Focused());
+    EXPECT_EQ(cue(), unfocused);
+
+    // Low in the Reports button, right of its caption: the face alone.
+    TzkGPButton* b = Form->zkGPButton3;
+    const int x = b->Width() - 20, y = b->Height() - 6;
+    const TColor plain = PixelAt(PaintToBitmap(b).get(), x, y);
+    b->SetFocus();
+    PumpMessages();
+    ASSERT_TRUE(b->Focused());
+    const TColor focused = PixelAt(PaintToBitmap(b).get(), x, y);
+    EXPECT_GT(GetBValue(focused) - GetRValue(focused), GetBValue(plain) - GetRValue(plain) + 20)
+        << std::hex << plain << " -> " << focused;
+}

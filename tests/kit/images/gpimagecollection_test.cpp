@@ -107,7 +107,7 @@ TEST_F(GPImageCollection, OpaqueTilesOverlapTransparentOnesDoNot) {
     }
     auto out = Render(20, 20, 0, 1.0);
     EXPECT_EQ(ColorAt(out.get(), 2, 2), clRed);
-    EXPECT_NE(ColorAt(out.get(), 4, 2), clWhite); // the fifth column of the first tile
+    EXPECT_EQ(ColorAt(out.get(), 4, 2), clRed); // the fifth column, drawn by the first tile
     EXPECT_EQ(ColorAt(out.get(), 6, 2), clWhite);
     out = Render(20, 20, 1, 1.0);
     EXPECT_EQ(ColorAt(out.get(), 2, 2), clRed);

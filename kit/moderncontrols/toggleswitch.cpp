@@ -392,22 +392,6 @@ void TzkCustomToggleSwitch::Dispatch(TMessage& Message) {
         RePaintControl();
         FOldCtrlState = GetCtrlState();
         return;
-    case WM_LBUTTONUP: {
-        const bool releasing = FReleasing;
-        FReleasing = true;
-        TzkCustomActiveControl::Dispatch(Message);
-        FReleasing = releasing;
-        return;
-    }
-    case WM_CANCELMODE:
-        TzkCustomActiveControl::Dispatch(Message);
-        CancelPress();
-        return;
-    case WM_CAPTURECHANGED:
-        TzkCustomActiveControl::Dispatch(Message);
-        if (!FReleasing && reinterpret_cast<HWND>(Message.LParam) != Handle())
-            CancelPress();
-        return;
     case CM_ENABLEDCHANGED:
     case CM_VISIBLECHANGED:
         // Disabled or hidden mid-slide: the slide ends where it was going, at once.

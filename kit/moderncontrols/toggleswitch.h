@@ -118,6 +118,8 @@ class TzkCustomToggleSwitch : public TzkCustomActiveControl {
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void KeyDown(WORD& Key, TShiftState Shift) override;
     void KeyUp(WORD& Key, TShiftState Shift) override;
+    // The press and any drag end; nothing toggles.
+    void CancelPress() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
     // The thumb at rest; the GDI+ switch uses a square of the track's height.
@@ -141,8 +143,6 @@ class TzkCustomToggleSwitch : public TzkCustomActiveControl {
     // Ends a slide at once: a change arrives at its end (State set), a cancel just stops.
     void FinishSlide();
     void StopSlideTimer();
-    // WM_CANCELMODE or a capture taken away mid-press: the press and any drag end, nothing toggles.
-    void CancelPress();
     void DrawCaptionAndFocus(TCanvas* Canvas, TzksCtrlState State);
     void DrawMaskLook(TCanvas* Canvas, const TzkToggleGeometry& G, const TRect& Thumb);
 
@@ -172,8 +172,6 @@ class TzkCustomToggleSwitch : public TzkCustomActiveControl {
     bool FMouseDown = false;
     bool FDraggingThumb = false;
     bool FKeyDown = false;
-    // Inside the release's own WM_LBUTTONUP, whose capture release is no cancel.
-    bool FReleasing = false;
     TRect FThumbRect;
     int FOldX = 0;
     int FMouseDownX = 0;

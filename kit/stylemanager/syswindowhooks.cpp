@@ -180,16 +180,16 @@ UINT TzkSysStaticStyleHook::TextFormatOf(DWORD Style) {
 void TzkSysStaticStyleHook::PaintStatic(HDC DC) {
     HWND h = Handle();
     TCustomStyleServices* style = StyleServices();
-    bool transparent = GetWindowLongPtrW(h, GWL_EXSTYLE) & WS_EX_TRANSPARENT;
     bool enabled = IsWindowEnabled(h);
     std::wstring text = WindowText(h);
     UINT format = TextFormat();
     Buffered(h, DC, [&](HDC mem, const RECT& client) {
-        // A static stands on its dialog or form, whose face is the style's clBtnFace.
-        if (transparent)
-            style->DrawParentBackground(h, mem, nullptr, false);
-        else
-            FillSolid(mem, client, style->GetSystemColor(clBtnFace));
+        // A static shows what it stands on, transparent or not: its parent's colour in the style
+        // (a dialog's face where the parent is no control of the library), then whatever the
+        // parent paints under it (a page's own background), never a box of another colour.
+        TWinControl* parent = FindControl(GetParent(h));
+        FillSolid(mem, client, style->GetSystemColor(parent ? parent->Color() : clBtnFace));
+        style->DrawParentBackground(h, mem, nullptr, false);
         HFONT font = reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0));
         TSelectGuard select(mem, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
         SetBkMode(mem, TRANSPARENT);

@@ -188,15 +188,15 @@ TEST(TzkSysStaticStyleHook, ClassifiesStaticStyles) {
         EXPECT_EQ(TzkSysStaticStyleHook::TextFormatOf(f.Style), f.Expected) << std::hex << f.Style;
 }
 
-// A text static stands on the dialog's face (the style's clBtnFace) and draws its text in the
-// label colours, the style's window text; the window colour and the button text are not its.
+// A text static shows what it stands on (the form's background, seamless with the form beside
+// it) and draws its text in the label colours, the style's window text; the window colour and the
+// button text are not its.
 TEST(TzkSysStaticStyleHook, PaintsTextStaticsInTheStyleAndFollowsEnable) {
-    THostForm host(300, 200);
+    THostForm host(300, 200, RGBColor(30, 30, 90));
     host.Show();
     TFakeStyleGuard style(L"Statics");
-    const TColor face = RGBColor(30, 30, 90), text = RGBColor(255, 255, 0), grey = RGBColor(0, 200, 200);
+    const TColor text = RGBColor(255, 255, 0), grey = RGBColor(0, 200, 200);
     const TColor window = RGBColor(250, 0, 250), buttonText = RGBColor(0, 250, 0);
-    style->SystemColors[clBtnFace] = face;
     style->StyleColors[scWindow] = window;
     style->SystemColors[clBtnText] = buttonText;
     style->FontColors[sfWindowTextNormal] = text;
@@ -204,11 +204,15 @@ TEST(TzkSysStaticStyleHook, PaintsTextStaticsInTheStyleAndFollowsEnable) {
     HWND label = CreateWindowExW(0, L"Static", L"Styled static text", WS_CHILD | WS_VISIBLE | SS_LEFT, 10, 10,
                                  200, 24, host->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(dynamic_cast<TzkSysStaticStyleHook*>(TStyleEngine::SysHookOf(label)), nullptr);
+    host->Invalidate();
     InvalidateRect(label, nullptr, TRUE);
     PumpMessages();
+    // The form beside the static, as the screen shows it.
+    const TColor ground = PixelAt(CaptureClient(host.Form()).get(), 250, 20);
+    ASSERT_NE(ground, window);
     auto bmp = CaptureWindow(label);
     const TRect all(0, 0, 200, 24);
-    EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), 195, 20), face), 8);
+    EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), 195, 20), ground), 8) << std::hex << PixelAt(bmp.get(), 195, 20) << " vs " << ground;
     EXPECT_GT(CountNear(bmp.get(), all, text), 10);
     EXPECT_EQ(CountNear(bmp.get(), all, window, 8), 0);
     EXPECT_EQ(CountNear(bmp.get(), all, buttonText, 8), 0);

@@ -5,10 +5,11 @@ namespace gallery {
 
 namespace {
 
-const TPageHeading Headings[] = {{8, L"Frames on chosen sides and rounded corners"},
-                                 {136, L"Solid and gradient fills with alpha over a patterned backdrop"},
-                                 {288, L"Wallpapers from a GDI+ image collection: nine slices, aspect ratio"},
-                                 {440, L"Caption with glow; a panel that drags the window; a sizeable panel"}};
+const TPageHeading Headings[] = {
+    {8, L"Frames on chosen sides and rounded corners"},
+    {136, L"Solid and gradient fills with alpha over a patterned backdrop"},
+    {288, L"Wallpapers from a GDI+ image collection: nine slices, aspect ratio"},
+    {440, L"Caption with glow; a panel that drags the window; a sizeable panel"}};
 
 // A frame image for nine-slice drawing: a 48 x 48 rounded card with a 6-pixel border, made in code.
 void MakeCard(TBitmap* B) {

@@ -93,7 +93,8 @@ void TzkSysTooltipsStyleHook::PaintTooltip(HDC DC) {
     Frame(mem, all, colors.Border);
     RECT text = client;
     // Where the tooltip cannot say (Wine does not answer), the text keeps clear of the frame.
-    if (!SendMessageW(h, TTM_ADJUSTRECT_, FALSE, reinterpret_cast<LPARAM>(&text)) || EqualRect(&text, &client))
+    if (!SendMessageW(h, TTM_ADJUSTRECT_, FALSE, reinterpret_cast<LPARAM>(&text)) ||
+        EqualRect(&text, &client))
         InflateRect(&text, -3, -1);
     OffsetRect(&text, dx, dy);
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0));

@@ -135,22 +135,24 @@ TEST_F(GPPanelFixture, SizeCursorFollowsThePositionWhenAsked) {
     auto check = [&](const std::vector<TCase>& Cases) {
         for (const auto& c : Cases) {
             SCOPED_TRACE(testing::Message() << "at " << c.X << ", " << c.Y);
-            const TPoint at = P->ClientToScreen({c.X, c.Y});
-            SetCursorPos(at.X, at.Y);
-            ASSERT_TRUE(PumpUntil([&] {
-                POINT now;
-                GetCursorPos(&now);
-                return now.x == at.X && now.y == at.Y;
-            }, 1000));
+            ASSERT_TRUE(MoveRealCursor(P->ClientToScreen({c.X, c.Y})));
             SendMessageW(P->Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(P->Handle()),
                          MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
             EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, c.Cursor));
         }
     };
     // 120 x 80, the 2-pixel frame.
-    check({{119, 40, IDC_SIZEWE}, {0, 40, IDC_SIZEWE}, {60, 0, IDC_SIZENS}, {60, 79, IDC_SIZENS},
-           {0, 0, IDC_SIZENWSE}, {119, 79, IDC_SIZENWSE}, {119, 0, IDC_SIZENESW}, {60, 40, IDC_ARROW},
-           {117, 40, IDC_ARROW}, {119, 41, IDC_SIZEWE}, {60, 40, IDC_ARROW}});
+    check({{119, 40, IDC_SIZEWE},
+           {0, 40, IDC_SIZEWE},
+           {60, 0, IDC_SIZENS},
+           {60, 79, IDC_SIZENS},
+           {0, 0, IDC_SIZENWSE},
+           {119, 79, IDC_SIZENWSE},
+           {119, 0, IDC_SIZENESW},
+           {60, 40, IDC_ARROW},
+           {117, 40, IDC_ARROW},
+           {119, 41, IDC_SIZEWE},
+           {60, 40, IDC_ARROW}});
     // At 144 dpi: 180 x 120, the frame and its zone 3 pixels.
     P->ChangeScale(144, 96, true);
     ASSERT_EQ(P->Width(), 180);

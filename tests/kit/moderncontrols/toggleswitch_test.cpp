@@ -200,13 +200,12 @@ TEST_F(SwitchFixture, KeysTheFormNeedsPassThrough) {
         int Toggles, OkClicks, CancelClicks;
         bool KeepsFocus;
     } cases[] = {
-        {VK_SPACE, true, 1, 0, 0, true},   {VK_RETURN, true, 0, 1, 0, true},
-        {VK_RETURN, false, 1, 0, 0, true}, {VK_ESCAPE, true, 0, 0, 1, true},
-        {VK_TAB, true, 0, 0, 0, false},
+        {VK_SPACE, true, 1, 0, 0, true},  {VK_RETURN, true, 0, 1, 0, true}, {VK_RETURN, false, 1, 0, 0, true},
+        {VK_ESCAPE, true, 0, 0, 1, true}, {VK_TAB, true, 0, 0, 0, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "key " << c.Key << (c.Default ? " with" : " without")
-                                        << " a default button");
+        SCOPED_TRACE(testing::Message()
+                     << "key " << c.Key << (c.Default ? " with" : " without") << " a default button");
         ok->SetDefault(c.Default);
         Changes = okClicks = cancelClicks = 0;
         type(c.Key);

@@ -136,7 +136,8 @@ TEST(TzkSysTooltipsStyleHook, PaintsAShownTooltipInTheStyle) {
     const int w = bmp->Width(), h = bmp->Height();
     ASSERT_GT(w, 20);
     ASSERT_GT(h, 10);
-    for (const TPoint& edge : {TPoint{w / 2, 0}, TPoint{0, h / 2}, TPoint{w - 1, h / 2}, TPoint{w / 2, h - 1}})
+    for (const TPoint& edge :
+         {TPoint{w / 2, 0}, TPoint{0, h / 2}, TPoint{w - 1, h / 2}, TPoint{w / 2, h - 1}})
         EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), edge.X, edge.Y), border), 8) << edge.X << ", " << edge.Y;
     // Inside the frame at once: no second frame. Along the left edge, clear of the text, the green
     // grows and the blue fades from row to row.
@@ -212,7 +213,8 @@ TEST(TzkSysStaticStyleHook, PaintsTextStaticsInTheStyleAndFollowsEnable) {
     ASSERT_NE(ground, window);
     auto bmp = CaptureWindow(label);
     const TRect all(0, 0, 200, 24);
-    EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), 195, 20), ground), 8) << std::hex << PixelAt(bmp.get(), 195, 20) << " vs " << ground;
+    EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), 195, 20), ground), 8)
+        << std::hex << PixelAt(bmp.get(), 195, 20) << " vs " << ground;
     EXPECT_GT(CountNear(bmp.get(), all, text), 10);
     EXPECT_EQ(CountNear(bmp.get(), all, window, 8), 0);
     EXPECT_EQ(CountNear(bmp.get(), all, buttonText, 8), 0);

@@ -5,6 +5,7 @@
 #include "kit/controls/scrollinghooks.h"
 #include "kit/controls/statusbar.h"
 #include "kit/drawutils/systemchecks.h"
+#include "kit/extcontrols/extcontrols.h"
 #include "kit/gpcontrols/gpfontawesome.h"
 #include "kit/styledform/styledform.h"
 #include "vcl/themes/stdhooks.h"
@@ -29,6 +30,7 @@ void InitializeKit() {
     RegisterScrollingStyleHooks();
     RegisterStatusBarStyleHooks();
     InitStyledForm();
+    InitExtControls();
     InitStyleManager();
     InitGPFontControls();
 }
@@ -36,6 +38,7 @@ void InitializeKit() {
 void FinalizeKit() {
     DoneGPFontControls();
     DoneStyleManager();
+    DoneExtControls();
     DoneStyledForm();
     UnRegisterStatusBarStyleHooks();
     UnRegisterScrollingStyleHooks();

@@ -325,4 +325,29 @@ TEST(ListBoxClassLayer, KeyPressChangesOrDropsTypedCharacters) {
     EXPECT_EQ(seen, L"bx");
 }
 
+TEST(ListBoxUnderAStyle, AListWhoseItemsFitShowsNoBarWindow) {
+    // The list is made under the style before its form shows; its bar goes once the items fit.
+    TStateStyleGuard style;
+    THostForm host;
+    auto* list = new TzkListBox(host.Form());
+    list->SetBounds(10, 10, 220, 166);
+    for (auto s : {L"a", L"b"})
+        list->Items()->Add(s);
+    list->SetParent(host.Form());
+    host.Show();
+    PumpMessages();
+    auto* hook = dynamic_cast<TzkListBoxStyleHook*>(TStyleEngine::HookOf(list));
+    ASSERT_NE(hook, nullptr);
+    EXPECT_TRUE(hook->BarArea(SB_VERT).IsEmpty());
+    if (HWND bar = hook->BarWindow(SB_VERT))
+        EXPECT_FALSE(IsWindowVisible(bar));
+    // Enough items for a bar: its window shows over it.
+    for (int i = 0; i < 30; ++i)
+        list->Items()->Add(L"more");
+    PumpMessages();
+    ASSERT_FALSE(hook->BarArea(SB_VERT).IsEmpty());
+    ASSERT_NE(hook->BarWindow(SB_VERT), nullptr);
+    EXPECT_TRUE(IsWindowVisible(hook->BarWindow(SB_VERT)));
+}
+
 } // namespace

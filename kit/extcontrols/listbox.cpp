@@ -7,6 +7,16 @@
 
 namespace zk {
 
+namespace {
+
+// The same GDI font (the colour is not part of it).
+bool SameFont(TFont* A, TFont* B) {
+    return A->Name() == B->Name() && A->Height() == B->Height() && A->Style() == B->Style() &&
+           A->Quality() == B->Quality() && A->Orientation() == B->Orientation();
+}
+
+} // namespace
+
 TzkCustomListBox::TzkCustomListBox(TComponent* AOwner)
     : TCustomListBox(AOwner), FTabWidths(std::make_unique<TStringList>()) {
     SetStyle(lbOwnerDrawFixed);
@@ -155,10 +165,15 @@ void TzkCustomListBox::CNDrawItem(TMessage& Message) {
     const bool selected = isItem && CountsAsSelected(index, state);
     const bool focused = Focused();
     const int w = itemRect.Width(), h = itemRect.Height();
-    TBitmap buffer;
-    buffer.SetSize(w, h);
-    TCanvas* c = buffer.Canvas();
-    c->Font()->Assign(Font());
+    if (!FItemBuffer)
+        FItemBuffer = std::make_unique<TBitmap>();
+    if (FItemBuffer->Width() != w || FItemBuffer->Height() != h)
+        FItemBuffer->SetSize(w, h);
+    TCanvas* c = FItemBuffer->Canvas();
+    // A font made for every item would cost more than the item's drawing: the buffer keeps it.
+    if (!SameFont(c->Font(), Font()))
+        c->Font()->Assign(Font());
+    c->Pen()->SetColor(clBlack);
     const TRect r(0, 0, w, h);
 
     const auto [text, fill] =

@@ -89,6 +89,8 @@ class TzkCustomListBox : public TCustomListBox {
     std::wstring FTitleDivider;
     std::unique_ptr<TStringList> FTabWidths;
     bool FFluentUIOpaque = false;
+    // The off-screen bitmap every item is drawn in, kept between items of the same size.
+    std::unique_ptr<TBitmap> FItemBuffer;
 };
 
 class TzkListBox : public TzkCustomListBox {

@@ -339,8 +339,9 @@ TEST(ListBoxUnderAStyle, AListWhoseItemsFitShowsNoBarWindow) {
     auto* hook = dynamic_cast<TzkListBoxStyleHook*>(TStyleEngine::HookOf(list));
     ASSERT_NE(hook, nullptr);
     EXPECT_TRUE(hook->BarArea(SB_VERT).IsEmpty());
-    if (HWND bar = hook->BarWindow(SB_VERT))
+    if (HWND bar = hook->BarWindow(SB_VERT)) {
         EXPECT_FALSE(IsWindowVisible(bar));
+    }
     // Enough items for a bar: its window shows over it.
     for (int i = 0; i < 30; ++i)
         list->Items()->Add(L"more");

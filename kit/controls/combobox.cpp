@@ -39,11 +39,7 @@ void TzkCustomComboBox::SetImages(TCustomImageList* Value) {
 
 void TzkCustomComboBox::Notification(TComponent* AComponent, TOperation Operation) {
     TCustomComboBox::Notification(AComponent, Operation);
-    if (Operation == opRemove && AComponent == FImages) {
-        FImages = nullptr;
-        if (!ComponentState().Contains(csDestroying))
-            Invalidate();
-    }
+    ForgetRemovedImages(this, FImages, AComponent, Operation);
 }
 
 void TzkCustomComboBox::SetStyle(TComboBoxStyle Value) {
@@ -99,9 +95,7 @@ void TzkCustomComboBox::CreateWnd() {
     FDropDownItemIndex = -1;
     if (!IsFluentOpaqueActive())
         return;
-    SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
-    if (Visible())
-        SetTimer(Handle(), FluentOpaqueTimerId, 10, nullptr);
+    StartFluentOpaqueWindow(this);
 }
 
 // ---------------------------------------------------------------- items
@@ -383,12 +377,8 @@ void TzkCustomComboBox::Dispatch(TMessage& Message) {
         }
         break;
     case WM_TIMER:
-        if (Message.WParam == FluentOpaqueTimerId) {
-            KillTimer(Handle(), FluentOpaqueTimerId);
-            RedrawWindow(Handle(), nullptr, nullptr,
-                         RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        if (HandleFluentOpaqueTimer(this, Message))
             return;
-        }
         break;
     case WM_CHECKPARENTBG:
         if (IsPushButtonLook())

@@ -222,6 +222,13 @@ void TzkFontFamilyChooser::Reset() {
         FControl->Click();
 }
 
+void TzkFontFamilyChooser::WindowGoing() {
+    if (!FBuilt)
+        return;
+    FPendingName = FontName();
+    FBuilt = false;
+}
+
 void TzkFontFamilyChooser::Loaded() {
     if (!FBuilt || FPendingName.empty())
         return;
@@ -229,102 +236,19 @@ void TzkFontFamilyChooser::Loaded() {
     FPendingName.clear();
 }
 
-// ---------------------------------------------------------------- TzkFontListBox
-
-TzkFontListBox::TzkFontListBox(TComponent* AOwner) : TzkCustomListBox(AOwner), FChooser(this, Items()) {
-    SetSorted(true);
-    FChooser.GetIndex = [this] { return ItemIndex(); };
-    FChooser.SetIndex = [this](int Index) { SetItemIndex(Index); };
-}
-
-void TzkFontListBox::SetTrueTypeOnly(bool Value) {
-    TzkFontListOptions options = Options();
-    if (Value)
-        options.Include(foTrueTypeOnly);
-    else
-        options.Exclude(foTrueTypeOnly);
-    SetOptions(options);
-}
-
-void TzkFontListBox::CreateWnd() {
-    TzkCustomListBox::CreateWnd();
-    FChooser.Build();
-}
-
-void TzkFontListBox::DestroyWnd() {
-    // The next window lists the families again and selects this one.
-    if (FChooser.Built()) {
-        const std::wstring name = FChooser.FontName();
-        FChooser.WindowGone();
-        FChooser.SetFontName(name);
-    }
-    TzkCustomListBox::DestroyWnd();
-}
-
-void TzkFontListBox::Loaded() {
-    TzkCustomListBox::Loaded();
-    FChooser.Loaded();
-}
+// ---------------------------------------------------------------- the pickers
 
 void TzkFontListBox::DrawItemContentTo(TCanvas* Canvas, const TRect& R, int Index, TOwnerDrawState) {
-    const auto flags = static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(Items()->Objects(Index)));
-    DrawFontItem(Canvas, R, Items()->Strings(Index), flags, this);
+    DrawFontItem(Canvas, R, Items()->Strings(Index), FontFlags(Index), this);
 }
 
-void TzkFontListBox::Dispatch(TMessage& Message) {
-    if (Message.Msg == WM_FONTCHANGE)
-        FChooser.Reset();
-    TzkCustomListBox::Dispatch(Message);
-}
-
-// ---------------------------------------------------------------- TzkFontComboBox
-
-TzkFontComboBox::TzkFontComboBox(TComponent* AOwner) : TzkCustomComboBox(AOwner), FChooser(this, Items()) {
+TzkFontComboBox::TzkFontComboBox(TComponent* AOwner) : TzkFontPicker(AOwner) {
     SetStyle(csDropDownList);
-    SetSorted(true);
-    FChooser.GetIndex = [this] { return ItemIndex(); };
-    FChooser.SetIndex = [this](int Index) { SetItemIndex(Index); };
-}
-
-void TzkFontComboBox::SetTrueTypeOnly(bool Value) {
-    TzkFontListOptions options = Options();
-    if (Value)
-        options.Include(foTrueTypeOnly);
-    else
-        options.Exclude(foTrueTypeOnly);
-    SetOptions(options);
-}
-
-void TzkFontComboBox::CreateWnd() {
-    TzkCustomComboBox::CreateWnd();
-    FChooser.Build();
-}
-
-void TzkFontComboBox::DestroyWnd() {
-    if (FChooser.Built()) {
-        const std::wstring name = FChooser.FontName();
-        FChooser.WindowGone();
-        FChooser.SetFontName(name);
-    }
-    TzkCustomComboBox::DestroyWnd();
-}
-
-void TzkFontComboBox::Loaded() {
-    TzkCustomComboBox::Loaded();
-    FChooser.Loaded();
 }
 
 void TzkFontComboBox::DrawComboItem(TCanvas* Canvas, const TRect& R, bool, TOwnerDrawState, int Index) {
-    if (Index < 0 || Index >= Items()->Count())
-        return;
-    const auto flags = static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(Items()->Objects(Index)));
-    DrawFontItem(Canvas, R, Items()->Strings(Index), flags, this);
-}
-
-void TzkFontComboBox::Dispatch(TMessage& Message) {
-    if (Message.Msg == WM_FONTCHANGE)
-        FChooser.Reset();
-    TzkCustomComboBox::Dispatch(Message);
+    if (Index >= 0 && Index < Items()->Count())
+        DrawFontItem(Canvas, R, Items()->Strings(Index), FontFlags(Index), this);
 }
 
 } // namespace zk

@@ -3,6 +3,8 @@
 // drawn in its own face with a mark for TrueType. TzkFontFamilyChooser holds what the two share:
 // the enumeration, the selection by name and the rebuild. The size box is in fontsizecombobox.h.
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 #include "kit/controls/combobox.h"
@@ -64,9 +66,8 @@ class TzkFontFamilyChooser {
     void Reset();
     // Loading ended: select the kept name.
     void Loaded();
-    bool Built() const { return FBuilt; }
-    // The window went: the list is built again with the next one.
-    void WindowGone() { FBuilt = false; }
+    // The window goes: the next one lists the families again and selects the same one.
+    void WindowGoing();
 
     // How the control reads and sets its selection.
     std::function<int()> GetIndex;
@@ -86,57 +87,77 @@ class TzkFontFamilyChooser {
     bool FRebuilding = false;
 };
 
-class TzkFontListBox : public TzkCustomListBox {
-    VCL_CLASS(TzkFontListBox, TzkCustomListBox)
+// A family picker made of a list or combo box: the chooser fills the items once the window exists,
+// keeps the family over a new window and rebuilds on a system font change.
+template <class TBase> class TzkFontPicker : public TBase {
   public:
-    explicit TzkFontListBox(TComponent* AOwner);
+    explicit TzkFontPicker(TComponent* AOwner) : TBase(AOwner), FChooser(this, this->Items()) {
+        this->SetSorted(true);
+        FChooser.GetIndex = [this] { return this->ItemIndex(); };
+        FChooser.SetIndex = [this](int Index) { this->SetItemIndex(Index); };
+    }
 
     TzkFontDevice Device() const { return FChooser.Device(); }
     void SetDevice(TzkFontDevice Value) { FChooser.SetDevice(Value); }
     TzkFontListOptions Options() const { return FChooser.Options(); }
     void SetOptions(TzkFontListOptions Value) { FChooser.SetOptions(Value); }
+    // Reads and writes foTrueTypeOnly in Options.
     bool TrueTypeOnly() const { return Options().Contains(foTrueTypeOnly); }
-    void SetTrueTypeOnly(bool Value);
+    void SetTrueTypeOnly(bool Value) {
+        TzkFontListOptions options = Options();
+        if (Value)
+            options.Include(foTrueTypeOnly);
+        else
+            options.Exclude(foTrueTypeOnly);
+        SetOptions(options);
+    }
     std::wstring FontName() const { return FChooser.FontName(); }
     void SetFontName(const std::wstring& Value) { FChooser.SetFontName(Value); }
 
-    void Dispatch(TMessage& Message) override;
+    void Dispatch(TMessage& Message) override {
+        if (Message.Msg == WM_FONTCHANGE)
+            FChooser.Reset();
+        TBase::Dispatch(Message);
+    }
 
   protected:
-    void CreateWnd() override;
-    void DestroyWnd() override;
-    void Loaded() override;
-    void DrawItemContentTo(TCanvas* Canvas, const TRect& R, int Index, TOwnerDrawState State) override;
+    void CreateWnd() override {
+        TBase::CreateWnd();
+        FChooser.Build();
+    }
+    void DestroyWnd() override {
+        FChooser.WindowGoing();
+        TBase::DestroyWnd();
+    }
+    void Loaded() override {
+        TBase::Loaded();
+        FChooser.Loaded();
+    }
+    // The font type flags kept with item Index.
+    DWORD FontFlags(int Index) {
+        return static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(this->Items()->Objects(Index)));
+    }
 
-  private:
     TzkFontFamilyChooser FChooser;
 };
 
-class TzkFontComboBox : public TzkCustomComboBox {
-    VCL_CLASS(TzkFontComboBox, TzkCustomComboBox)
+class TzkFontListBox : public TzkFontPicker<TzkCustomListBox> {
+    VCL_CLASS(TzkFontListBox, TzkFontPicker<TzkCustomListBox>)
+  public:
+    using TzkFontPicker::TzkFontPicker;
+
+  protected:
+    void DrawItemContentTo(TCanvas* Canvas, const TRect& R, int Index, TOwnerDrawState State) override;
+};
+
+// A drop-down list of the families (the push-button look by default).
+class TzkFontComboBox : public TzkFontPicker<TzkCustomComboBox> {
+    VCL_CLASS(TzkFontComboBox, TzkFontPicker<TzkCustomComboBox>)
   public:
     explicit TzkFontComboBox(TComponent* AOwner);
 
-    TzkFontDevice Device() const { return FChooser.Device(); }
-    void SetDevice(TzkFontDevice Value) { FChooser.SetDevice(Value); }
-    TzkFontListOptions Options() const { return FChooser.Options(); }
-    void SetOptions(TzkFontListOptions Value) { FChooser.SetOptions(Value); }
-    bool TrueTypeOnly() const { return Options().Contains(foTrueTypeOnly); }
-    void SetTrueTypeOnly(bool Value);
-    std::wstring FontName() const { return FChooser.FontName(); }
-    void SetFontName(const std::wstring& Value) { FChooser.SetFontName(Value); }
-
     void DrawComboItem(TCanvas* Canvas, const TRect& R, bool InEditPart, TOwnerDrawState State,
                        int Index) override;
-    void Dispatch(TMessage& Message) override;
-
-  protected:
-    void CreateWnd() override;
-    void DestroyWnd() override;
-    void Loaded() override;
-
-  private:
-    TzkFontFamilyChooser FChooser;
 };
 
 } // namespace zk

@@ -35,11 +35,7 @@ void TzkCustomListBox::SetImages(TCustomImageList* Value) {
 
 void TzkCustomListBox::Notification(TComponent* AComponent, TOperation Operation) {
     TCustomListBox::Notification(AComponent, Operation);
-    if (Operation == opRemove && AComponent == FImages) {
-        FImages = nullptr;
-        if (!ComponentState().Contains(csDestroying))
-            Invalidate();
-    }
+    ForgetRemovedImages(this, FImages, AComponent, Operation);
 }
 
 void TzkCustomListBox::SetFluentUIOpaque(bool Value) {
@@ -56,9 +52,7 @@ void TzkCustomListBox::CreateWnd() {
     TCustomListBox::CreateWnd();
     if (!FluentOpaqueActive(this, FFluentUIOpaque))
         return;
-    SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
-    if (Visible())
-        SetTimer(Handle(), FluentOpaqueTimerId, 10, nullptr);
+    StartFluentOpaqueWindow(this);
 }
 
 void TzkCustomListBox::ChangeScale(int M, int D, bool isDpiChange) {
@@ -264,12 +258,8 @@ void TzkCustomListBox::Dispatch(TMessage& Message) {
         Invalidate();
         return;
     case WM_TIMER:
-        if (Message.WParam == FluentOpaqueTimerId) {
-            KillTimer(Handle(), FluentOpaqueTimerId);
-            RedrawWindow(Handle(), nullptr, nullptr,
-                         RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        if (HandleFluentOpaqueTimer(this, Message))
             return;
-        }
         break;
     }
     TCustomListBox::Dispatch(Message);

@@ -102,13 +102,16 @@ TEST_F(TzkListBoxTest, ImagesByItemByImageIndexAndByTheEvent) {
     EXPECT_LE(text.Left, 2 + 16 + 5 + 3);
 }
 
-TEST_F(TzkListBoxTest, ContentMovesInOnePixelFrom150Percent) {
+TEST_F(TzkListBoxTest, At150PercentItemsGrowAndTheContentMovesInOnePixel) {
     auto* images = new TImageList(Host.Form());
     images->Add(SolidBitmap(16, 16, clRed).get());
     L->Items()->Add(L"");
     L->SetImages(images);
     EXPECT_EQ(PixelAt(Draw(0, 0, 150, 24).get(), 2, 12), ColorToRGB(clRed));
+    L->SetItemHeight(20);
     L->ChangeScale(3, 2, true);
+    EXPECT_EQ(L->ItemHeight(), 30);
+    EXPECT_EQ(L->ItemRect(0).Height(), 30);
     auto scaled = Draw(0, 0, 150, 24);
     EXPECT_EQ(PixelAt(scaled.get(), 2, 12), ColorToRGB(clWhite));
     EXPECT_EQ(PixelAt(scaled.get(), 3, 12), ColorToRGB(clRed));

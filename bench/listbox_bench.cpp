@@ -89,8 +89,8 @@ void ScrollByAPage() {
 
 int CALLBACK AddPlain(const LOGFONTW* Font, const TEXTMETRICW*, DWORD, LPARAM Data) {
     HWND list = reinterpret_cast<HWND>(Data);
-    if (SendMessageW(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(Font->lfFaceName)) ==
-        LB_ERR)
+    if (SendMessageW(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                     reinterpret_cast<LPARAM>(Font->lfFaceName)) == LB_ERR)
         SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Font->lfFaceName));
     return 1;
 }
@@ -101,8 +101,8 @@ void FillTheFontList() {
     kit->SetBounds(10, 10, 260, 400);
     kit->SetParent(host.Form());
     HWND native = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                                  WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_SORT | LBS_HASSTRINGS, 280, 10, 260,
-                                  400, host->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+                                  WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_SORT | LBS_HASSTRINGS, 280, 10,
+                                  260, 400, host->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     host.Show();
     PumpMessages();
     auto fillNative = [&](bool Paint) {

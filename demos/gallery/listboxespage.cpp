@@ -10,8 +10,8 @@ const TPageHeading Headings[] = {
     {208, L"Bold title lines, word wrap, tab stops"},
     {408, L"Columns, 10,000 items, disabled; a double click moves an entry to the top"}};
 
-const wchar_t* const Colours[] = {L"Red", L"Orange", L"Yellow", L"Green", L"Teal", L"Blue", L"Indigo",
-                                  L"Violet", L"Brown", L"Grey", L"Black", L"White"};
+const wchar_t* const Colours[] = {L"Red",    L"Orange", L"Yellow", L"Green", L"Teal",  L"Blue",
+                                  L"Indigo", L"Violet", L"Brown",  L"Grey",  L"Black", L"White"};
 
 } // namespace
 
@@ -62,8 +62,9 @@ TListBoxesPage::TListBoxesPage(TComponent* AOwner)
     titled->SetItemHeight(38);
     titled->SetItemIndex(0);
     TzkListBox* wrapped = AddList(252, y, 220, 166);
-    for (const wchar_t* s : {L"A long item text that wraps onto a second line of its own",
-                             L"Word wrap keeps every word whole", L"Short", L"Another text long enough to wrap"})
+    for (const wchar_t* s :
+         {L"A long item text that wraps onto a second line of its own", L"Word wrap keeps every word whole",
+          L"Short", L"Another text long enough to wrap"})
         wrapped->Items()->Add(s);
     wrapped->SetWordBreak(true);
     wrapped->SetItemHeight(38);

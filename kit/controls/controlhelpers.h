@@ -67,8 +67,8 @@ inline bool HandleFluentOpaqueTimer(TWinControl* Control, const TMessage& Messag
 
 // Forgets an image list that is being removed when Field refers to it; true when it did (the
 // control then repaints unless it is going too).
-template <class T> bool ForgetRemovedImages(TWinControl* Control, T*& Field, TComponent* AComponent,
-                                            TOperation Operation) {
+template <class T>
+bool ForgetRemovedImages(TWinControl* Control, T*& Field, TComponent* AComponent, TOperation Operation) {
     if (Operation != opRemove || AComponent != Field)
         return false;
     Field = nullptr;

@@ -15,7 +15,7 @@ using enum TzkSelectionStyle;
 // How a control shows its selected items.
 struct TzkItemSelectionLook {
     TzkSelectionStyle Style = zkstStyled;
-    TColor Color = clNone;          // clNone: the style's highlight
+    TColor Color = clNone;              // clNone: the style's highlight
     TColor TextColor = clHighlightText; // with a Color set
 };
 

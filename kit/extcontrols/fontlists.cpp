@@ -15,7 +15,8 @@ namespace {
 
 std::wstring Folded(const std::wstring& S) {
     std::wstring f = S;
-    std::transform(f.begin(), f.end(), f.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towupper(c)); });
+    std::transform(f.begin(), f.end(), f.begin(),
+                   [](wchar_t c) { return static_cast<wchar_t>(std::towupper(c)); });
     return f;
 }
 
@@ -68,8 +69,8 @@ void DrawTrueTypeT(HDC DC, int X, int Y, double Scale, TColor Color) {
         --width;
     const int stem = static_cast<int>(std::nearbyint(8 * Scale));
     const int middle = X + width / 2;
-    fill(X, Y, X + width, Y + 1);                         // the bar
-    fill(X, Y, X + 1, Y + 3);                             // its serifs, down at both ends
+    fill(X, Y, X + width, Y + 1); // the bar
+    fill(X, Y, X + 1, Y + 3);     // its serifs, down at both ends
     fill(X + width - 1, Y, X + width, Y + 3);
     fill(middle, Y, middle + 2, Y + stem);                // the stem
     fill(middle - 1, Y + stem - 1, middle + 3, Y + stem); // its foot
@@ -118,7 +119,8 @@ std::vector<TzkFontFamily> EnumerateFontFamilies(TzkFontDevice Device, TzkFontLi
     return families;
 }
 
-void DrawFontItem(TCanvas* Canvas, const TRect& R, const std::wstring& Name, DWORD Flags, TWinControl* Control) {
+void DrawFontItem(TCanvas* Canvas, const TRect& R, const std::wstring& Name, DWORD Flags,
+                  TWinControl* Control) {
     const double s = Control->ScaleFactor();
     const bool rtl = Control->UseRightToLeftReading();
     const int markWidth = static_cast<int>(std::nearbyint(15 * s));

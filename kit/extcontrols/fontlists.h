@@ -42,7 +42,8 @@ bool FontFamilyPasses(const LOGFONTW& Font, DWORD FontType, TzkFontListOptions O
 std::vector<TzkFontFamily> EnumerateFontFamilies(TzkFontDevice Device, TzkFontListOptions Options);
 
 // Draws a font item: the TrueType mark when Flags say so, then Name in its own face, into R.
-void DrawFontItem(TCanvas* Canvas, const TRect& R, const std::wstring& Name, DWORD Flags, TWinControl* Control);
+void DrawFontItem(TCanvas* Canvas, const TRect& R, const std::wstring& Name, DWORD Flags,
+                  TWinControl* Control);
 
 // The shared half of the two family pickers: fills Items, selects by name, and says when the
 // selected family changed. The control calls Build once its window exists and Reset on changes.

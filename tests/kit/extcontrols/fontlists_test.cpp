@@ -65,7 +65,8 @@ TEST_F(TzkFontListBoxTest, EachFamilyOnceSortedWithItsFlags) {
     struct Case {
         const wchar_t* Name;
         DWORD Flags;
-    } cases[] = {{TrueTypeText, TRUETYPE_FONTTYPE | 0x100}, {TrueTypeSymbol, TRUETYPE_FONTTYPE},
+    } cases[] = {{TrueTypeText, TRUETYPE_FONTTYPE | 0x100},
+                 {TrueTypeSymbol, TRUETYPE_FONTTYPE},
                  {Raster, RASTER_FONTTYPE | 0x100}};
     for (const Case& c : cases) {
         const int i = L->Items()->IndexOf(c.Name);
@@ -83,7 +84,9 @@ TEST_F(TzkFontListBoxTest, OptionsFilterTheFamilies) {
     } cases[] = {
         {{}, {TrueTypeText, TrueTypeSymbol, Raster}, {}},
         {{foTrueTypeOnly}, {TrueTypeText, TrueTypeSymbol}, {Raster, RasterFixed}},
-        {{foTrueTypeOnly, foNoSymbolFonts}, {TrueTypeText}, {TrueTypeSymbol, L"Wingdings", L"Webdings", Raster}},
+        {{foTrueTypeOnly, foNoSymbolFonts},
+         {TrueTypeText},
+         {TrueTypeSymbol, L"Wingdings", L"Webdings", Raster}},
         {{foNoSymbolFonts}, {TrueTypeText, Raster}, {TrueTypeSymbol}},
         {{foScalableOnly}, {TrueTypeText}, {Raster, RasterFixed}},
         {{foAnsiOnly}, {TrueTypeText}, {TrueTypeSymbol}},
@@ -291,9 +294,9 @@ struct TzkFontSizeComboBoxTest : testing::Test {
 TEST_F(TzkFontSizeComboBoxTest, TrueTypeGetsTheStandardSizesARasterFamilyItsOwn) {
     EXPECT_EQ(C->Text(), L"") << "the caption does not come from the name";
     C->SetFontName(TrueTypeText);
-    EXPECT_EQ(ItemsOf(C->Items()), (std::vector<std::wstring>{L"8", L"9", L"10", L"11", L"12", L"14", L"16",
-                                                               L"18", L"20", L"22", L"24", L"26", L"28", L"36",
-                                                               L"48", L"72"}));
+    EXPECT_EQ(ItemsOf(C->Items()),
+              (std::vector<std::wstring>{L"8", L"9", L"10", L"11", L"12", L"14", L"16", L"18", L"20", L"22",
+                                         L"24", L"26", L"28", L"36", L"48", L"72"}));
     C->SetText(L"12");
     int clicks = 0;
     C->OnClick = [&](TObject*) { ++clicks; };
@@ -326,9 +329,9 @@ TEST_F(TzkFontSizeComboBoxTest, AnInvalidSizeKeepsTheLastValidOne) {
     struct Case {
         const wchar_t* Text;
         int Value;
-    } cases[] = {{L"12", 12},  {L"", 12},          {L"-", 12},   {L"12a", 12}, {L"72", 72},
-                 {L"0", 72},   {L"-5", 72},        {L"2000", 72}, {L"1638", 1638},
-                 {L"99999999999999999999", 1638}, {L"9", 9}};
+    } cases[] = {{L"12", 12}, {L"", 12},   {L"-", 12},    {L"12a", 12},    {L"72", 72},
+                 {L"0", 72},  {L"-5", 72}, {L"2000", 72}, {L"1638", 1638}, {L"99999999999999999999", 1638},
+                 {L"9", 9}};
     for (const Case& c : cases) {
         EXPECT_NO_THROW(C->SetText(c.Text));
         EXPECT_EQ(C->GetSizeValue(), c.Value) << std::string(c.Text, c.Text + wcslen(c.Text));

@@ -13,7 +13,8 @@ using TzkListBoxTest = TListFixture<>;
 bool Near(TColor A, TColor B, int Tolerance = 2) {
     const COLORREF a = ColorToRGB(A), b = ColorToRGB(B);
     return std::abs(GetRValue(a) - GetRValue(b)) <= Tolerance &&
-           std::abs(GetGValue(a) - GetGValue(b)) <= Tolerance && std::abs(GetBValue(a) - GetBValue(b)) <= Tolerance;
+           std::abs(GetGValue(a) - GetGValue(b)) <= Tolerance &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= Tolerance;
 }
 
 TEST_F(TzkListBoxTest, SelectionFillsByLookFocusAndStyle) {
@@ -84,8 +85,8 @@ TEST_F(TzkListBoxTest, ImagesByItemByImageIndexAndByTheEvent) {
     struct Case {
         int Event, ImageIndex, Item;
         TColor Expected;
-    } cases[] = {{-1, -1, 3, clYellow}, {-1, -1, 0, clRed},  {-1, 3, 0, clYellow},
-                 {-1, 3, 4, clYellow},  {1, 3, 4, clLime},   {-1, 9, 1, clWhite}};
+    } cases[] = {{-1, -1, 3, clYellow}, {-1, -1, 0, clRed}, {-1, 3, 0, clYellow},
+                 {-1, 3, 4, clYellow},  {1, 3, 4, clLime},  {-1, 9, 1, clWhite}};
     for (const Case& c : cases) {
         eventIndex = c.Event;
         L->SetImageIndex(c.ImageIndex);
@@ -236,6 +237,33 @@ TEST_F(TzkListBoxTest, ColumnsShareTheWidth) {
     L->SetColumns(0);
     EXPECT_FALSE(GetWindowLongW(L->Handle(), GWL_STYLE) & LBS_MULTICOLUMN);
     EXPECT_EQ(L->Items()->Count(), 60);
+}
+
+TEST_F(TzkListBoxTest, OpaqueModeMakesALayeredWindowKeepingItemsOnWindows10Only) {
+    for (auto s : {L"Zero", L"One", L"Two"})
+        L->Items()->Add(s);
+    L->SetItemIndex(2);
+    struct Case {
+        int Major, Minor, Build;
+        bool Layered;
+    } cases[] = {{6, 1, 7601, false}, {10, 0, 19041, true}};
+    for (const Case& c : cases) {
+        TWindowsVersionGuard version(c.Major, c.Minor, c.Build);
+        L->SetFluentUIOpaque(true);
+        EXPECT_EQ((GetWindowLongW(L->Handle(), GWL_EXSTYLE) & WS_EX_LAYERED) != 0, c.Layered) << c.Major;
+        if (c.Layered) {
+            // Opaque, or the layered window would show nothing.
+            BYTE alpha = 0;
+            DWORD flags = 0;
+            ASSERT_TRUE(GetLayeredWindowAttributes(L->Handle(), nullptr, &alpha, &flags));
+            EXPECT_TRUE(flags & LWA_ALPHA);
+            EXPECT_EQ(alpha, 255);
+        }
+        EXPECT_EQ(L->Items()->Count(), 3);
+        EXPECT_EQ(L->ItemIndex(), 2);
+        L->SetFluentUIOpaque(false);
+        EXPECT_FALSE(GetWindowLongW(L->Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
+    }
 }
 
 // ---------------------------------------------------------------- most recently used

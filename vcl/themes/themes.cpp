@@ -1,4 +1,5 @@
 #include "vcl/themes/themes.h"
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -763,6 +764,30 @@ std::wstring TStyleManager::LoadFromFile(const std::wstring& FileName) {
     std::wstring name = style.Name;
     if (!RegisterStyle(std::make_unique<TStyleEngineServices>(std::move(style))))
         throw EStyleFileError(FileName + L": a style named '" + name + L"' is already registered");
+    return name;
+}
+
+std::wstring TStyleManager::ReloadFromFile(const std::wstring& FileName) {
+    TStyleData style = ParseStyle(ReadStyleFile(FileName), FileName);
+    std::wstring name = style.Name;
+    auto fresh = std::make_unique<TStyleEngineServices>(std::move(style));
+    auto& styles = RegisteredStyles();
+    auto it = std::find_if(styles.begin(), styles.end(), [&](const auto& s) { return SameText(s->Name(), name); });
+    if (it == styles.end()) {
+        if (SameText(name, SystemStyle()->Name()))
+            throw EStyleFileError(FileName + L": '" + name + L"' is the system style's name");
+        styles.push_back(std::move(fresh));
+        return name;
+    }
+    // The old style is freed only once every window has been restyled with the new one.
+    std::unique_ptr<TCustomStyleServices> old = std::move(*it);
+    *it = std::move(fresh);
+    if (g_ActiveStyle == old.get()) {
+        g_ActiveStyle = it->get();
+        for (auto& listener : Listeners())
+            listener();
+        RestyleAllWindows();
+    }
     return name;
 }
 

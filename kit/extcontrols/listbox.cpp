@@ -167,21 +167,17 @@ void TzkCustomListBox::CNDrawItem(TMessage& Message) {
     // A font made for every item would cost more than the item's drawing: the buffer keeps it.
     if (!SameFont(c->Font(), Font()))
         c->Font()->Assign(Font());
-    c->Pen()->SetColor(clBlack);
     const TRect r(0, 0, w, h);
 
     const auto [text, fill] =
         GetItemColors(this, selected, {FSelectionStyle, FSelectionColor, FSelectionTextColor});
-    c->Brush()->SetStyle(bsSolid);
     if (selected && FSelectionStyle == zkstColor && !focused && !FShowFocusRect) {
         // Out of focus the selection lets the list's colour show through.
-        c->Brush()->SetColor(GetStyleSystemColor(Color(), this));
-        c->FillRect(r);
+        FillItem(c->Handle(), r, GetStyleSystemColor(Color(), this));
         c->Brush()->SetColor(fill);
         FillAlphaRect(c, r, 200);
     } else {
-        c->Brush()->SetColor(fill);
-        c->FillRect(r);
+        FillItem(c->Handle(), r, fill);
     }
     c->Font()->SetColor(text);
     if (FShowLines && !selected) {
@@ -202,6 +198,7 @@ void TzkCustomListBox::CNDrawItem(TMessage& Message) {
     }
     if (isItem) {
         c->Brush()->SetStyle(bsClear);
+        SetBkMode(c->Handle(), TRANSPARENT);
         if (OnDrawItem.Assigned()) {
             // The application's own drawing gets the list's canvas on the bitmap.
             TCanvas* canvas = Canvas();
@@ -218,6 +215,15 @@ void TzkCustomListBox::CNDrawItem(TMessage& Message) {
         }
     }
     BitBlt(dis->hDC, itemRect.Left, itemRect.Top, w, h, c->Handle(), 0, 0, SRCCOPY);
+}
+
+void TzkCustomListBox::FillItem(HDC DC, const TRect& R, TColor Color) {
+    // One brush while the colour stays: a brush made for every item would cost more than the fill.
+    if (!FFillBrush || Color != FFillBrushColor) {
+        FFillBrush.Reset(CreateSolidBrush(ColorToRGB(Color)));
+        FFillBrushColor = Color;
+    }
+    ::FillRect(DC, R.AsRECT(), FFillBrush);
 }
 
 void TzkCustomListBox::WMEraseBkgnd(TMessage& Message) {

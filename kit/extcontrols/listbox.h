@@ -6,6 +6,7 @@
 #include <memory>
 #include "kit/controls/itempainter.h"
 #include "kit/controls/scrollinghooks.h"
+#include "vcl/graphics/gdiguards.h"
 #include "vcl/stdctrls/lists.h"
 
 namespace zk {
@@ -76,6 +77,7 @@ class TzkCustomListBox : public TCustomListBox {
     void CNDrawItem(TMessage& Message);
     void WMEraseBkgnd(TMessage& Message);
     bool CountsAsSelected(int Index, TOwnerDrawState State);
+    void FillItem(HDC DC, const TRect& R, TColor Color);
 
     TzkSelectionStyle FSelectionStyle = zkstStyled;
     TColor FSelectionColor = clNone;
@@ -91,6 +93,8 @@ class TzkCustomListBox : public TCustomListBox {
     bool FFluentUIOpaque = false;
     // The off-screen bitmap every item is drawn in, kept between items of the same size.
     std::unique_ptr<TBitmap> FItemBuffer;
+    TBrushHandle FFillBrush;
+    TColor FFillBrushColor = clNone;
 };
 
 class TzkListBox : public TzkCustomListBox {

@@ -17,11 +17,6 @@ using namespace zktest;
 
 namespace {
 
-double Median(std::vector<double> Values) {
-    std::sort(Values.begin(), Values.end());
-    return Values.empty() ? 0 : Values[Values.size() / 2];
-}
-
 // Counts the items it draws, and draws them as the class library does for an owner-drawn list.
 class TCountingNativeList : public TListBox {
   public:

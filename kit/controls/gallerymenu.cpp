@@ -5,6 +5,13 @@
 
 namespace zk {
 
+namespace {
+// Fires a copy: a handler that frees the menu also frees the event it runs from.
+void Fire(TNotifyEvent Event, TObject* Sender) {
+    Event(Sender);
+}
+} // namespace
+
 // ---------------------------------------------------------------- items
 
 bool TzkGalleryMenuItem::Assign(const TPersistent* Source) {
@@ -96,7 +103,7 @@ void TzkGalleryMenu::Open(const TRect& Anchor, bool Ext, bool AFromTop, bool AFr
         FPopupWindow->Hide(false);
     if (!*alive)
         return;
-    OnMenuPopup(this);
+    Fire(OnMenuPopup, this);
     if (!*alive || FPopupWindow) // a handler freed the menu or opened it itself
         return;
     // Nothing to show: no images, or no items at all (the window would have no defined size).
@@ -132,15 +139,15 @@ void TzkGalleryMenu::PopupClosed(TzkGalleryMenuPopupWindow* Popup, bool AProcess
     NotifyClosed();
     if (!*alive)
         return;
-    OnMenuClose(this);
+    Fire(OnMenuClose, this);
     if (!*alive || !AProcessEvents || FItemIndex == -1)
         return;
     if (TzkGalleryMenuItem* item = SelectedItem()) {
-        item->OnClick(item);
+        Fire(item->OnClick, item);
         if (!*alive)
             return;
     }
-    OnItemClick(this);
+    Fire(OnItemClick, this);
     if (*alive && FItemIndex != FOpenItemIndex)
         FireChange();
 }
@@ -154,7 +161,7 @@ void TzkGalleryMenu::FireChange() {
     std::shared_ptr<bool> alive = FAlive;
     NotifyChanged();
     if (*alive)
-        OnChange(this);
+        Fire(OnChange, this);
 }
 
 void TzkGalleryMenu::SetItemIndex(int Value) {

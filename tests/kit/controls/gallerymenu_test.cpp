@@ -363,9 +363,13 @@ TEST_F(TGalleryMenuTest, HandlersMayOpenTheMenuAgainOrFreeIt) {
         Menu = new TzkGalleryMenu(Host->Form());
         Menu->SetImages(Images);
         Build("nnn");
-        auto free = [this](TObject*) {
+        HWND wnd = nullptr;
+        bool windowLivedOn = false;
+        auto free = [&](TObject*) {
             delete Menu;
             Menu = nullptr;
+            // Never destroyed inside the handler of its own message.
+            windowLivedOn = IsWindow(wnd) != FALSE;
         };
         if (c.Handler == 0)
             Menu->OnChange = free;
@@ -374,7 +378,7 @@ TEST_F(TGalleryMenuTest, HandlersMayOpenTheMenuAgainOrFreeIt) {
         else
             Menu->OnMenuClose = free;
         ASSERT_TRUE(Open());
-        HWND wnd = Popup()->Handle();
+        wnd = Popup()->Handle();
         if (c.Mouse) {
             TPoint p = Centre(2);
             TzkGalleryMenuPopupWindow* popup = Popup();
@@ -386,6 +390,7 @@ TEST_F(TGalleryMenuTest, HandlersMayOpenTheMenuAgainOrFreeIt) {
         }
         PumpMessages();
         EXPECT_EQ(Menu, nullptr);
+        EXPECT_TRUE(windowLivedOn);
         EXPECT_FALSE(IsWindow(wnd)) << "the popup went with the next message";
         EXPECT_EQ(TMessageFilter::Current(), nullptr);
     }

@@ -7,7 +7,8 @@ namespace gallery {
 namespace {
 
 const TPageHeading Headings[] = {{8, L"Buttons that drop down a gallery menu (click, or Enter / Down)"},
-                                 {120, L"Menus anchored at the edges of the screen's work area"}};
+                                 {120, L"Menus anchored at the edges of the screen's work area"},
+                                 {232, L"A menu that opens above its button (below it when there is no room)"}};
 
 struct TSwatch {
     const wchar_t* Name;
@@ -172,7 +173,7 @@ TGalleryMenuPage::TGalleryMenuPage(TComponent* AOwner)
     split->SetSplitButton(true);
     split->OnClick = [this](TObject*) { Report(L"Fill: the main part"); };
 
-    TzkButton* above = AddButton(L"Opens above", 524, 36, 150);
+    TzkButton* above = AddButton(L"Opens above", 12, 260, 150);
     above->SetGalleryMenu(FShapes);
     above->SetShowGalleryMenuFromTop(true);
 

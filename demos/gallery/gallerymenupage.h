@@ -1,6 +1,6 @@
 // The gallery page of gallery menus: a styled button, a GDI+ button and a split button that drop down
-// grids of colour swatches and shapes with header and button rows, a button that opens its menu above
-// itself, and four buttons whose menus are anchored at the edges of the screen's work area.
+// grids of colour swatches and shapes with header and button rows, four buttons whose menus are
+// anchored at the edges of the screen's work area, and a button that opens its menu above itself.
 #pragma once
 #include "kit/controls/button.h"
 #include "kit/controls/gallerymenu.h"

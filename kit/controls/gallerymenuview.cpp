@@ -170,6 +170,7 @@ void TzkGalleryMenuPopupWindow::DrawButton(TCanvas* Canvas, TzkGalleryMenuItem* 
     Canvas->Font()->Assign(FMenu->ItemFont());
     Canvas->Font()->SetHeight(RoundEven(FMenu->ItemFont()->Height() * FScale));
     Canvas->Font()->SetColor(textColor);
+    Canvas->Brush()->SetStyle(bsClear);
     SetBkMode(Canvas->Handle(), TRANSPARENT);
     R.Inflate(-2, -2);
     TCustomImageList* images = FMenu->Images();
@@ -212,6 +213,7 @@ void TzkGalleryMenuPopupWindow::DrawHeader(TCanvas* Canvas, TzkGalleryMenuItem* 
     }
     text.Left += 5;
     text.Right -= 5;
+    Canvas->Brush()->SetStyle(bsClear);
     SetBkMode(Canvas->Handle(), TRANSPARENT);
     RECT rc = text;
     const std::wstring& caption = Item->Caption();

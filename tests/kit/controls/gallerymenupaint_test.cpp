@@ -102,6 +102,18 @@ TEST_F(TGalleryMenuPaint, HeaderLooksAndButtonRows) {
             EXPECT_EQ(PixelAt(bmp.get(), x, y), line) << x << "," << y;
     EXPECT_NE(PixelAt(bmp.get(), header.Right - 3, header.Bottom - 3), line);
     EXPECT_NE(PixelAt(bmp.get(), header.Left + 1, header.Bottom - 1), line);
+    // The caption's glyphs are in the line's colour, on the popup's background: the text box above
+    // the lines keeps background pixels among them.
+    const TColor background = PixelAt(bmp.get(), header.Right - 3, header.Bottom - 4);
+    int backgroundPixels = 0, glyphPixels = 0;
+    for (int y = header.Top + 2; y < header.Bottom - 3; ++y)
+        for (int x = header.Left + 5; x < header.Left + 40; ++x) {
+            const TColor c = PixelAt(bmp.get(), x, y);
+            backgroundPixels += c == background;
+            glyphPixels += c != background;
+        }
+    EXPECT_GT(backgroundPixels, glyphPixels);
+    EXPECT_GT(glyphPixels, 10);
 
     // The default look is the style's header section: not the line's colour at its bottom.
     Menu->Hide();

@@ -1,6 +1,7 @@
 // The gallery menu in a real window: its grid, where it opens, the keys and the mouse, what it fires
 // when it closes, and how it survives its owner, its handlers and activation changes.
 #include <string>
+#include "kit/stylemanager/hint.h"
 #include "tests/kit/controls/gallerymenufixture.h"
 
 using namespace zktest;
@@ -232,6 +233,29 @@ TEST_F(TGalleryMenuTest, HeadersAndDisabledItemsIgnoreTheMouseAndAClickOutsideCl
     EXPECT_EQ(menuItemClicks, 0);
     EXPECT_EQ(closes, 1);
     EXPECT_NE(GetCapture(), Menu->PopupWindow() ? Menu->PopupWindow()->Handle() : HWND(1));
+}
+
+TEST_F(TGalleryMenuTest, AnItemsHintShowsWhileTheMouseIsOverIt) {
+    Build("nnh");
+    Menu->Items()->Items(0)->SetHint(L"The first");
+    auto* hint = new TzkHint(Host->Form());
+    Menu->SetHintComponent(hint);
+    ASSERT_TRUE(Open());
+    SendMouse(Popup(), WM_MOUSEMOVE, Centre(0).X, Centre(0).Y);
+    EXPECT_TRUE(hint->Pending() || hint->IsVisible());
+    // An item without a hint, a header, a press: no hint.
+    for (int i : {1, 2, 0}) {
+        SCOPED_TRACE(i);
+        SendMouse(Popup(), WM_MOUSEMOVE, Centre(i).X, Centre(i).Y);
+        if (i == 0)
+            SendMouse(Popup(), WM_LBUTTONDOWN, Centre(0).X, Centre(0).Y, MK_LBUTTON);
+        EXPECT_FALSE(hint->Pending() || hint->IsVisible());
+    }
+    SendMouse(Popup(), WM_LBUTTONUP, -20, -20);
+    Menu->SetShowHints(false);
+    SendMouse(Popup(), WM_MOUSEMOVE, Centre(1).X, Centre(1).Y);
+    SendMouse(Popup(), WM_MOUSEMOVE, Centre(0).X, Centre(0).Y);
+    EXPECT_FALSE(hint->Pending() || hint->IsVisible());
 }
 
 TEST_F(TGalleryMenuTest, TheButtonOpensItAndIsItselfAgainWhenItCloses) {

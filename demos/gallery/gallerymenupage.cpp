@@ -1,4 +1,5 @@
 #include "demos/gallery/gallerymenupage.h"
+#include <functional>
 #include "demos/gallery/showcase.h"
 #include "kit/stylemanager/hint.h"
 
@@ -25,24 +26,26 @@ constexpr int ShapeCount = 8;
 const wchar_t* ShapeNames[ShapeCount] = {L"Square", L"Circle", L"Triangle", L"Diamond",
                                           L"Ring",   L"Bar",    L"Cross",    L"Frame"};
 
-void AddSwatch(TCustomImageList* List, int Size, COLORREF Color) {
+// Adds a Size x Size image drawn by Draw on a fuchsia ground, which stays transparent.
+void AddImage(TCustomImageList* List, int Size, const std::function<void(TCanvas*)>& Draw) {
     TBitmap bmp(Size, Size);
     bmp.SetPixelFormat(pf24bit);
     TCanvas* c = bmp.Canvas();
     c->Brush()->SetColor(clFuchsia);
     c->FillRect(TRect(0, 0, Size, Size));
-    c->Brush()->SetColor(Color);
-    c->Pen()->SetColor(RGB(GetRValue(Color) * 3 / 5, GetGValue(Color) * 3 / 5, GetBValue(Color) * 3 / 5));
-    c->Rectangle(TRect(1, 1, Size - 1, Size - 1));
+    Draw(c);
     List->AddMasked(&bmp, clFuchsia);
 }
 
-void AddShape(TCustomImageList* List, int Size, int Kind) {
-    TBitmap bmp(Size, Size);
-    bmp.SetPixelFormat(pf24bit);
-    TCanvas* c = bmp.Canvas();
-    c->Brush()->SetColor(clFuchsia);
-    c->FillRect(TRect(0, 0, Size, Size));
+void AddSwatch(TCustomImageList* List, int Size, COLORREF Color) {
+    AddImage(List, Size, [&](TCanvas* c) {
+        c->Brush()->SetColor(Color);
+        c->Pen()->SetColor(RGB(GetRValue(Color) * 3 / 5, GetGValue(Color) * 3 / 5, GetBValue(Color) * 3 / 5));
+        c->Rectangle(TRect(1, 1, Size - 1, Size - 1));
+    });
+}
+
+void DrawShape(TCanvas* c, int Size, int Kind) {
     const COLORREF colour = RGB(40, 110, 200);
     c->Brush()->SetColor(colour);
     c->Pen()->SetColor(RGB(20, 60, 120));
@@ -82,7 +85,6 @@ void AddShape(TCustomImageList* List, int Size, int Kind) {
         c->Rectangle(TRect(m + Size / 6, m + Size / 6, e - Size / 6, e - Size / 6));
         break;
     }
-    List->AddMasked(&bmp, clFuchsia);
 }
 
 // Colours: a header, the bright colours, a header, the greys (one disabled), a button row.
@@ -217,7 +219,7 @@ void TGalleryMenuPage::BuildImages(int Size) {
         AddSwatch(FSwatchImages, Size, s.Color);
     FShapeImages->SetSize(Size, Size);
     for (int i = 0; i < ShapeCount; ++i)
-        AddShape(FShapeImages, Size, i);
+        AddImage(FShapeImages, Size, [&](TCanvas* c) { DrawShape(c, Size, i); });
 }
 
 void TGalleryMenuPage::ChangeScale(int M, int D, bool isDpiChange) {

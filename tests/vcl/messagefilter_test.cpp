@@ -14,16 +14,17 @@ struct TProbeWindow {
     HWND Wnd = nullptr;
     static inline int Received = 0;
     static inline UINT Last = 0;
+    static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+        if (m >= WM_APP) {
+            ++Received;
+            Last = m;
+        }
+        return DefWindowProcW(h, m, w, l);
+    }
     TProbeWindow() {
         static const wchar_t* cls = [] {
             WNDCLASSW wc{};
-            wc.lpfnWndProc = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
-                if (m >= WM_APP) {
-                    ++Received;
-                    Last = m;
-                }
-                return DefWindowProcW(h, m, w, l);
-            };
+            wc.lpfnWndProc = &Proc;
             wc.hInstance = GetModuleHandleW(nullptr);
             wc.lpszClassName = L"FilterProbeWindow";
             RegisterClassW(&wc);

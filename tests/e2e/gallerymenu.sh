@@ -2,7 +2,8 @@
 # End-to-end test of the gallery menu: starts the gallery on its "Gallery menu" page, opens the
 # colour menu of the "Colour" button with a click and walks it with the arrow keys (over a header and
 # past a disabled swatch), chooses with Enter, opens it with the keyboard and closes it with Escape,
-# chooses with the mouse, and closes it with a click elsewhere. The button shows the chosen colour.
+# chooses with the mouse, and closes it with a click elsewhere and by starting another application.
+# The button shows the chosen colour.
 #   tests/e2e/gallerymenu.sh PATH/TO/gallery.exe [STYLE] [DPI]
 # DPI 144 sets the prefix's LogPixels for the run (96 again at the end). Needs DISPLAY and the
 # prefix's wineserver (ctest runs it inside tools/test's session); every wait is bounded.
@@ -16,10 +17,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/e2elib.sh"
 step_shot() { [ -z "${ZK_E2E_SHOTS:-}" ] || mkdir -p "$ZK_E2E_SHOTS"; [ -z "${ZK_E2E_SHOTS:-}" ] || import -window root "$ZK_E2E_SHOTS/gallerymenu-$1.png" 2>/dev/null || true; }
 window_named() { { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -1; }
 
-if [ "$dpi" != 96 ]; then
-  "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
-  trap '"$WINE" reg add "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d 96 /f </dev/null >/dev/null 2>&1 || true; cleanup' EXIT
-fi
+# A second program (another application taking over) and the DPI are undone at the end too.
+other=""
+finish() {
+  [ -z "$other" ] || kill -TERM "$other" 2>/dev/null || true
+  [ "$dpi" = 96 ] || "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f \
+    </dev/null >/dev/null 2>&1 || true
+  cleanup
+}
+trap finish EXIT
+[ "$dpi" = 96 ] || "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+  </dev/null >/dev/null 2>&1
 # Lengths of the page at 96 dpi, scaled as the program scales them.
 s() { echo $(( ($1 * dpi + 48) / 96 )); }
 
@@ -117,4 +125,11 @@ xdotool click 1
 wait_until 5 is_closed || die "a click elsewhere did not close the menu"
 button_shows 230 90 170 || die "a click elsewhere changed the choice"
 say "a click elsewhere closed it"
+
+# ---------------------------------------------------------------- another application
+open_by_click
+"$WINE" "$exe" --page "Panels" >"$work/other.log" 2>&1 </dev/null &
+other=$!
+wait_until 30 is_closed || { step_shot fail-other; die "another application starting did not close the menu"; }
+say "another application closed it"
 say "passed"

@@ -7,24 +7,25 @@ namespace gallery {
 
 namespace {
 
-const TPageHeading Headings[] = {{8, L"Buttons that drop down a gallery menu (click, or Enter / Down)"},
-                                 {120, L"Menus anchored at the edges of the screen's work area"},
-                                 {232, L"A menu that opens above its button (below it when there is no room)"}};
+const TPageHeading Headings[] = {
+    {8, L"Buttons that drop down a gallery menu (click, or Enter / Down)"},
+    {120, L"Menus anchored at the edges of the screen's work area"},
+    {232, L"A menu that opens above its button (below it when there is no room)"}};
 
 struct TSwatch {
     const wchar_t* Name;
     COLORREF Color;
 };
 const TSwatch Swatches[] = {
-    {L"Red", RGB(220, 40, 40)},       {L"Orange", RGB(240, 140, 20)}, {L"Yellow", RGB(240, 210, 30)},
-    {L"Green", RGB(40, 170, 60)},     {L"Teal", RGB(20, 160, 160)},   {L"Blue", RGB(40, 90, 220)},
-    {L"Purple", RGB(140, 60, 200)},   {L"Pink", RGB(230, 90, 170)},   {L"Brown", RGB(130, 80, 40)},
-    {L"Black", RGB(20, 20, 20)},      {L"Dark grey", RGB(90, 90, 90)}, {L"Grey", RGB(150, 150, 150)},
+    {L"Red", RGB(220, 40, 40)},          {L"Orange", RGB(240, 140, 20)},  {L"Yellow", RGB(240, 210, 30)},
+    {L"Green", RGB(40, 170, 60)},        {L"Teal", RGB(20, 160, 160)},    {L"Blue", RGB(40, 90, 220)},
+    {L"Purple", RGB(140, 60, 200)},      {L"Pink", RGB(230, 90, 170)},    {L"Brown", RGB(130, 80, 40)},
+    {L"Black", RGB(20, 20, 20)},         {L"Dark grey", RGB(90, 90, 90)}, {L"Grey", RGB(150, 150, 150)},
     {L"Light grey", RGB(200, 200, 200)}, {L"White", RGB(250, 250, 250)}};
 constexpr int SwatchCount = 14;
 constexpr int ShapeCount = 8;
 const wchar_t* ShapeNames[ShapeCount] = {L"Square", L"Circle", L"Triangle", L"Diamond",
-                                          L"Ring",   L"Bar",    L"Cross",    L"Frame"};
+                                         L"Ring",   L"Bar",    L"Cross",    L"Frame"};
 
 // Adds a Size x Size image drawn by Draw on a fuchsia ground, which stays transparent.
 void AddImage(TCustomImageList* List, int Size, const std::function<void(TCanvas*)>& Draw) {

@@ -62,8 +62,12 @@ class TzkGalleryMenuItems : public TCollection {
   public:
     explicit TzkGalleryMenuItems(TzkGalleryMenu* AMenu);
     TzkGalleryMenuItem* Add() { return static_cast<TzkGalleryMenuItem*>(TCollection::Add()); }
-    TzkGalleryMenuItem* Insert(int Index) { return static_cast<TzkGalleryMenuItem*>(TCollection::Insert(Index)); }
-    TzkGalleryMenuItem* Items(int Index) const { return static_cast<TzkGalleryMenuItem*>(TCollection::Items(Index)); }
+    TzkGalleryMenuItem* Insert(int Index) {
+        return static_cast<TzkGalleryMenuItem*>(TCollection::Insert(Index));
+    }
+    TzkGalleryMenuItem* Items(int Index) const {
+        return static_cast<TzkGalleryMenuItem*>(TCollection::Items(Index));
+    }
     TPersistent* GetOwner() const override;
     TzkGalleryMenu* Menu() const { return FMenu; }
 

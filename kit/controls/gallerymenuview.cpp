@@ -186,8 +186,8 @@ void TzkGalleryMenuPopupWindow::DrawButton(TCanvas* Canvas, TzkGalleryMenuItem* 
     const int side = row.Height();
     const int index = Item->ImageIndex();
     if (images && index >= 0 && index < images->Count())
-        images->Draw(Canvas, row.Left + side / 2 - images->Width() / 2, row.Top + side / 2 - images->Height() / 2,
-                     index, true);
+        images->Draw(Canvas, row.Left + side / 2 - images->Width() / 2,
+                     row.Top + side / 2 - images->Height() / 2, index, true);
     DrawAlignedText(Canvas, Item->Caption(), R, taCenter, rtl, false);
 }
 

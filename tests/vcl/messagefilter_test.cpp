@@ -92,14 +92,16 @@ TEST(MessageFilter, SeesSentMessagesAndMayEndItselfWhileItRuns) {
     TProbeWindow probe;
     std::unique_ptr<TMessageFilter> filter;
     std::vector<UINT> sent;
-    filter = std::make_unique<TMessageFilter>([&](MSG& m) {
-        if (m.hwnd == probe.Wnd)
-            filter.reset(); // ends inside its own call
-        return false;
-    }, [&](HWND wnd, UINT msg, WPARAM, LPARAM) {
-        if (wnd == probe.Wnd)
-            sent.push_back(msg);
-    });
+    filter = std::make_unique<TMessageFilter>(
+        [&](MSG& m) {
+            if (m.hwnd == probe.Wnd)
+                filter.reset(); // ends inside its own call
+            return false;
+        },
+        [&](HWND wnd, UINT msg, WPARAM, LPARAM) {
+            if (wnd == probe.Wnd)
+                sent.push_back(msg);
+        });
     SendMessageW(probe.Wnd, WM_APP + 5, 0, 0);
     EXPECT_EQ(sent, (std::vector<UINT>{WM_APP + 5}));
     PostMessageW(probe.Wnd, WM_APP + 6, 0, 0);

@@ -21,8 +21,10 @@ TMessageFilter::TMessageFilter(TPostedProc Posted, TSentProc Sent)
     : FPosted(std::move(Posted)), FSent(std::move(Sent)) {
     auto& t = ThreadFilters;
     if (t.Filters.empty()) {
-        t.GetMessageHook = std::make_unique<TWindowsHookGuard>(WH_GETMESSAGE, &GetMessageProc, GetCurrentThreadId());
-        t.CallWndHook = std::make_unique<TWindowsHookGuard>(WH_CALLWNDPROC, &CallWndProc, GetCurrentThreadId());
+        t.GetMessageHook =
+            std::make_unique<TWindowsHookGuard>(WH_GETMESSAGE, &GetMessageProc, GetCurrentThreadId());
+        t.CallWndHook =
+            std::make_unique<TWindowsHookGuard>(WH_CALLWNDPROC, &CallWndProc, GetCurrentThreadId());
     }
     t.Filters.push_back(this);
 }

@@ -51,7 +51,8 @@ TEST(GalleryMenuLayout, RowsOfCellsWithHeadersAndButtonsOnRowsOfTheirOwn) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Pattern);
-        TzkGalleryLayout layout = LayoutGalleryMenu(Cells(c.Pattern), c.Image, c.Image, c.Columns, 25, c.Scale);
+        TzkGalleryLayout layout =
+            LayoutGalleryMenu(Cells(c.Pattern), c.Image, c.Image, c.Columns, 25, c.Scale);
         EXPECT_EQ(layout.Rects, c.Rects);
         EXPECT_EQ(layout.Width, c.Width);
         EXPECT_EQ(layout.Height, c.Height);
@@ -91,8 +92,8 @@ TEST_F(TGalleryMenuTest, OpensInsideTheWorkAreaOnAllFourSides) {
          {100, w.Bottom - 20 - 46}},
         {"right edge", {w.Right - 50, 100, w.Right - 10, 130}, false, false, false, {w.Right - 130, 130}},
         {"left edge", {w.Left - 40, 100, w.Left + 10, 130}, false, false, false, {w.Left, 130}},
-        {"point at the bottom right", {w.Right - 5, w.Bottom - 5, w.Right - 5, w.Bottom - 5}, false, false, false,
-         {w.Right - 130, w.Bottom - 5 - 46}},
+        {"point at the bottom right", {w.Right - 5, w.Bottom - 5, w.Right - 5, w.Bottom - 5}, false, false,
+         false, {w.Right - 130, w.Bottom - 5 - 46}},
         {"from top", {100, 300, 200, 330}, true, true, false, {100, 300 - 46}},
         {"from top at the top edge: below", {100, w.Top + 5, 200, w.Top + 30}, true, true, false,
          {100, w.Top + 30}},

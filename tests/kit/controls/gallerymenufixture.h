@@ -9,9 +9,9 @@
 namespace zktest {
 
 // Image i is filled with Palette[i % 8].
-inline const TColor GalleryPalette[8] = {RGBColor(220, 30, 30),  RGBColor(30, 160, 40),  RGBColor(30, 60, 220),
-                                         RGBColor(230, 200, 20), RGBColor(200, 40, 200), RGBColor(20, 190, 200),
-                                         RGBColor(240, 120, 10), RGBColor(90, 60, 30)};
+inline const TColor GalleryPalette[8] = {
+    RGBColor(220, 30, 30),  RGBColor(30, 160, 40),  RGBColor(30, 60, 220), RGBColor(230, 200, 20),
+    RGBColor(200, 40, 200), RGBColor(20, 190, 200), RGBColor(240, 120, 10), RGBColor(90, 60, 30)};
 
 class TGalleryMenuFixture : public testing::Test {
   protected:
@@ -28,6 +28,9 @@ class TGalleryMenuFixture : public testing::Test {
         PumpMessages();
     }
     void TearDown() override {
+        // The handlers see the test's locals: none may run while the form frees the menu.
+        if (Menu)
+            Menu->OnMenuClose = Menu->OnChange = Menu->OnItemClick = Menu->OnMenuPopup = nullptr;
         Host.reset();
         PumpMessages();
     }

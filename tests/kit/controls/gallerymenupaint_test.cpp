@@ -9,7 +9,8 @@ using namespace zktest;
 namespace {
 
 bool Near(TColor A, TColor B, int Tolerance = 8) {
-    return std::abs(GetRValue(A) - GetRValue(B)) <= Tolerance && std::abs(GetGValue(A) - GetGValue(B)) <= Tolerance &&
+    return std::abs(GetRValue(A) - GetRValue(B)) <= Tolerance &&
+           std::abs(GetGValue(A) - GetGValue(B)) <= Tolerance &&
            std::abs(GetBValue(A) - GetBValue(B)) <= Tolerance;
 }
 
@@ -38,7 +39,8 @@ TEST_F(TGalleryMenuPaint, ImagesAreCentredInTheirCellsAt96And144Dpi) {
             const TRect& r = Menu->Items()->Items(i)->ItemRect;
             const TPoint c = {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
             // The image's corners and centre, two pixels inside it; the padding outside it is background.
-            for (TPoint p : {c, TPoint{c.X - half + 2, c.Y - half + 2}, TPoint{c.X + half - 3, c.Y + half - 3}})
+            for (TPoint p :
+                 {c, TPoint{c.X - half + 2, c.Y - half + 2}, TPoint{c.X + half - 3, c.Y + half - 3}})
                 EXPECT_EQ(PixelAt(bmp.get(), p.X, p.Y), GalleryPalette[i]);
             EXPECT_EQ(PixelAt(bmp.get(), c.X - half - 2, c.Y), background);
             EXPECT_EQ(PixelAt(bmp.get(), c.X, c.Y + half + 2), background);
@@ -95,7 +97,8 @@ TEST_F(TGalleryMenuPaint, HeaderLooksAndButtonRows) {
     const TRect header = Menu->Items()->Items(0)->ItemRect;
     // Two lines halfway between the text and face colours along the bottom of the header.
     const COLORREF text = GetSysColor(COLOR_BTNTEXT), face = GetSysColor(COLOR_BTNFACE);
-    const TColor line = RGBColor((GetRValue(text) + GetRValue(face)) / 2, (GetGValue(text) + GetGValue(face)) / 2,
+    const TColor line = RGBColor((GetRValue(text) + GetRValue(face)) / 2,
+                                 (GetGValue(text) + GetGValue(face)) / 2,
                                  (GetBValue(text) + GetBValue(face)) / 2);
     for (int y : {header.Bottom - 1, header.Bottom - 2})
         for (int x : {header.Left + 2, header.Right / 2, header.Right - 3})

@@ -4,6 +4,23 @@
 
 namespace zk {
 
+namespace {
+// The release of the key that chose an item belongs to the menu, not to the window with the focus
+// (a split button would take it for a click of its own): it is discarded, once, unless another key
+// or a mouse button comes first.
+void DiscardKeyRelease(WORD Key) {
+    thread_local std::unique_ptr<TMessageFilter> filter;
+    filter = std::make_unique<TMessageFilter>([Key](MSG& Msg) {
+        const bool release = Msg.message == WM_KEYUP && Msg.wParam == Key;
+        const bool other = Msg.message == WM_KEYDOWN || Msg.message == WM_SYSKEYDOWN ||
+                           (Msg.message >= WM_LBUTTONDOWN && Msg.message <= WM_MBUTTONDBLCLK);
+        if (release || other)
+            filter.reset();
+        return release;
+    });
+}
+} // namespace
+
 TzkGalleryMenuPopupWindow::TzkGalleryMenuPopupWindow(TComponent* AOwner, TzkGalleryMenu* AMenu)
     : TzkPanel(AOwner), FMenu(AMenu) {
     SetVisible(false);
@@ -201,6 +218,7 @@ void TzkGalleryMenuPopupWindow::KeyAction(WORD Key) {
     switch (Key) {
     case VK_RETURN:
     case VK_SPACE:
+        DiscardKeyRelease(Key);
         if (FMouseInItem != -1)
             FMenu->SetItemIndex(FMouseInItem);
         if (FShowing) // an OnChange handler may have closed it

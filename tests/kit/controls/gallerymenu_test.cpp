@@ -278,6 +278,28 @@ TEST_F(TGalleryMenuTest, TheButtonOpensItAndIsItselfAgainWhenItCloses) {
     EXPECT_FALSE(Button->MenuDroppedDown());
 }
 
+TEST_F(TGalleryMenuTest, TheKeyThatChoosesAnItemIsNotAlsoTheSplitButtonsClick) {
+    Build("nnn");
+    Button->SetGalleryMenu(Menu);
+    Button->SetSplitButton(true);
+    int clicks = 0;
+    Button->OnClick = [&](TObject*) { ++clicks; };
+    for (WORD key : {VK_SPACE, VK_RETURN}) {
+        SCOPED_TRACE(key);
+        Key(VK_DOWN); // opens the split part's menu
+        ASSERT_TRUE(IsOpen());
+        Key(VK_RIGHT);
+        Key(key); // down and up
+        EXPECT_FALSE(IsOpen());
+        EXPECT_EQ(Menu->ItemIndex(), 0);
+        EXPECT_EQ(clicks, 0);
+        Menu->SetItemIndex(-1);
+    }
+    // The next press of the key is the button's again.
+    Key(VK_SPACE);
+    EXPECT_EQ(clicks, 1);
+}
+
 // ---------------------------------------------------------------- selection kept valid
 
 TEST_F(TGalleryMenuTest, ItemIndexRefusesWhatNamesNoItemAndFollowsItsItem) {

@@ -434,6 +434,7 @@ TEST_F(TGalleryMenuTest, HandlersMayOpenTheMenuAgainOrFreeIt) {
         } else {
             PostMessageW(Button->Handle(), WM_KEYDOWN, VK_LEFT, 1);
             PostMessageW(Button->Handle(), WM_KEYDOWN, VK_RETURN, 1);
+            PostMessageW(Button->Handle(), WM_KEYUP, VK_RETURN, 0xC0000001);
         }
         PumpMessages();
         EXPECT_EQ(Menu, nullptr);

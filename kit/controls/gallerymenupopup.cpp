@@ -59,17 +59,22 @@ void TzkGalleryMenuPopupWindow::CreateParams(TCreateParams& Params) {
 
 // ---------------------------------------------------------------- layout and placement
 
-void TzkGalleryMenuPopupWindow::UpdateLayout() {
-    if (!FMenu)
-        return;
-    TzkGalleryMenuItems* items = FMenu->Items();
+std::vector<TzkGalleryCell> TzkGalleryMenuPopupWindow::Cells() const {
     std::vector<TzkGalleryCell> cells;
+    TzkGalleryMenuItems* items = FMenu->Items();
     for (int i = 0; i < items->Count(); ++i) {
         TzkGalleryMenuItem* item = items->Items(i);
         cells.push_back({item->Header(), item->Button(), item->Selectable()});
     }
+    return cells;
+}
+
+void TzkGalleryMenuPopupWindow::UpdateLayout() {
+    if (!FMenu)
+        return;
+    TzkGalleryMenuItems* items = FMenu->Items();
     TCustomImageList* images = FMenu->Images();
-    FLayout = LayoutGalleryMenu(cells, images ? images->Width() : 0, images ? images->Height() : 0,
+    FLayout = LayoutGalleryMenu(Cells(), images ? images->Width() : 0, images ? images->Height() : 0,
                                 FMenu->ColumnsCount(), FMenu->HeaderHeight(), FScale);
     for (int i = 0; i < items->Count(); ++i)
         items->Items(i)->ItemRect = FLayout.Rects[i];
@@ -86,16 +91,7 @@ TRect TzkGalleryMenuPopupWindow::WorkAreaFor(const TRect& Anchor) const {
 }
 
 void TzkGalleryMenuPopupWindow::Show(const TRect& PopupRect) {
-    UpdateLayout();
-    const TRect work = WorkAreaFor(PopupRect);
-    const int w = FLayout.Width, h = FLayout.Height;
-    int x = PopupRect.Left, y = PopupRect.Bottom;
-    // No room below the anchor: above it.
-    if (y + h > work.Bottom)
-        y = PopupRect.Top - h;
-    if (x + w > work.Right)
-        x = work.Right - w;
-    ShowAt(std::max(x, work.Left), std::max(y, work.Top));
+    ShowExt(PopupRect, false, false);
 }
 
 void TzkGalleryMenuPopupWindow::ShowExt(const TRect& PopupRect, bool AFromTop, bool AFromRight) {
@@ -113,6 +109,7 @@ void TzkGalleryMenuPopupWindow::ShowExt(const TRect& PopupRect, bool AFromTop, b
         if (x < work.Left)
             x = PopupRect.Left;
     }
+    // No room below: above the anchor.
     if (y + h > work.Bottom)
         y = PopupRect.Top - h;
     if (x + w > work.Right)
@@ -230,15 +227,9 @@ void TzkGalleryMenuPopupWindow::KeyAction(WORD Key) {
     case VK_LEFT:
     case VK_RIGHT:
     case VK_UP:
-    case VK_DOWN: {
-        std::vector<TzkGalleryCell> cells;
-        for (int i = 0; i < FMenu->Items()->Count(); ++i) {
-            TzkGalleryMenuItem* item = FMenu->Items()->Items(i);
-            cells.push_back({item->Header(), item->Button(), item->Selectable()});
-        }
-        SetMouseInItem(NavigateGalleryMenu(Key, FMouseInItem, cells, FLayout.Rects));
+    case VK_DOWN:
+        SetMouseInItem(NavigateGalleryMenu(Key, FMouseInItem, Cells(), FLayout.Rects));
         return;
-    }
     default:
         return;
     }

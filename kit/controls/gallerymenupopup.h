@@ -70,6 +70,8 @@ class TzkGalleryMenuPopupWindow : public TzkPanel {
 
   private:
     friend class TzkGalleryMenu;
+    // What layout and navigation need of each item.
+    std::vector<TzkGalleryCell> Cells() const;
     void UpdateLayout();
     // Shows the window at (X, Y), then takes the message filter and the mouse.
     void ShowAt(int X, int Y);

@@ -337,6 +337,26 @@ TEST_F(TGalleryMenuTest, ItemIndexRefusesWhatNamesNoItemAndFollowsItsItem) {
     EXPECT_EQ(Menu->ItemIndex(), -1);
 }
 
+TEST_F(TGalleryMenuTest, ItemsThatChangeWhileItIsOpenAreLaidOutAgain) {
+    Build("nnnn");
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(WindowRect(Popup()->Handle()).Height(), 2 + 42 + 1 + 42 + 2);
+    Key(VK_LEFT); // the last item
+    ASSERT_EQ(Popup()->MouseInItem(), 3);
+    Menu->Items()->Delete(3);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Popup()->MouseInItem(), -1);
+    EXPECT_EQ(WindowRect(Popup()->Handle()).Height(), 2 + 42 + 2);
+    // A hot item that becomes disabled is hot no more.
+    Key(VK_RIGHT);
+    ASSERT_EQ(Popup()->MouseInItem(), 0);
+    Menu->Items()->Items(0)->SetEnabled(false);
+    EXPECT_EQ(Popup()->MouseInItem(), -1);
+    Key(VK_RETURN);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(Menu->ItemIndex(), -1);
+}
+
 TEST_F(TGalleryMenuTest, WithoutItemsOrImagesItDoesNotOpenButTellsItTried) {
     int popups = 0;
     Menu->OnMenuPopup = [&](TObject*) { ++popups; };

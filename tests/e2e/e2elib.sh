@@ -44,3 +44,21 @@ screen_colour() { # X Y W H
   import -window root -crop "${3}x${4}+${1}+${2}" +repage -resize 1x1\! -depth 8 txt:- 2>/dev/null |
     sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
+
+# The id of the visible window titled exactly TITLE, or nothing.
+window_named() { { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -1; }
+# start_window TITLE EXE ARGS...: starts the program (its pid in pid, its output in $work/program.log)
+# and waits up to 60 s for its window titled TITLE, whose id it leaves in main.
+start_window() {
+  local title="$1"; shift
+  "$WINE" "$@" >"$work/program.log" 2>&1 </dev/null &
+  pid=$!
+  main=""
+  local limit=$(( $(now) + 60000 ))
+  while [ -z "$main" ] && [ "$(now)" -lt "$limit" ]; do
+    main="$(window_named "$title")"
+    kill -0 "$pid" 2>/dev/null || die "the program ended at start: $(cat "$work/program.log")"
+    [ -n "$main" ] || sleep 0.2
+  done
+  [ -n "$main" ] || die "no window \"$title\" within 60 s"
+}

@@ -15,7 +15,6 @@ E2E_NAME=gallerymenu
 source "$(dirname "${BASH_SOURCE[0]}")/e2elib.sh"
 
 step_shot() { [ -z "${ZK_E2E_SHOTS:-}" ] || mkdir -p "$ZK_E2E_SHOTS"; [ -z "${ZK_E2E_SHOTS:-}" ] || import -window root "$ZK_E2E_SHOTS/gallerymenu-$1.png" 2>/dev/null || true; }
-window_named() { { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -1; }
 
 # A second program (another application taking over) and the DPI are undone at the end too.
 other=""
@@ -31,16 +30,7 @@ trap finish EXIT
 # Lengths of the page at 96 dpi, scaled as the program scales them.
 s() { echo $(( ($1 * dpi + 48) / 96 )); }
 
-"$WINE" "$exe" --style "$style" --page "Gallery menu" >"$work/program.log" 2>&1 </dev/null &
-pid=$!
-main=""
-limit=$(( $(now) + 60000 ))
-while [ -z "$main" ] && [ "$(now)" -lt "$limit" ]; do
-  main="$(window_named 'Zelkova Gallery')"
-  kill -0 "$pid" 2>/dev/null || die "the program ended at start: $(cat "$work/program.log")"
-  [ -n "$main" ] || sleep 0.2
-done
-[ -n "$main" ] || die "no gallery window within 60 s"
+start_window "Zelkova Gallery" "$exe" --style "$style" --page "Gallery menu"
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$main")"
 say "window at $X,$Y ${WIDTH}x$HEIGHT"

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <map>
 #include <vector>
 #include "bench/benchmark.h"
+#include "bench/paintcounter.h"
 #include "kit/kit.h"
 #include "kit/controls/gallerymenupopup.h"
 #include "tests/support/testsupport.h"
@@ -24,8 +24,6 @@ using clock_type = std::chrono::steady_clock;
 clock_type::time_point PaintDone;
 bool Painted = false;
 HWND Watched = nullptr; // the gallery popup, or nil for the system's menu window
-std::map<HWND, int> Paints;
-bool CountPaints = false;
 
 bool IsMenuWindow(HWND Wnd) {
     wchar_t name[16] = {};
@@ -38,8 +36,6 @@ LRESULT CALLBACK Watch(int Code, WPARAM WParam, LPARAM LParam) {
     if (Code == HC_ACTION) {
         auto* msg = reinterpret_cast<CWPRETSTRUCT*>(LParam);
         if (msg->message == WM_PAINT) {
-            if (CountPaints)
-                ++Paints[msg->hwnd];
             if (!Painted && (Watched ? msg->hwnd == Watched : IsMenuWindow(msg->hwnd))) {
                 PaintDone = clock_type::now();
                 Painted = true;
@@ -139,14 +135,14 @@ int main() {
     const TRect a = gallery->Items()->Items(1)->ItemRect, b = gallery->Items()->Items(2)->ItemRect;
     SendMouse(window, WM_MOUSEMOVE, (a.Left + a.Right) / 2, (a.Top + a.Bottom) / 2);
     PumpMessages();
-    Paints.clear();
-    CountPaints = true;
-    SendMouse(window, WM_MOUSEMOVE, (b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
-    PumpMessages();
-    CountPaints = false;
     int popupPaints = 0, otherPaints = 0;
-    for (auto [wnd, n] : Paints)
-        (wnd == window->Handle() ? popupPaints : otherPaints) += n;
+    {
+        TPaintCounter counter;
+        SendMouse(window, WM_MOUSEMOVE, (b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
+        PumpMessages();
+        for (auto [wnd, n] : counter.Counts)
+            (wnd == window->Handle() ? popupPaints : otherPaints) += n;
+    }
     gallery->Hide();
     PumpMessages();
 

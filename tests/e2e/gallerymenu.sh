@@ -3,7 +3,7 @@
 # colour menu of the "Colour" button with a click and walks it with the arrow keys (over a header and
 # past a disabled swatch), chooses with Enter, opens it with the keyboard and closes it with Escape,
 # chooses with the mouse, and closes it with a click elsewhere and by starting another application.
-# The button shows the chosen colour.
+# The button shows the chosen colour. The GDI+ button and the split button's arrow open theirs.
 #   tests/e2e/gallerymenu.sh PATH/TO/gallery.exe [STYLE] [DPI]
 # DPI 144 sets the prefix's LogPixels for the run (96 again at the end). Needs DISPLAY and the
 # prefix's wineserver (ctest runs it inside tools/test's session); every wait is bounded.
@@ -115,6 +115,27 @@ xdotool click 1
 wait_until 5 is_closed || die "a click elsewhere did not close the menu"
 button_shows 230 90 170 || die "a click elsewhere changed the choice"
 say "a click elsewhere closed it"
+
+# ---------------------------------------------------------------- the GDI+ and the split buttons
+# Each opens below itself: the GDI+ button (page 176, 36) the shapes, under a header, a blue square
+# first; the split button (page 360, 36) the colours from its arrow, while its main part only clicks.
+first_cell_at() { # BUTTON-X R G B: the first item under the header below the button shows R G B
+  near "$(pixel $(( $1 + 2 + cell / 2 )) $(( by + bh + 2 + hh + 1 + cell / 2 )))" "$2" "$3" "$4"
+}
+gx=$(( X + page_x + $(s 176) )); sx=$(( X + page_x + $(s 360) ))
+shapes_open() { first_cell_at "$gx" 40 110 200; }
+shapes_closed() { ! shapes_open; }
+split_open() { first_cell_at "$sx" 220 40 40; }
+xdotool mousemove $(( gx + $(s 85) )) $(( by + bh / 2 )); sleep 0.3; xdotool click 1
+wait_until 5 shapes_open || { step_shot fail-gdiplus; die "the GDI+ button did not open its menu"; }
+keys Escape
+wait_until 5 shapes_closed || die "Escape did not close the GDI+ button's menu"
+xdotool mousemove $(( sx + $(s 60) )) $(( by + bh / 2 )); sleep 0.3; xdotool click 1; sleep 0.8
+split_open && die "the split button's main part opened the menu"
+xdotool mousemove $(( sx + $(s 140) )) $(( by + bh / 2 )); sleep 0.3; xdotool click 1
+wait_until 5 split_open || { step_shot fail-split; die "the split button's arrow did not open the menu"; }
+keys Escape
+say "the GDI+ button and the split button's arrow open theirs"
 
 # ---------------------------------------------------------------- another application
 open_by_click

@@ -2,6 +2,7 @@
 // when it closes, and how it survives its owner, its handlers and activation changes.
 #include <string>
 #include "kit/stylemanager/hint.h"
+#include "tests/demos/gdicount.h"
 #include "tests/kit/controls/gallerymenufixture.h"
 
 using namespace zktest;
@@ -462,6 +463,34 @@ TEST_F(TGalleryMenuTest, HandlersMayOpenTheMenuAgainOrFreeIt) {
         EXPECT_FALSE(IsWindow(wnd)) << "the popup went with the next message";
         EXPECT_EQ(TMessageFilter::Current(), nullptr);
     }
+}
+
+TEST_F(TGalleryMenuTest, OpeningAndClosingLeaksNoWindowsOrGdiObjects) {
+    Build("hnnbnd");
+    auto cycle = [this](int I) {
+        ASSERT_TRUE(Open());
+        SendMouse(Popup(), WM_MOUSEMOVE, Centre(1 + I % 2).X, Centre(1 + I % 2).Y);
+        Key(I % 3 == 0 ? VK_RETURN : VK_ESCAPE);
+        ASSERT_FALSE(IsOpen());
+        PumpMessages();
+    };
+    for (int i = 0; i < 5; ++i)
+        cycle(i); // fonts, theme data and the window class come with the first ones
+    const int gdi = GdiObjectCount();
+    for (int i = 0; i < 60; ++i)
+        cycle(i);
+    EXPECT_LE(GdiObjectCount(), gdi + 2);
+    int popups = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND Wnd, LPARAM Count) -> BOOL {
+            wchar_t name[64] = {};
+            GetClassNameW(Wnd, name, 64);
+            *reinterpret_cast<int*>(Count) += std::wstring(name) == L"TzkGalleryMenuPopupWindow";
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&popups));
+    EXPECT_EQ(popups, 0);
 }
 
 TEST_F(TGalleryMenuTest, AnActivationChangeClosesIt) {

@@ -30,7 +30,9 @@ trap finish EXIT
 # Lengths of the page at 96 dpi, scaled as the program scales them.
 s() { echo $(( ($1 * dpi + 48) / 96 )); }
 
-start_window "Zelkova Gallery" "$exe" --style "$style" --page "Gallery menu"
+"$WINE" "$exe" --style "$style" --page "Gallery menu" >"$work/program.log" 2>&1 </dev/null &
+pid=$!
+main="$(wait_for_window 'Zelkova Gallery' 60)"
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$main")"
 say "window at $X,$Y ${WIDTH}x$HEIGHT"

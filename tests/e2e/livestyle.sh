@@ -10,6 +10,7 @@ styles="$2"
 E2E_NAME=livestyle
 source "$(dirname "${BASH_SOURCE[0]}")/e2elib.sh"
 
+window_named() { { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -1; }
 style="$work/live.json"
 # The pages stand on the style's palette colours "background" and "surface": both take the colour.
 write_style() { # COLOUR (#RRGGBB, or anything else for a broken file)
@@ -31,7 +32,16 @@ is_colour() { # "R G B" R G B: each channel within 12
 strip_is() { is_colour "$(screen_colour $(page_strip))" "$@"; }
 
 write_style "#204A70"
-start_window "Zelkova Gallery" "$exe" --page "Check boxes" --style-file "$(zk_winpath "$style")"
+"$WINE" "$exe" --page "Check boxes" --style-file "$(zk_winpath "$style")" >"$work/program.log" 2>&1 </dev/null &
+pid=$!
+main=""
+limit=$(( $(now) + 60000 ))
+while [ -z "$main" ] && [ "$(now)" -lt "$limit" ]; do
+  main="$(window_named 'Zelkova Gallery')"
+  kill -0 "$pid" 2>/dev/null || die "the program ended at start: $(cat "$work/program.log")"
+  [ -n "$main" ] || sleep 0.2
+done
+[ -n "$main" ] || die "no gallery window within 60 s"
 wait_until 20 strip_is 0x20 0x4A 0x70 || die "the file's background is not shown: $(screen_colour $(page_strip))"
 say "started with the file's background"
 

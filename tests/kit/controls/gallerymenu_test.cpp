@@ -22,6 +22,14 @@ TRect WindowRect(HWND Wnd) {
     return TRect(r);
 }
 
+// Adds the gallery popups among the thread's windows to the int at Count.
+BOOL CALLBACK CountPopupWindows(HWND Wnd, LPARAM Count) {
+    wchar_t name[64] = {};
+    GetClassNameW(Wnd, name, 64);
+    *reinterpret_cast<int*>(Count) += std::wstring(name) == L"TzkGalleryMenuPopupWindow";
+    return TRUE;
+}
+
 TRect WorkArea() {
     RECT r;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &r, 0);
@@ -481,15 +489,7 @@ TEST_F(TGalleryMenuTest, OpeningAndClosingLeaksNoWindowsOrGdiObjects) {
         cycle(i);
     EXPECT_LE(GdiObjectCount(), gdi + 2);
     int popups = 0;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND Wnd, LPARAM Count) -> BOOL {
-            wchar_t name[64] = {};
-            GetClassNameW(Wnd, name, 64);
-            *reinterpret_cast<int*>(Count) += std::wstring(name) == L"TzkGalleryMenuPopupWindow";
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&popups));
+    EnumThreadWindows(GetCurrentThreadId(), &CountPopupWindows, reinterpret_cast<LPARAM>(&popups));
     EXPECT_EQ(popups, 0);
 }
 

@@ -7,6 +7,7 @@
 #include "demos/gallery/fontspage.h"
 #include "demos/gallery/listboxespage.h"
 #include "demos/gallery/formtabspage.h"
+#include "demos/gallery/gallerymenupage.h"
 #include "demos/gallery/glyphbuttonspage.h"
 #include "demos/gallery/gppanelspage.h"
 #include "demos/gallery/iconfontpage.h"
@@ -87,6 +88,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"GDI+ panels", new TGPPanelsPage(this));
     AddPage(L"Styled forms", new TStyledFormsPage(this));
     AddPage(L"Page control", new TPageControlPage(this));
+    AddPage(L"Gallery menu", new TGalleryMenuPage(this));
     FitPageChips();
     EndLoading();
     ShowPage(L"Transparency");

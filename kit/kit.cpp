@@ -5,6 +5,7 @@
 #include "kit/controls/scrollinghooks.h"
 #include "kit/controls/statusbar.h"
 #include "kit/drawutils/systemchecks.h"
+#include "kit/extcontrols/framebar.h"
 #include "kit/gpcontrols/gpfontawesome.h"
 #include "kit/styledform/styledform.h"
 #include "vcl/themes/stdhooks.h"
@@ -28,6 +29,7 @@ void InitializeKit() {
     RegisterComboBoxStyleHooks();
     RegisterScrollingStyleHooks();
     RegisterStatusBarStyleHooks();
+    RegisterFrameBarStyleHooks();
     InitStyledForm();
     InitStyleManager();
     InitGPFontControls();
@@ -37,6 +39,7 @@ void FinalizeKit() {
     DoneGPFontControls();
     DoneStyleManager();
     DoneStyledForm();
+    UnRegisterFrameBarStyleHooks();
     UnRegisterStatusBarStyleHooks();
     UnRegisterScrollingStyleHooks();
     UnRegisterComboBoxStyleHooks();

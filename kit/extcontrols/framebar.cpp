@@ -448,8 +448,10 @@ bool TzkFrameBar::LayoutStep(int Step, int Steps) {
             h = last ? full : static_cast<int>(std::nearbyint(static_cast<double>(full) / Steps * Step));
             if (item->FFrame)
                 PlaceFrame(item->FFrame, y - pos + h - full, h, !last);
-            if (last)
+            if (last) {
                 item->FFrameState = zkfsFrameOpened;
+                FActiveFrameIndex = i;
+            }
             break;
         }
         case zkfsFrameCloseAction: {

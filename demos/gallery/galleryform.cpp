@@ -4,6 +4,7 @@
 #include "demos/gallery/checkboxespage.h"
 #include "demos/gallery/comboboxespage.h"
 #include "demos/gallery/formtabspage.h"
+#include "demos/gallery/framebarpage.h"
 #include "demos/gallery/glyphbuttonspage.h"
 #include "demos/gallery/gppanelspage.h"
 #include "demos/gallery/iconfontpage.h"
@@ -74,6 +75,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Page viewer and toggles", new TModernPage(this));
     AddPage(L"GDI+ panels", new TGPPanelsPage(this));
     AddPage(L"Styled forms", new TStyledFormsPage(this));
+    AddPage(L"Frame bar", new TFrameBarPage(this));
     FitPageChips();
     EndLoading();
     ShowPage(L"Transparency");

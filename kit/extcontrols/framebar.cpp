@@ -410,6 +410,7 @@ bool TzkFrameBar::LayoutStep(int Step, int Steps) {
     const int pos = VertScrollBar()->Position();
     const bool last = Step >= Steps;
     int y = inset;
+    FMovingTop = -1;
     for (int i = 0; i < FItems->Count(); ++i) {
         TzkFrameBarItem* item = FItems->Items(i);
         if (!item->FVisible) {
@@ -427,6 +428,9 @@ bool TzkFrameBar::LayoutStep(int Step, int Steps) {
                 OnFrameChange(this, item);
         };
         int h = 0;
+        const bool moving = item->FFrameState == zkfsFrameOpenAction || item->FFrameState == zkfsFrameCloseAction;
+        if (moving && FMovingTop < 0)
+            FMovingTop = std::max(0, y - pos);
         switch (item->FFrameState) {
         case zkfsFrameClosed:
             if (item->FFrame)
@@ -473,6 +477,16 @@ bool TzkFrameBar::LayoutStep(int Step, int Steps) {
     }
     FContentHeight = y + inset;
     return true;
+}
+
+void TzkFrameBar::RedrawMoving() {
+    if (FMovingTop < 0 || !HandleAllocated() || !Showing())
+        return;
+    // Everything from the first moving item down: its frame, the headers and frames below it, and
+    // the bar's background they uncover. What lies above did not change.
+    const TRect client = ClientRect();
+    const RECT r{client.Left, FMovingTop, client.Right, client.Bottom};
+    RedrawWindow(Handle(), &r, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void TzkFrameBar::FinishLayout() {
@@ -531,7 +545,7 @@ void TzkFrameBar::AdjustControls(bool ACanAnimate) {
     FAnimSteps = FrameBarAnimationSteps;
     FAnimStep = 0;
     LayoutStep(0, FAnimSteps);
-    FullRedraw();
+    RedrawMoving();
     FTimer.Start(Handle());
     if (!FTimer.Running())
         FinishAnimation();
@@ -547,7 +561,7 @@ void TzkFrameBar::AnimationTick() {
     const bool ran = LayoutStep(FAnimStep, FAnimSteps);
     if (FAnimStep < FAnimSteps) {
         if (ran)
-            FullRedraw();
+            RedrawMoving();
         return;
     }
     FTimer.Stop();

@@ -216,6 +216,8 @@ class TzkFrameBar : public TzkScrollBox {
     void HideFrame(TFrame* Frame);
     // The end of a change: scroll range, widths, repaint; then the pending events.
     void FinishLayout();
+    // A step of the slide repaints what it moved.
+    void RedrawMoving();
     void FireEvents(TPendingEvents Events);
     // Starts a change: completes a running slide, then runs the layout (animated) with Events to
     // fire when it is over.
@@ -256,6 +258,8 @@ class TzkFrameBar : public TzkScrollBox {
     int FLayoutPassCount = 0;
     // Where the last pass ended: the scroll range.
     int FContentHeight = 0;
+    // The client y from which the last pass moved something (-1: nothing moved).
+    int FMovingTop = -1;
 };
 
 // The scroll box hook for the frame bar; undone in reverse order at shut-down.

@@ -173,6 +173,40 @@ TEST_F(TFrameBarFixture, TheSlidingFrameShowsItsBottomFirst) {
     EXPECT_EQ(PixelAt(shot.get(), 150, 160), clYellow); // below the last header: the bar
 }
 
+// Each step repaints what it moved: the frames below the sliding one repaint, the open frame above
+// it does not (until the end, when the bar repaints in full).
+TEST_F(TFrameBarFixture, ASlideStepRepaintsOnlyWhatMoves) {
+    std::vector<TCountingControl*> counters;
+    auto counted = [&](TzkFrameBarItem* Item) {
+        Item->OnFrameCreate = [&counters, inner = Item->OnFrameCreate, this](TzkFrameBarItem* I, TFrame*& Frame) {
+            inner(I, Frame);
+            auto* c = new TCountingControl(Host.Form());
+            c->SetBounds(10, 10, 100, 30);
+            c->SetParent(Frame);
+            counters.push_back(c);
+        };
+    };
+    counted(AddItem(L"A", 100));
+    AddItem(L"B", 60);
+    counted(AddItem(L"C", 80));
+    Host.Show();
+    Bar->SetAnimation(false);
+    Bar->OpenFrame(0);
+    Bar->OpenFrame(2);
+    Bar->SetAnimation(true);
+    PumpMessages();
+    ASSERT_EQ(counters.size(), 2u);
+    counters[0]->ResetCounts();
+    counters[1]->ResetCounts();
+    const int passes = Bar->LayoutPassCount();
+    Bar->OpenFrame(1);
+    ASSERT_TRUE(PumpUntil([&] { return Bar->LayoutPassCount() >= passes + 6; }, 2000));
+    PumpMessages();
+    EXPECT_EQ(counters[0]->PaintCount, 0); // above the slide
+    EXPECT_GE(counters[1]->PaintCount, 5); // moved down at every step
+    WaitForSlide();
+}
+
 // Without animation an open or a close is one pass: no timer, no steps to divide by.
 TEST_F(TFrameBarFixture, WithoutAnimationOpenAndCloseTakeOnePass) {
     Bar->SetAnimation(false);

@@ -1,0 +1,134 @@
+// One animated open of a frame bar's middle item (five items; the first open above it, the last
+// open below it; each frame holds three kit controls that count their paints): how many frames the
+// slide shows, and how many paints each frame costs, for the windows that move (the opening
+// frame, the headers and the frame below it) and for those that stay (the headers and the frame
+// above). Also the time of one step (seven passes and the end, by six) against one full redraw of
+// the same bar.
+#include <windows.h>
+#include <chrono>
+#include <map>
+#include <vector>
+#include "bench/benchmark.h"
+#include "kit/extcontrols/framebar.h"
+#include "kit/kit.h"
+#include "tests/support/testsupport.h"
+#include "vcl/graphics/windowguards.h"
+
+using namespace zk;
+using namespace zkbench;
+using namespace zktest;
+
+namespace {
+
+// WM_PAINT per window while it lives, sent (RedrawWindow's update) or dispatched.
+std::map<HWND, int> g_Paints;
+LRESULT CALLBACK CountSent(int Code, WPARAM WParam, LPARAM LParam) {
+    if (Code == HC_ACTION)
+        if (auto* m = reinterpret_cast<CWPSTRUCT*>(LParam); m->message == WM_PAINT)
+            ++g_Paints[m->hwnd];
+    return CallNextHookEx(nullptr, Code, WParam, LParam);
+}
+LRESULT CALLBACK CountPosted(int Code, WPARAM WParam, LPARAM LParam) {
+    if (Code == HC_ACTION && WParam == PM_REMOVE)
+        if (auto* m = reinterpret_cast<MSG*>(LParam); m->message == WM_PAINT)
+            ++g_Paints[m->hwnd];
+    return CallNextHookEx(nullptr, Code, WParam, LParam);
+}
+
+struct TFrameBarRig {
+    THostForm Host{340, 720};
+    TzkFrameBar* Bar;
+    std::vector<TFrame*> Frames{5, nullptr};
+
+    TFrameBarRig() {
+        Bar = new TzkFrameBar(Host.Form());
+        Bar->SetBorderStyle(bsNone);
+        Bar->SetBounds(0, 0, 320, 700);
+        Bar->SetParent(Host.Form());
+        for (int i = 0; i < 5; ++i) {
+            TzkFrameBarItem* item = Bar->Items()->Add();
+            item->SetCaption(L"Item " + std::to_wstring(i + 1));
+            item->OnFrameCreate = [this, i](TzkFrameBarItem*, TFrame*& Frame) {
+                auto* frame = new TFrame(Host.Form());
+                frame->SetHeight(150);
+                for (int k = 0; k < 3; ++k) {
+                    auto* c = new TCountingControl(Host.Form());
+                    c->SetBounds(10, 10 + k * 45, 280, 40);
+                    c->SetParent(frame);
+                }
+                Frames[i] = Frame = frame;
+            };
+        }
+        Host.Show();
+        Bar->SetAnimation(false);
+        Bar->OpenFrame(0);
+        Bar->OpenFrame(4);
+        Bar->SetAnimation(true);
+        PumpMessages();
+    }
+    // The windows of the bar that a slide of item 2 moves.
+    bool Moves(HWND Wnd) {
+        for (int i = 2; i < 5; ++i) {
+            if (Wnd == Bar->Items()->Items(i)->Button()->Handle())
+                return true;
+            if (TFrame* f = Frames[i]; f && (Wnd == f->Handle() || IsChild(f->Handle(), Wnd)))
+                return true;
+        }
+        return false;
+    }
+};
+
+void OpenAnimation() {
+    TFrameBarRig rig;
+    g_Paints.clear();
+    int frames = 0;
+    {
+        TWindowsHookGuard sent(WH_CALLWNDPROC, CountSent, GetCurrentThreadId());
+        TWindowsHookGuard posted(WH_GETMESSAGE, CountPosted, GetCurrentThreadId());
+        const int passes = rig.Bar->LayoutPassCount();
+        rig.Bar->OpenFrame(2);
+        PumpUntil([&] { return !rig.Bar->Animating(); }, 5000);
+        PumpMessages();
+        frames = rig.Bar->LayoutPassCount() - passes;
+    }
+    int moving = 0, still = 0, bar = 0;
+    for (const auto& [wnd, count] : g_Paints) {
+        if (wnd == rig.Bar->Handle())
+            bar += count;
+        else if (IsChild(rig.Bar->Handle(), wnd))
+            (rig.Moves(wnd) ? moving : still) += count;
+    }
+    Report("framebar_open_frames", frames, "frames");
+    Report("framebar_open_paints_per_frame_moving", static_cast<double>(moving) / frames, "paints");
+    Report("framebar_open_paints_per_frame_still", static_cast<double>(still) / frames, "paints");
+    Report("framebar_open_bar_paints_per_frame", static_cast<double>(bar) / frames, "paints");
+
+    // One step of the slide (layout and the repaint of what moved) against one full redraw.
+    rig.Bar->SetAnimation(false);
+    rig.Bar->CloseFrame(2);
+    rig.Bar->SetAnimation(true);
+    double openMs = 0;
+    const int runs = 20;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        rig.Bar->OpenFrame(2);      // the first step now
+        rig.Bar->FinishAnimation(); // the other six and the end, without waiting for the timer
+        openMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        rig.Bar->SetAnimation(false);
+        rig.Bar->CloseFrame(2);
+        rig.Bar->SetAnimation(true);
+    }
+    const double step = openMs / runs / FrameBarAnimationSteps;
+    const double full = MillisecondsPerRun([&] { rig.Bar->FullRedraw(); }, 20, 500);
+    Report("framebar_open_step_ms", step, "ms");
+    Report("framebar_open_step_vs_full_redraw", step / full, "ratio");
+}
+
+} // namespace
+
+int main() {
+    TzkKit kit;
+    TApplication application;
+    OpenAnimation();
+    return 0;
+}

@@ -45,6 +45,8 @@ click_at() { # X Y: the pointer rests on the header before it clicks, so the but
   sleep 0.3
   xdotool click 1
 }
+# ZK_E2E_SHOTS=DIR keeps a screenshot of each step there, for a look at what went wrong.
+step_shot() { [ -z "${ZK_E2E_SHOTS:-}" ] || import -window root "$ZK_E2E_SHOTS/framebar-$dpi-${style// /-}-$1.png" 2>/dev/null || true; }
 near() { [ $(( $1 - $2 )) -le 3 ] && [ $(( $2 - $1 )) -le 3 ]; }
 
 run_style() {
@@ -68,14 +70,17 @@ run_style() {
   local first_y=$(( first_bottom - $(px 12) ))
   click_at "$x" "$first_y"
   wait_until 10 gone "$VIOLET" || die "$style: the first item did not close"
+  step_shot 1-closed
   click_at "$x" $(( first_bottom + $(px 12) ))
   wait_until 10 shows "$GREEN" || die "$style: the second item did not open"
+  step_shot 2-second
   read -r bx by bw bh <<<"$(find_colour "$GREEN")"
   near "$by" $(( first_bottom + $(px 25) + $(px 48) )) || die "$style: the second frame's swatch is at $by"
   # The first item opens above it again and pushes the second frame down by its height (96).
   click_at "$x" "$first_y"
   wait_until 10 shows "$VIOLET" || die "$style: the first item did not open again"
   sleep 0.5
+  step_shot 3-both
   read -r vx2 vy2 _ _ <<<"$(find_colour "$VIOLET")"
   near "$vy2" "$vy" || die "$style: the first frame's swatch moved from $vy to $vy2"
   read -r bx by2 bw bh <<<"$(find_colour "$GREEN")"

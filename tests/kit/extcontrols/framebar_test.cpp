@@ -289,6 +289,33 @@ TEST_F(TFrameBarFixture, AClickDuringASlideCompletesItFirst) {
     EXPECT_EQ(Log, (std::vector<std::wstring>{L"show A", L"click B", L"show B"}));
 }
 
+// OnFrameChange names the frames that a click or OpenFrame made, not those of OpenAllFrames; a
+// hidden item takes no room and its frame hides with it.
+TEST_F(TFrameBarFixture, FrameChangeEventsAndHiddenItems) {
+    Bar->SetAnimation(false);
+    AddItem(L"A", 100);
+    AddItem(L"B", 60);
+    AddItem(L"C", 40);
+    AddItem(L"D", 30);
+    std::vector<std::wstring> changes;
+    Bar->OnFrameChange = [&](TzkFrameBar*, TzkFrameBarItem* I) { changes.push_back(I->Caption()); };
+    Host.Show();
+    Bar->OpenFrame(0);
+    ClickHeader(1);
+    Bar->CloseFrame(1);
+    ClickHeader(1); // its frame exists already
+    Bar->OpenAllFrames();
+    EXPECT_EQ(changes, (std::vector<std::wstring>{L"A", L"B"}));
+    EXPECT_EQ(FramesMade, 4);
+
+    Item(1)->SetVisible(false);
+    EXPECT_FALSE(Item(1)->Button()->Visible());
+    EXPECT_FALSE(Item(1)->Frame()->Visible());
+    EXPECT_EQ(ButtonTop(2), 2 + 25 + 100);
+    Item(1)->SetVisible(true);
+    EXPECT_EQ(ButtonTop(2), 2 + 2 * 25 + 100 + 60);
+}
+
 // ActiveFrameIndex opens a valid index through OpenFrame; any other value reads back -1 and
 // leaves the items alone. A handler that opens an item from inside a pass keeps the state.
 TEST_F(TFrameBarFixture, ActiveFrameIndexOpensWithoutLoopingAndKeepsTheState) {
@@ -435,6 +462,16 @@ TEST_F(TFrameBarFixture, TheStyleHookAndTheButtonSettings) {
         EXPECT_FALSE(b->CanFocused());
         EXPECT_EQ(b->Caption(), i ? L"B" : L"A");
     }
+    // The images go to every header, and away from them when the list goes.
+    auto* images = new TCustomImageList(Host.Form(), 16, 16);
+    Bar->SetButtonImages(images);
+    Item(1)->SetImageIndex(0);
+    EXPECT_EQ(Item(0)->Button()->Images(), images);
+    EXPECT_EQ(Item(1)->Button()->ImageIndex(), 0);
+    delete images;
+    EXPECT_EQ(Bar->ButtonImages(), nullptr);
+    EXPECT_EQ(Item(1)->Button()->Images(), nullptr);
+
     TStateStyleGuard style;
     Bar->Perform(WM_NULL); // the engine attaches the hook at the next message
     EXPECT_NE(dynamic_cast<TzkScrollBoxStyleHook*>(TStyleEngine::HookOf(Bar)), nullptr);

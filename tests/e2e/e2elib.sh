@@ -44,3 +44,22 @@ screen_colour() { # X Y W H
   import -window root -crop "${3}x${4}+${1}+${2}" +repage -resize 1x1\! -depth 8 txt:- 2>/dev/null |
     sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
+
+# The first visible window whose title is exactly TITLE, or nothing.
+window_named() { { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -1; }
+
+# start_program TITLE EXE ARGS...: starts EXE (its pid in `pid`, ended by the cleanup) and waits up to
+# 60 s for its window, whose id goes into `main`; a program that ends or shows nothing ends the script.
+start_program() {
+  local title="$1"; shift
+  "$WINE" "$@" >"$work/program.log" 2>&1 </dev/null &
+  pid=$!
+  main=""
+  local limit=$(( $(now) + 60000 ))
+  while [ -z "$main" ] && [ "$(now)" -lt "$limit" ]; do
+    main="$(window_named "$title")"
+    kill -0 "$pid" 2>/dev/null || die "the program ended at start: $(cat "$work/program.log")"
+    [ -n "$main" ] || sleep 0.2
+  done
+  [ -n "$main" ] || die "no window '$title' within 60 s"
+}

@@ -21,7 +21,6 @@ restore() { set_dpi 96 || true; cleanup; }
 trap restore EXIT
 [ "$dpi" = 96 ] || set_dpi "$dpi" || die "could not set the DPI to $dpi"
 
-window_named() { { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -1; }
 # A logical length at this DPI.
 px() { echo $(( ($1 * dpi + 48) / 96 )); }
 
@@ -52,15 +51,7 @@ near() { [ $(( $1 - $2 )) -le 3 ] && [ $(( $2 - $1 )) -le 3 ]; }
 run_style() {
   local style="$1"
   say "$style at $dpi dpi"
-  "$WINE" "$exe" --style "$style" --page "Frame bar" >"$work/program.log" 2>&1 </dev/null &
-  pid=$!
-  local main="" limit=$(( $(now) + 60000 ))
-  while [ -z "$main" ] && [ "$(now)" -lt "$limit" ]; do
-    main="$(window_named 'Zelkova Gallery')"
-    kill -0 "$pid" 2>/dev/null || die "the program ended at start: $(cat "$work/program.log")"
-    [ -n "$main" ] || sleep 0.2
-  done
-  [ -n "$main" ] || die "no gallery window within 60 s"
+  start_program "Zelkova Gallery" "$exe" --style "$style" --page "Frame bar"
   wait_until 20 shows "$VIOLET" || die "$style: the first item's frame does not show at start"
   read -r vx vy vw vh <<<"$(find_colour "$VIOLET")"
   near "$vw" "$(px 40)" && near "$vh" "$(px 20)" || die "$style: the swatch is ${vw}x${vh}, not 40 x 20 scaled"

@@ -11,8 +11,6 @@ exe="$1"
 E2E_NAME=stylesmenu
 source "$(dirname "${BASH_SOURCE[0]}")/e2elib.sh"
 
-window_named() { { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -1; }
-
 # A strip of a window's caption above its text, in screen coordinates: "X Y W H".
 caption_strip() { # WINDOW X-IN-WINDOW WIDTH
   eval "$(xdotool getwindowgeometry --shell "$1")"
@@ -26,16 +24,7 @@ is_dark() { local c=($1); [ $(( c[0] + c[1] + c[2] )) -lt 200 ]; }
 step_shot() { [ -z "${ZK_E2E_SHOTS:-}" ] || import -window root "$ZK_E2E_SHOTS/stylesmenu-$1.png" 2>/dev/null || true; }
 
 # ---------------------------------------------------------------- start
-"$WINE" "$exe" --style "Windows10 Dark" --page "Styled forms" >"$work/program.log" 2>&1 </dev/null &
-pid=$!
-main=""
-limit=$(( $(now) + 60000 ))
-while [ -z "$main" ] && [ "$(now)" -lt "$limit" ]; do
-  main="$(window_named 'Zelkova Gallery')"
-  kill -0 "$pid" 2>/dev/null || die "the program ended at start: $(cat "$work/program.log")"
-  [ -n "$main" ] || sleep 0.2
-done
-[ -n "$main" ] || die "no gallery window within 60 s"
+start_program "Zelkova Gallery" "$exe" --style "Windows10 Dark" --page "Styled forms"
 sleep 1
 
 # The page's first button opens the window: the pointer rests on the button before it clicks.

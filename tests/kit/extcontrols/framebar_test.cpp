@@ -48,6 +48,13 @@ struct TFrameBarFixture : testing::Test {
         item->OnClick = [this, Caption](TObject*) { Log.push_back(L"click " + Caption); };
         return item;
     }
+    // The two items most tests need, A (frame 100 high) and B (60), on a shown bar.
+    void ShowTwoItems(bool Animation) {
+        Bar->SetAnimation(Animation);
+        AddItem(L"A", 100);
+        AddItem(L"B", 60);
+        Host.Show();
+    }
     TzkFrameBarItem* Item(int I) { return Bar->Items()->Items(I); }
     int ButtonTop(int I) { return Item(I)->Button()->Top(); }
     void ClickHeader(int I) {
@@ -109,9 +116,7 @@ TEST(FrameBar, LaysOutHeadersAndOpenFramesAtEachDpi) {
 // each later pass comes from a tick while messages go on being handled. The frame shows its
 // lowest h pixels, h = Round(100 / 6 * i).
 TEST_F(TFrameBarFixture, OpeningSlidesTheFrameInStepByStepFromTheTimer) {
-    AddItem(L"A", 100);
-    AddItem(L"B", 60);
-    Host.Show();
+    ShowTwoItems(true);
     const int passes = Bar->LayoutPassCount();
     Bar->OpenFrame(0);
     EXPECT_TRUE(Bar->Animating());
@@ -209,10 +214,7 @@ TEST_F(TFrameBarFixture, ASlideStepRepaintsOnlyWhatMoves) {
 
 // Without animation an open or a close is one pass: no timer, no steps to divide by.
 TEST_F(TFrameBarFixture, WithoutAnimationOpenAndCloseTakeOnePass) {
-    Bar->SetAnimation(false);
-    AddItem(L"A", 100);
-    AddItem(L"B", 60);
-    Host.Show();
+    ShowTwoItems(false);
     int passes = Bar->LayoutPassCount();
     Bar->OpenFrame(0);
     EXPECT_FALSE(Bar->Animating());
@@ -276,9 +278,7 @@ TEST_F(TFrameBarFixture, HeaderClicksFollowTheBarsOptions) {
 
 // A click while a slide runs ends that slide first (its events included), then starts its own.
 TEST_F(TFrameBarFixture, AClickDuringASlideCompletesItFirst) {
-    AddItem(L"A", 100);
-    AddItem(L"B", 60);
-    Host.Show();
+    ShowTwoItems(true);
     Bar->OpenFrame(0);
     ASSERT_TRUE(Bar->Animating());
     ClickHeader(1);
@@ -349,10 +349,7 @@ TEST_F(TFrameBarFixture, ActiveFrameIndexOpensWithoutLoopingAndKeepsTheState) {
 
 // The bar reads a frame's height when it lays it out: a frame that grows pushes the headers below.
 TEST_F(TFrameBarFixture, AFrameThatChangesItsHeightMovesTheHeadersBelow) {
-    Bar->SetAnimation(false);
-    AddItem(L"A", 100);
-    AddItem(L"B", 60);
-    Host.Show();
+    ShowTwoItems(false);
     Bar->OpenFrame(0);
     EXPECT_EQ(ButtonTop(1), 127);
     Item(0)->Frame()->SetHeight(150);
@@ -398,10 +395,7 @@ TEST_F(TFrameBarFixture, TheBarGivesTheFrameBackWhenItGoes) {
 
 // A frame freed by its owner leaves the item closed and frameless; the next open makes a new one.
 TEST_F(TFrameBarFixture, AFrameFreedFirstIsForgotten) {
-    Bar->SetAnimation(false);
-    AddItem(L"A", 100);
-    AddItem(L"B", 60);
-    Host.Show();
+    ShowTwoItems(false);
     Bar->OpenFrame(0);
     delete Item(0)->Frame();
     EXPECT_EQ(Item(0)->Frame(), nullptr);

@@ -6,34 +6,18 @@
 // the same bar.
 #include <windows.h>
 #include <chrono>
-#include <map>
 #include <vector>
 #include "bench/benchmark.h"
+#include "bench/paintcounter.h"
 #include "kit/extcontrols/framebar.h"
 #include "kit/kit.h"
 #include "tests/support/testsupport.h"
-#include "vcl/graphics/windowguards.h"
 
 using namespace zk;
 using namespace zkbench;
 using namespace zktest;
 
 namespace {
-
-// WM_PAINT per window while it lives, sent (RedrawWindow's update) or dispatched.
-std::map<HWND, int> g_Paints;
-LRESULT CALLBACK CountSent(int Code, WPARAM WParam, LPARAM LParam) {
-    if (Code == HC_ACTION)
-        if (auto* m = reinterpret_cast<CWPSTRUCT*>(LParam); m->message == WM_PAINT)
-            ++g_Paints[m->hwnd];
-    return CallNextHookEx(nullptr, Code, WParam, LParam);
-}
-LRESULT CALLBACK CountPosted(int Code, WPARAM WParam, LPARAM LParam) {
-    if (Code == HC_ACTION && WParam == PM_REMOVE)
-        if (auto* m = reinterpret_cast<MSG*>(LParam); m->message == WM_PAINT)
-            ++g_Paints[m->hwnd];
-    return CallNextHookEx(nullptr, Code, WParam, LParam);
-}
 
 struct TFrameBarRig {
     THostForm Host{340, 720};
@@ -80,19 +64,19 @@ struct TFrameBarRig {
 
 void OpenAnimation() {
     TFrameBarRig rig;
-    g_Paints.clear();
     int frames = 0;
+    std::map<HWND, int> paints;
     {
-        TWindowsHookGuard sent(WH_CALLWNDPROC, CountSent, GetCurrentThreadId());
-        TWindowsHookGuard posted(WH_GETMESSAGE, CountPosted, GetCurrentThreadId());
+        TPaintCounter counter;
         const int passes = rig.Bar->LayoutPassCount();
         rig.Bar->OpenFrame(2);
         PumpUntil([&] { return !rig.Bar->Animating(); }, 5000);
         PumpMessages();
         frames = rig.Bar->LayoutPassCount() - passes;
+        paints = counter.Counts;
     }
     int moving = 0, still = 0, bar = 0;
-    for (const auto& [wnd, count] : g_Paints) {
+    for (const auto& [wnd, count] : paints) {
         if (wnd == rig.Bar->Handle())
             bar += count;
         else if (IsChild(rig.Bar->Handle(), wnd))

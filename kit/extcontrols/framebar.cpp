@@ -495,6 +495,7 @@ void TzkFrameBar::FinishLayout() {
         FireEvents(std::exchange(FPending, {}));
         return;
     }
+    const int oldWidth = ClientWidth();
     {
         TFlagScope inLayout(FInLayout);
         // Showing or hiding the scroll bar changes the width: the buttons and frames follow.
@@ -510,8 +511,15 @@ void TzkFrameBar::FinishLayout() {
                 item->FFrame->SetWidth(width);
         }
     }
-    if (Showing())
-        FullRedraw();
+    if (Showing()) {
+        if (FMovingTop >= 0 && ClientWidth() == oldWidth) {
+            // What moved, and the scroll bar's new range.
+            RedrawMoving();
+            Perform(WM_NCPAINT, 0, 0);
+        } else {
+            FullRedraw();
+        }
+    }
     FFromUser = false;
     FireEvents(std::exchange(FPending, {}));
     if (std::exchange(FRelayoutPending, false))

@@ -179,7 +179,7 @@ TEST_F(TFrameBarFixture, TheSlidingFrameShowsItsBottomFirst) {
 }
 
 // Each step repaints what it moved: the frames below the sliding one repaint, the open frame above
-// it does not (until the end, when the bar repaints in full).
+// it does not, to the end of the slide.
 TEST_F(TFrameBarFixture, ASlideStepRepaintsOnlyWhatMoves) {
     std::vector<TCountingControl*> counters;
     auto counted = [&](TzkFrameBarItem* Item) {
@@ -210,6 +210,9 @@ TEST_F(TFrameBarFixture, ASlideStepRepaintsOnlyWhatMoves) {
     EXPECT_EQ(counters[0]->PaintCount, 0); // above the slide
     EXPECT_GE(counters[1]->PaintCount, 5); // moved down at every step
     WaitForSlide();
+    PumpMessages();
+    EXPECT_EQ(counters[0]->PaintCount, 0);
+    EXPECT_GE(counters[1]->PaintCount, 6);
 }
 
 // Without animation an open or a close is one pass: no timer, no steps to divide by.

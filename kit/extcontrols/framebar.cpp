@@ -215,7 +215,7 @@ TPersistent* TzkFrameBarItems::GetOwner() const {
 }
 
 void TzkFrameBarItems::Update(TCollectionItem*) {
-    FBar->ItemsChanged();
+    FBar->Relayout();
 }
 
 // ---------------------------------------------------------------- TzkFrameBar: properties
@@ -607,10 +607,6 @@ void TzkFrameBar::Relayout() {
         return;
     LayoutStep(0, 0);
     FinishLayout();
-}
-
-void TzkFrameBar::ItemsChanged() {
-    Relayout();
 }
 
 void TzkFrameBar::FrameResized(TzkFrameBarItem*) {

@@ -211,12 +211,13 @@ class TzkFrameBar : public TzkScrollBox {
     bool CanLayout() const;
     // One layout step: step Step of Steps (Steps 0: no animation); true when it ran.
     bool LayoutStep(int Step, int Steps);
-    // Places a frame so that its lowest Visible pixels show at Top + FullHeight - Visible.
-    void PlaceFrame(TFrame* Frame, int Top, int Visible, bool Clip);
+    // Puts a frame at full height with its top at Top, in the bar; with Clip only its lowest
+    // VisibleHeight rows show (a window region), without it the whole frame does.
+    void PlaceFrame(TFrame* Frame, int Top, int VisibleHeight, bool Clip);
     void HideFrame(TFrame* Frame);
     // The end of a change: scroll range, widths, repaint; then the pending events.
     void FinishLayout();
-    // A step of the slide repaints what it moved.
+    // Repaints what the last pass moved: everything from the first moving item down.
     void RedrawMoving();
     void FireEvents(TPendingEvents Events);
     // Starts a change: completes a running slide, then runs the layout (animated) with Events to
@@ -224,7 +225,6 @@ class TzkFrameBar : public TzkScrollBox {
     void RunChange(TPendingEvents Events, bool FromUser);
     void AnimationTick();
     void HeaderClick(TzkFrameBarItem* Item);
-    void ItemsChanged();
     // Lays the bar out again without animation (size, items or buttons changed); a running slide
     // goes on from its current step.
     void Relayout();

@@ -364,6 +364,18 @@ TEST_F(TFrameBarFixture, AFrameThatChangesItsHeightMovesTheHeadersBelow) {
     EXPECT_EQ(ButtonTop(1), 67);
 }
 
+// A scale change at run time (the window moved to a 144 dpi monitor) scales the header height and
+// the frames and lays the bar out again.
+TEST_F(TFrameBarFixture, AScaleChangeLaysTheBarOutAgain) {
+    ShowTwoItems(false);
+    Bar->OpenFrame(0);
+    Bar->ChangeScale(144, 96, true);
+    EXPECT_EQ(Bar->ButonHeight(), 38);
+    EXPECT_EQ(Item(0)->Button()->BoundsRect(), Bounds(3, 3, Bar->ClientWidth() - 6, 38));
+    EXPECT_EQ(Item(0)->Frame()->Height(), 150);
+    EXPECT_EQ(ButtonTop(1), 3 + 38 + 150);
+}
+
 // With themes off the frame shows the bar's background through the adapter; once the bar is gone the
 // frame is the application's again: out of the bar, with its own window procedure.
 TEST_F(TFrameBarFixture, TheBarGivesTheFrameBackWhenItGoes) {
@@ -434,6 +446,13 @@ TEST_F(TFrameBarFixture, FramesThatDoNotFitScroll) {
     EXPECT_EQ(Item(3)->Frame()->Width(), client - 4);
     Bar->VertScrollBar()->SetPosition(300);
     EXPECT_EQ(ButtonTop(1), 2 + 225 - 300);
+    // A wheel turn over a header or a frame scrolls the bar one step, whatever its size.
+    Bar->SetMouseWheelSupport(true);
+    Bar->VertScrollBar()->SetIncrement(20);
+    SendMessageW(Item(1)->Button()->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -360), 0);
+    EXPECT_EQ(Bar->VertScrollBar()->Position(), 320);
+    SendMessageW(Item(1)->Frame()->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
+    EXPECT_EQ(Bar->VertScrollBar()->Position(), 300);
     Bar->CloseAllFrames();
     EXPECT_EQ(Bar->VertScrollBar()->Range(), 2 + 4 * 25 + 2);
     EXPECT_EQ(ButtonTop(0), 2);

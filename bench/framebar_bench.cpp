@@ -2,9 +2,9 @@
 // open below it; each frame holds three kit controls that count their paints): how many frames the
 // slide shows, and how many paints each frame costs, for the windows that move (the opening
 // frame, the headers and the frame below it) and for those that stay (the headers and the frame
-// above). Also the time of one step (seven passes and the end, by six) against one full redraw of
-// the same bar.
+// above). Also the time of one frame of the slide against one full redraw of the same bar.
 #include <windows.h>
+#include <algorithm>
 #include <chrono>
 #include <vector>
 #include "bench/benchmark.h"
@@ -87,25 +87,31 @@ void OpenAnimation() {
     Report("framebar_open_paints_per_frame_still", static_cast<double>(still) / frames, "paints");
     Report("framebar_open_bar_paints_per_frame", static_cast<double>(bar) / frames, "paints");
 
-    // One step of the slide (layout and the repaint of what moved) against one full redraw.
-    rig.Bar->SetAnimation(false);
-    rig.Bar->CloseFrame(2);
-    rig.Bar->SetAnimation(true);
-    double openMs = 0;
-    const int runs = 20;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        rig.Bar->OpenFrame(2);      // the first step now
-        rig.Bar->FinishAnimation(); // the other six and the end, without waiting for the timer
-        openMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // One frame of the slide (layout and the repaint of what moved) against one full redraw of the
+    // bar, interleaved round by round after three unmeasured rounds; medians of the rounds.
+    using clock = std::chrono::steady_clock;
+    auto ms = [](clock::time_point From) {
+        return std::chrono::duration<double, std::milli>(clock::now() - From).count();
+    };
+    std::vector<double> frameMs, ratios;
+    for (int round = 0; round < 23; ++round) {
         rig.Bar->SetAnimation(false);
         rig.Bar->CloseFrame(2);
         rig.Bar->SetAnimation(true);
+        auto start = clock::now();
+        rig.Bar->OpenFrame(2);      // the first step now
+        rig.Bar->FinishAnimation(); // the other six and the end, without waiting for the timer
+        const double open = ms(start) / frames;
+        start = clock::now();
+        rig.Bar->FullRedraw();
+        const double full = ms(start);
+        if (round < 3)
+            continue;
+        frameMs.push_back(open);
+        ratios.push_back(open / full);
     }
-    const double step = openMs / runs / FrameBarAnimationSteps;
-    const double full = MillisecondsPerRun([&] { rig.Bar->FullRedraw(); }, 20, 500);
-    Report("framebar_open_step_ms", step, "ms");
-    Report("framebar_open_step_vs_full_redraw", step / full, "ratio");
+    Report("framebar_open_frame_ms", Median(frameMs), "ms");
+    Report("framebar_open_frame_vs_full_redraw", Median(ratios), "ratio");
 }
 
 } // namespace

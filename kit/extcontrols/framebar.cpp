@@ -1,6 +1,7 @@
 #include "kit/extcontrols/framebar.h"
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include "kit/controls/controlhelpers.h"
 #include "kit/controls/scrollinghooks.h"
 #include "kit/drawutils/parentbackground.h"
@@ -232,7 +233,8 @@ void TzkFrameBar::TAnimationTimer::Stop() {
     FWnd = nullptr;
 }
 
-TzkFrameBar::TzkFrameBar(TComponent* AOwner) : TzkScrollBox(AOwner), FItems(std::make_unique<TzkFrameBarItems>(this)) {
+TzkFrameBar::TzkFrameBar(TComponent* AOwner)
+    : TzkScrollBox(AOwner), FItems(std::make_unique<TzkFrameBarItems>(this)) {
     SetAutoScroll(false);
     FIgnoreAutoScroll = true; // the bar sets its own range, and its scrolling redraws as a box's
     HorzScrollBar()->SetVisible(false);
@@ -391,7 +393,8 @@ void TzkFrameBar::PlaceFrame(TFrame* Frame, int Top, int VisibleHeight, bool Cli
     Frame->SetBounds(area.Left, Top, std::max(0, area.Width()), full);
     if (Frame->HandleAllocated() || HandleAllocated()) {
         // Only the frame's lowest VisibleHeight pixels show while it slides.
-        HRGN region = Clip ? CreateRectRgn(0, full - VisibleHeight, std::max(0, area.Width()), full) : nullptr;
+        HRGN region =
+            Clip ? CreateRectRgn(0, full - VisibleHeight, std::max(0, area.Width()), full) : nullptr;
         if (!SetWindowRgn(Frame->Handle(), region, FALSE) && region)
             DeleteObject(region);
     }
@@ -428,7 +431,8 @@ bool TzkFrameBar::LayoutStep(int Step, int Steps) {
                 OnFrameChange(this, item);
         };
         int h = 0;
-        const bool moving = item->FFrameState == zkfsFrameOpenAction || item->FFrameState == zkfsFrameCloseAction;
+        const bool moving =
+            item->FFrameState == zkfsFrameOpenAction || item->FFrameState == zkfsFrameCloseAction;
         if (moving && FMovingTop < 0)
             FMovingTop = std::max(0, y - pos);
         switch (item->FFrameState) {
@@ -460,7 +464,8 @@ bool TzkFrameBar::LayoutStep(int Step, int Steps) {
         }
         case zkfsFrameCloseAction: {
             const int full = item->FullFrameHeight();
-            h = last ? 0 : static_cast<int>(std::nearbyint(static_cast<double>(full) / Steps * (Steps - Step)));
+            h = last ? 0
+                     : static_cast<int>(std::nearbyint(static_cast<double>(full) / Steps * (Steps - Step)));
             if (last) {
                 item->FFrameState = zkfsFrameClosed;
                 if (item->FFrame)

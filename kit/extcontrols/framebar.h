@@ -108,7 +108,9 @@ class TzkFrameBarItems : public TCollection {
     explicit TzkFrameBarItems(TzkFrameBar* ABar);
     ~TzkFrameBarItems() override;
     TzkFrameBarItem* Add() { return static_cast<TzkFrameBarItem*>(TCollection::Add()); }
-    TzkFrameBarItem* Items(int Index) const { return static_cast<TzkFrameBarItem*>(TCollection::Items(Index)); }
+    TzkFrameBarItem* Items(int Index) const {
+        return static_cast<TzkFrameBarItem*>(TCollection::Items(Index));
+    }
     TzkFrameBar* FrameBar() const { return FBar; }
     TPersistent* GetOwner() const override;
 

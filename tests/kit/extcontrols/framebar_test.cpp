@@ -63,7 +63,9 @@ struct TFrameBarFixture : testing::Test {
         SendMouse(b, WM_LBUTTONDOWN, 10, 5, MK_LBUTTON);
         SendMouse(b, WM_LBUTTONUP, 10, 5);
     }
-    void WaitForSlide() { ASSERT_TRUE(PumpUntil([&] { return !Bar->Animating(); }, 3000)); }
+    void WaitForSlide() {
+        ASSERT_TRUE(PumpUntil([&] { return !Bar->Animating(); }, 3000));
+    }
     // The box of a window's region, empty when it has none.
     static TRect RegionBox(HWND Wnd) {
         RECT r{};
@@ -183,7 +185,8 @@ TEST_F(TFrameBarFixture, TheSlidingFrameShowsItsBottomFirst) {
 TEST_F(TFrameBarFixture, ASlideStepRepaintsOnlyWhatMoves) {
     std::vector<TCountingControl*> counters;
     auto counted = [&](TzkFrameBarItem* Item) {
-        Item->OnFrameCreate = [&counters, inner = Item->OnFrameCreate, this](TzkFrameBarItem* I, TFrame*& Frame) {
+        Item->OnFrameCreate = [&counters, inner = Item->OnFrameCreate, this](TzkFrameBarItem* I,
+                                                                             TFrame*& Frame) {
             inner(I, Frame);
             auto* c = new TCountingControl(Host.Form());
             c->SetBounds(10, 10, 100, 30);
@@ -245,20 +248,42 @@ TEST_F(TFrameBarFixture, HeaderClicksFollowTheBarsOptions) {
         std::vector<TzkFrameState> States;
         std::vector<std::wstring> Events;
     } cases[] = {
-        {"several open", true, true, false, {0, 1}, {zkfsFrameOpened, zkfsFrameOpened, zkfsFrameClosed},
+        {"several open",
+         true,
+         true,
+         false,
+         {0, 1},
+         {zkfsFrameOpened, zkfsFrameOpened, zkfsFrameClosed},
          {L"click A", L"changing A", L"show A", L"click B", L"changing B", L"show B"}},
-        {"one at a time", false, true, false, {0, 1}, {zkfsFrameClosed, zkfsFrameOpened, zkfsFrameClosed},
+        {"one at a time",
+         false,
+         true,
+         false,
+         {0, 1},
+         {zkfsFrameClosed, zkfsFrameOpened, zkfsFrameClosed},
          {L"click A", L"changing A", L"show A", L"click B", L"changing B", L"show B", L"close A"}},
-        {"open one closes", true, true, false, {0, 0}, {zkfsFrameClosed, zkfsFrameClosed, zkfsFrameClosed},
+        {"open one closes",
+         true,
+         true,
+         false,
+         {0, 0},
+         {zkfsFrameClosed, zkfsFrameClosed, zkfsFrameClosed},
          {L"click A", L"changing A", L"show A", L"click A", L"changing A", L"close A"}},
-        {"cannot close", true, false, false, {0, 0}, {zkfsFrameOpened, zkfsFrameClosed, zkfsFrameClosed},
+        {"cannot close",
+         true,
+         false,
+         false,
+         {0, 0},
+         {zkfsFrameOpened, zkfsFrameClosed, zkfsFrameClosed},
          {L"click A", L"changing A", L"show A", L"click A", L"changing A"}},
         {"frozen", true, true, true, {0}, {zkfsFrameClosed, zkfsFrameClosed, zkfsFrameClosed}, {L"click A"}},
     };
     AddItem(L"A", 100);
     AddItem(L"B", 60);
     AddItem(L"C", 40);
-    Bar->OnFrameChanging = [this](TzkFrameBar*, TzkFrameBarItem* I) { Log.push_back(L"changing " + I->Caption()); };
+    Bar->OnFrameChanging = [this](TzkFrameBar*, TzkFrameBarItem* I) {
+        Log.push_back(L"changing " + I->Caption());
+    };
     Host.Show();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

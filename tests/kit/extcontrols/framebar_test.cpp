@@ -17,6 +17,8 @@ struct TFrameBarFixture : testing::Test {
     TzkFrameBar* Bar = nullptr;
     std::vector<std::wstring> Log;
     int FramesMade = 0;
+    // The frames' owner: the host form, or none (the test frees them).
+    bool OwnedFrames = true;
 
     void MakeBar(int PPI = 96) {
         if (PPI != 96)
@@ -36,7 +38,7 @@ struct TFrameBarFixture : testing::Test {
         item->SetCaption(Caption);
         if (Height > 0)
             item->OnFrameCreate = [this, Height, Color](TzkFrameBarItem*, TFrame*& Frame) {
-                auto* frame = new TFrame(Host.Form());
+                auto* frame = new TFrame(OwnedFrames ? Host.Form() : nullptr);
                 frame->SetParentBackground(false);
                 frame->SetColor(Color);
                 frame->SetHeight(Height);
@@ -433,8 +435,10 @@ TEST_F(TFrameBarFixture, TheBarGivesTheFrameBackWhenItGoes) {
     delete frame;
 }
 
-// A frame freed by its owner leaves the item closed and frameless; the next open makes a new one.
+// A frame freed first leaves the item closed and frameless; the next open makes a new one. The
+// frames have no owner the bar shares, so only the bar's own notice of their end can tell it.
 TEST_F(TFrameBarFixture, AFrameFreedFirstIsForgotten) {
+    OwnedFrames = false;
     ShowTwoItems(false);
     Bar->OpenFrame(0);
     delete Item(0)->Frame();

@@ -346,6 +346,46 @@ TEST_F(TFrameBarFixture, FrameChangeEventsAndHiddenItems) {
     EXPECT_EQ(ButtonTop(2), 2 + 2 * 25 + 100 + 60);
 }
 
+// With one open item at a time, OpenFrame shows the new item at once and slides the old one shut;
+// the new item's OnFrameShow comes before the old one's OnFrameClose.
+TEST_F(TFrameBarFixture, OpenFrameWithOneAtATimeClosesTheOtherInTheSameSlide) {
+    ShowTwoItems(true);
+    Bar->SetCanOpenAll(false);
+    Bar->OpenFrame(0);
+    WaitForSlide();
+    Log.clear();
+    Bar->OpenFrame(1);
+    EXPECT_TRUE(Bar->Animating());
+    EXPECT_EQ(Item(1)->FrameState(), zkfsFrameOpened);
+    EXPECT_EQ(Item(0)->FrameState(), zkfsFrameCloseAction);
+    EXPECT_EQ(Bar->ActiveFrameIndex(), 1);
+    WaitForSlide();
+    EXPECT_EQ(Item(0)->FrameState(), zkfsFrameClosed);
+    EXPECT_EQ(ButtonTop(1), 27);
+    EXPECT_EQ(Item(1)->Frame()->Top(), 52);
+    EXPECT_EQ(Log, (std::vector<std::wstring>{L"show B", L"close A"}));
+}
+
+// Built while loading, as a form's unit builds it, the bar lays itself out once loading ends: an
+// index set meanwhile is open then, without a slide.
+TEST_F(TFrameBarFixture, ABarBuiltWhileLoadingOpensItsActiveItemWhenLoaded) {
+    delete Bar;
+    Host->BeginLoading();
+    MakeBar();
+    AddItem(L"A", 100);
+    AddItem(L"B", 60);
+    Bar->SetActiveFrameIndex(1);
+    EXPECT_EQ(FramesMade, 0); // nothing is laid out while loading
+    Host->EndLoading();
+    Host.Show();
+    EXPECT_FALSE(Bar->Animating());
+    EXPECT_EQ(Item(1)->FrameState(), zkfsFrameOpened);
+    EXPECT_EQ(Bar->ActiveFrameIndex(), 1);
+    ASSERT_NE(Item(1)->Frame(), nullptr);
+    EXPECT_EQ(Item(1)->Frame()->Top(), 52);
+    EXPECT_TRUE(Item(1)->Frame()->Visible());
+}
+
 // ActiveFrameIndex opens a valid index through OpenFrame; any other value reads back -1 and
 // leaves the items alone. A handler that opens an item from inside a pass keeps the state.
 TEST_F(TFrameBarFixture, ActiveFrameIndexOpensWithoutLoopingAndKeepsTheState) {

@@ -38,17 +38,17 @@ const char* const RichStyle = R"({
   }
 })";
 
+BOOL CALLBACK CollectStyleText(HMODULE Module, LPCWSTR Type, LPWSTR Name, LONG_PTR Data) {
+    HRSRC res = FindResourceW(Module, Name, Type);
+    HGLOBAL mem = res ? LoadResource(Module, res) : nullptr;
+    if (const char* bytes = mem ? static_cast<const char*>(LockResource(mem)) : nullptr)
+        reinterpret_cast<std::vector<std::string>*>(Data)->emplace_back(bytes, SizeofResource(Module, res));
+    return TRUE;
+}
+
 std::vector<std::string> SeedStyles() {
     std::vector<std::string> seeds{RichStyle};
-    auto collect = [](HMODULE Module, LPCWSTR Type, LPWSTR Name, LONG_PTR Data) -> BOOL {
-        HRSRC res = FindResourceW(Module, Name, Type);
-        HGLOBAL mem = res ? LoadResource(Module, res) : nullptr;
-        const char* bytes = mem ? static_cast<const char*>(LockResource(mem)) : nullptr;
-        if (bytes)
-            reinterpret_cast<std::vector<std::string>*>(Data)->emplace_back(bytes, SizeofResource(Module, res));
-        return TRUE;
-    };
-    EnumResourceNamesW(nullptr, L"VCLSTYLE", collect, reinterpret_cast<LONG_PTR>(&seeds));
+    EnumResourceNamesW(nullptr, L"VCLSTYLE", CollectStyleText, reinterpret_cast<LONG_PTR>(&seeds));
     return seeds;
 }
 

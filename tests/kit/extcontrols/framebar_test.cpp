@@ -250,35 +250,23 @@ TEST_F(TFrameBarFixture, HeaderClicksFollowTheBarsOptions) {
         std::vector<TzkFrameState> States;
         std::vector<std::wstring> Events;
     } cases[] = {
-        {"several open",
-         true,
-         true,
-         false,
-         {0, 1},
+        // clang-format off
+        {"several open", true, true, false, {0, 1},
          {zkfsFrameOpened, zkfsFrameOpened, zkfsFrameClosed},
          {L"click A", L"changing A", L"show A", L"click B", L"changing B", L"show B"}},
-        {"one at a time",
-         false,
-         true,
-         false,
-         {0, 1},
+        {"one at a time", false, true, false, {0, 1},
          {zkfsFrameClosed, zkfsFrameOpened, zkfsFrameClosed},
          {L"click A", L"changing A", L"show A", L"click B", L"changing B", L"show B", L"close A"}},
-        {"open one closes",
-         true,
-         true,
-         false,
-         {0, 0},
+        {"open one closes", true, true, false, {0, 0},
          {zkfsFrameClosed, zkfsFrameClosed, zkfsFrameClosed},
          {L"click A", L"changing A", L"show A", L"click A", L"changing A", L"close A"}},
-        {"cannot close",
-         true,
-         false,
-         false,
-         {0, 0},
+        {"cannot close", true, false, false, {0, 0},
          {zkfsFrameOpened, zkfsFrameClosed, zkfsFrameClosed},
          {L"click A", L"changing A", L"show A", L"click A", L"changing A"}},
-        {"frozen", true, true, true, {0}, {zkfsFrameClosed, zkfsFrameClosed, zkfsFrameClosed}, {L"click A"}},
+        {"frozen", true, true, true, {0},
+         {zkfsFrameClosed, zkfsFrameClosed, zkfsFrameClosed},
+         {L"click A"}},
+        // clang-format on
     };
     AddItem(L"A", 100);
     AddItem(L"B", 60);

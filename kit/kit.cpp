@@ -7,6 +7,7 @@
 #include "kit/drawutils/systemchecks.h"
 #include "kit/extcontrols/framebar.h"
 #include "kit/gpcontrols/gpfontawesome.h"
+#include "kit/gppagers/gppagecontrol.h"
 #include "kit/styledform/styledform.h"
 #include "vcl/themes/stdhooks.h"
 #include "kit/stylemanager/stylemanager.h"
@@ -29,6 +30,7 @@ void InitializeKit() {
     RegisterComboBoxStyleHooks();
     RegisterScrollingStyleHooks();
     RegisterStatusBarStyleHooks();
+    RegisterGPPagersStyleHooks();
     RegisterFrameBarStyleHooks();
     InitStyledForm();
     InitStyleManager();
@@ -40,6 +42,7 @@ void FinalizeKit() {
     DoneStyleManager();
     DoneStyledForm();
     UnRegisterFrameBarStyleHooks();
+    UnRegisterGPPagersStyleHooks();
     UnRegisterStatusBarStyleHooks();
     UnRegisterScrollingStyleHooks();
     UnRegisterComboBoxStyleHooks();

@@ -14,6 +14,7 @@
 #include "demos/gallery/scrollingpage.h"
 #include "demos/gallery/styledformspage.h"
 #include "demos/gallery/menuspage.h"
+#include "demos/gallery/pagecontrolpage.h"
 #include "vcl/themes/styledata.h"
 
 namespace gallery {
@@ -82,6 +83,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Page viewer and toggles", new TModernPage(this));
     AddPage(L"GDI+ panels", new TGPPanelsPage(this));
     AddPage(L"Styled forms", new TStyledFormsPage(this));
+    AddPage(L"Page control", new TPageControlPage(this));
     AddPage(L"Frame bar", new TFrameBarPage(this));
     FitPageChips();
     EndLoading();

@@ -45,21 +45,17 @@ screen_colour() { # X Y W H
     sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
 
-# The first visible window whose title is exactly TITLE, or nothing.
+# The first visible window with exactly this title (empty when there is none).
 window_named() { { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -1; }
-
-# start_program TITLE EXE ARGS...: starts EXE (its pid in `pid`, ended by the cleanup) and waits up to
-# 60 s for its window, whose id goes into `main`; a program that ends or shows nothing ends the script.
-start_program() {
-  local title="$1"; shift
-  "$WINE" "$@" >"$work/program.log" 2>&1 </dev/null &
-  pid=$!
-  main=""
-  local limit=$(( $(now) + 60000 ))
-  while [ -z "$main" ] && [ "$(now)" -lt "$limit" ]; do
-    main="$(window_named "$title")"
-    kill -0 "$pid" 2>/dev/null || die "the program ended at start: $(cat "$work/program.log")"
-    [ -n "$main" ] || sleep 0.2
+# The window of the program started as $pid: waits up to SECONDS for it and prints its id; fails (use
+# it as main="$(wait_for_window ...)" under set -e) when the program ends first or no window comes.
+wait_for_window() { # TITLE SECONDS
+  local found="" limit=$(( $(now) + $2 * 1000 ))
+  while [ -z "$found" ] && [ "$(now)" -lt "$limit" ]; do
+    found="$(window_named "$1")"
+    kill -0 "$pid" 2>/dev/null || die "the program ended at start: $(cat "$work/program.log" 2>/dev/null)" >&2
+    [ -n "$found" ] || sleep 0.2
   done
-  [ -n "$main" ] || die "no window '$title' within 60 s"
+  [ -n "$found" ] || die "no window \"$1\" within $2 s" >&2
+  echo "$found"
 }

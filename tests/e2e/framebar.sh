@@ -51,7 +51,9 @@ near() { [ $(( $1 - $2 )) -le 3 ] && [ $(( $2 - $1 )) -le 3 ]; }
 run_style() {
   local style="$1"
   say "$style at $dpi dpi"
-  start_program "Zelkova Gallery" "$exe" --style "$style" --page "Frame bar"
+  "$WINE" "$exe" --style "$style" --page "Frame bar" >"$work/program.log" 2>&1 </dev/null &
+  pid=$!
+  main="$(wait_for_window 'Zelkova Gallery' 60)"
   wait_until 20 shows "$VIOLET" || die "$style: the first item's frame does not show at start"
   read -r vx vy vw vh <<<"$(find_colour "$VIOLET")"
   near "$vw" "$(px 40)" && near "$vh" "$(px 20)" || die "$style: the swatch is ${vw}x${vh}, not 40 x 20 scaled"

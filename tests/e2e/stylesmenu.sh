@@ -11,6 +11,7 @@ exe="$1"
 E2E_NAME=stylesmenu
 source "$(dirname "${BASH_SOURCE[0]}")/e2elib.sh"
 
+
 # A strip of a window's caption above its text, in screen coordinates: "X Y W H".
 caption_strip() { # WINDOW X-IN-WINDOW WIDTH
   eval "$(xdotool getwindowgeometry --shell "$1")"
@@ -24,7 +25,9 @@ is_dark() { local c=($1); [ $(( c[0] + c[1] + c[2] )) -lt 200 ]; }
 step_shot() { [ -z "${ZK_E2E_SHOTS:-}" ] || import -window root "$ZK_E2E_SHOTS/stylesmenu-$1.png" 2>/dev/null || true; }
 
 # ---------------------------------------------------------------- start
-start_program "Zelkova Gallery" "$exe" --style "Windows10 Dark" --page "Styled forms"
+"$WINE" "$exe" --style "Windows10 Dark" --page "Styled forms" >"$work/program.log" 2>&1 </dev/null &
+pid=$!
+main="$(wait_for_window 'Zelkova Gallery' 60)"
 sleep 1
 
 # The page's first button opens the window: the pointer rests on the button before it clicks.

@@ -89,6 +89,9 @@ class TMainForm : public TForm {
     std::function<bool(TSDIChild*, std::wstring&)> AskFileName;
     std::function<bool(std::wstring&)> AskOpenFileName;
     std::function<void(const std::wstring&)> ShowError;
+    // Before a changed document whose file the editor cannot keep whole is first written: true
+    // lets it be written in the editor's form.
+    std::function<bool(TSDIChild*)> AskWriteChangedForm;
 
     void Dispatch(TMessage& Message) override;
 
@@ -129,6 +132,7 @@ class TMainForm : public TForm {
     bool DefaultAskFileName(TSDIChild* Document, std::wstring& FileName);
     bool DefaultAskOpenFileName(std::wstring& FileName);
     void DefaultShowError(const std::wstring& Text);
+    bool DefaultAskWriteChangedForm(TSDIChild* Document);
 
     int FCount = 0;
 };

@@ -180,6 +180,88 @@ TEST_F(TMainFormFixture, TypingMarksTheTabAndSaveWritesTheFileInItsEncoding) {
     EXPECT_TRUE(Errors.empty());
 }
 
+TEST_F(TMainFormFixture, SavingAnUnchangedDocumentLeavesItsFileAsItWas) {
+    std::string binary(1024, '\0');
+    for (std::size_t i = 0; i < binary.size(); ++i)
+        binary[i] = static_cast<char>((i * 7919u + 13u) % 251u);
+    struct TCase {
+        const wchar_t* Name;
+        std::string Bytes;
+        bool Told; // the program says on opening that it cannot keep the file whole
+    } cases[] = {
+        {L"crlf.txt", "one\r\ntwo\r\n", false},
+        {L"utf16nomark.txt", std::string("h\0i\0\n\0t\0h\0e\0r\0e\0", 16), false},
+        {L"nul.txt", std::string("a\0b\r\nc", 6), true},
+        {L"binary.bin", binary, true},
+        {L"mixed.txt", "a\nb\r\nc\rd", true},
+        {L"lonecr.txt", "a\nb\r", true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Name, c.Name + std::wcslen(c.Name)));
+        const std::wstring name = File(c.Name);
+        WriteBytes(name, c.Bytes);
+        TSDIChild* doc = Form->CreateChildForm(Form->ClientPanel, name);
+        ASSERT_TRUE(doc);
+        PumpMessages();
+        const std::wstring status = Form->StatusBar->SimpleText();
+        EXPECT_NE(status.find(name), std::wstring::npos);
+        EXPECT_EQ(status.find(L"cannot keep") != std::wstring::npos, c.Told) << std::string(status.begin(), status.end());
+        Form->FileSave1->Execute();
+        PumpMessages();
+        EXPECT_EQ(tabbedforms::ReadFileBytes(name).Bytes, c.Bytes);
+        EXPECT_TRUE(Errors.empty());
+        doc->Close();
+        PumpMessages();
+    }
+}
+
+TEST_F(TMainFormFixture, AChangedFileTheEditorCannotKeepAsksBeforeItsFirstSave) {
+    const std::wstring name = File(L"mixed.txt");
+    const std::string bytes = "a\nb\r\nc";
+    WriteBytes(name, bytes);
+    TSDIChild* doc = Form->CreateChildForm(Form->ClientPanel, name);
+    ASSERT_TRUE(doc);
+    PumpMessages();
+    int asked = 0;
+    bool agree = false;
+    Form->AskWriteChangedForm = [&](TSDIChild* d) {
+        ++asked;
+        EXPECT_EQ(d, doc);
+        return agree;
+    };
+    SendMessageW(doc->Memo1->Handle(), EM_SETSEL, 0, 0);
+    Type(doc, L"x");
+    Form->FileSave1->Execute(); // refused: the file stays, the document stays changed
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(tabbedforms::ReadFileBytes(name).Bytes, bytes);
+    EXPECT_TRUE(doc->Modified());
+    agree = true;
+    Form->FileSave1->Execute(); // written in the editor's form: the first line break's kind
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(tabbedforms::ReadFileBytes(name).Bytes, "xa\nb\nc");
+    EXPECT_FALSE(doc->Modified());
+    Type(doc, L"y");
+    Form->FileSave1->Execute(); // the file now holds what the editor writes: no more question
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(tabbedforms::ReadFileBytes(name).Bytes, "xya\nb\nc");
+}
+
+TEST_F(TMainFormFixture, CharactersTheCodePageLacksAreSavedAsUtf8WithAMark) {
+    const std::wstring name = File(L"ansi.txt");
+    WriteBytes(name, "caf\xE9");
+    TSDIChild* doc = Form->CreateChildForm(Form->ClientPanel, name);
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(doc->Encoding(), teAnsi);
+    SendMessageW(doc->Memo1->Handle(), EM_SETSEL, 4, 4);
+    Type(doc, L" \u0151 \u0142"); // both have look-alikes in the code page
+    Form->FileSave1->Execute();
+    PumpMessages();
+    EXPECT_EQ(tabbedforms::ReadFileBytes(name).Bytes, "\xEF\xBB\xBF"
+                                                      "caf\xC3\xA9 \xC5\x91 \xC5\x82");
+    EXPECT_EQ(doc->Encoding(), teUtf8Bom);
+    EXPECT_NE(Form->StatusBar->SimpleText().find(L"UTF-8"), std::wstring::npos);
+}
+
 TEST_F(TMainFormFixture, NewDocumentAsksForANameAndIsSavedAsUtf8) {
     Form->FileNew1->Execute();
     PumpMessages();
@@ -301,6 +383,25 @@ TEST_F(TMainFormFixture, ShortCutsRunTheirActions) {
     keys[VK_CONTROL] = saved;
     SetKeyboardState(keys);
     EXPECT_EQ(Form->DocumentCount(), 2);
+}
+
+TEST_F(TMainFormFixture, EscapeInADocumentLeavesItOpen) {
+    Form->FileNew1->Execute();
+    Form->FileNew1->Execute();
+    PumpMessages();
+    Type(Form->ActiveDocument(), L"x");
+    Asked.clear();
+    // Escape typed into each memo, unchanged and changed, through the application's message loop.
+    for (TSDIChild* doc : {Form->Documents(0), Form->ActiveDocument()}) {
+        Form->zkFormTabsBar1->ActivateFormTab(doc);
+        PumpMessages();
+        PostMessageW(doc->Memo1->Handle(), WM_KEYDOWN, VK_ESCAPE, 1);
+        PostMessageW(doc->Memo1->Handle(), WM_KEYUP, VK_ESCAPE, 0xC0000001);
+        Application->ProcessMessages();
+        PumpMessages();
+    }
+    EXPECT_EQ(Form->DocumentCount(), 2);
+    EXPECT_TRUE(Asked.empty());
 }
 
 TEST_F(TMainFormFixture, TitleBarIsHigherWhileMaximized) {

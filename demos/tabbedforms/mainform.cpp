@@ -444,16 +444,22 @@ bool TMainForm::SaveDocument(TSDIChild* Document, bool AskName) {
 bool TMainForm::QueryCloseDocument(TSDIChild* Document) {
     if (!Document || !Document->Modified())
         return true;
-    // The document in question is shown while it is asked about.
+    // The document in question is shown while it is asked about (its tab selected, the others'
+    // documents hidden), and stays the one the user works in when the close is called off.
+    Document->Show();
     zkFormTabsBar1->ActivateFormTab(Document);
     switch (AskSave(Document)) {
     case saSave:
-        return SaveDocument(Document, false);
+        if (SaveDocument(Document, false))
+            return true;
+        break;
     case saDontSave:
         return true;
     case saCancel:
         break;
     }
+    if (Document->Memo1->CanFocus())
+        Document->Memo1->SetFocus();
     return false;
 }
 

@@ -347,6 +347,34 @@ TEST_F(TMainFormFixture, EndOfSessionAsksForEveryModifiedDocument) {
     EXPECT_FALSE(canClose);
 }
 
+TEST_F(TMainFormFixture, TheCloseQuestionShowsItsDocumentAndCancelLeavesItFocused) {
+    Form->FileNew1->Execute();
+    Form->FileNew1->Execute();
+    Form->FileNew1->Execute();
+    PumpMessages();
+    TSDIChild* changed = Form->Documents(0);
+    Type(changed, L"a");
+    Form->zkFormTabsBar1->ActivateFormTab(Form->Documents(2));
+    PumpMessages();
+    ASSERT_FALSE(IsWindowVisible(changed->Handle()));
+    bool shown = false;
+    Form->AskSave = [&](TSDIChild* d) {
+        Asked.push_back(d->Caption());
+        shown = IsWindowVisible(d->Handle()) && Form->ActiveDocument() == d;
+        return saCancel;
+    };
+    SendMessageW(Form->Handle(), WM_CLOSE, 0, 0);
+    PumpMessages();
+    EXPECT_EQ(Asked, std::vector<std::wstring>{L"NoName 1"});
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(Form->DocumentCount(), 3);
+    EXPECT_EQ(Form->ActiveDocument(), changed);
+    EXPECT_TRUE(IsWindowVisible(changed->Handle()));
+    EXPECT_EQ(GetFocus(), changed->Memo1->Handle());
+    for (int i = 1; i < 3; ++i)
+        EXPECT_FALSE(IsWindowVisible(Form->Documents(i)->Handle())) << i;
+}
+
 TEST_F(TMainFormFixture, CreationThatFailsLeavesNothingBehind) {
     Form->FileNew1->Execute();
     PumpMessages();

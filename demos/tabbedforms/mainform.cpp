@@ -12,6 +12,9 @@ namespace tabbedforms {
 namespace {
 
 const wchar_t* const MainCaption = L"TzkFormTabsBar - Demo";
+// The smallest window at 100 %: the title strip's menu and tool buttons, the room kept for the
+// window's buttons and one tab; the status bar's style chooser; a few lines of the document.
+constexpr int MinWindowWidth = 560, MinWindowHeight = 240;
 
 // The system hooks of the style manager switched off for the scope (a common dialog shows in the
 // native look) and given back on every path.
@@ -80,6 +83,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
     OnResize = TNotifyEvent::Bind(this, &TMainForm::FormResize);
     OnCloseQuery = TCloseQueryEvent::Bind(this, &TMainForm::FormCloseQuery);
     SetVisualManager(zkFormTabsBar1);
+    ApplyMinimumSize();
     EndLoading();
 }
 
@@ -635,6 +639,16 @@ void TMainForm::ApplicationIdle(TObject*, bool& Done) {
     EditCopy1->Update();
     EditPaste1->Update();
     Done = true;
+}
+
+void TMainForm::ChangeScale(int M, int D, bool isDpiChange) {
+    TForm::ChangeScale(M, D, isDpiChange);
+    ApplyMinimumSize();
+}
+
+void TMainForm::ApplyMinimumSize() {
+    Constraints()->SetMinWidth(MulDiv(MinWindowWidth, CurrentPPI(), 96));
+    Constraints()->SetMinHeight(MulDiv(MinWindowHeight, CurrentPPI(), 96));
 }
 
 void TMainForm::CreateWnd() {

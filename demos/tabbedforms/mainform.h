@@ -95,6 +95,8 @@ class TMainForm : public TForm {
 
     void Dispatch(TMessage& Message) override;
 
+    void ChangeScale(int M, int D, bool isDpiChange) override;
+
   protected:
     void CreateWnd() override;
 
@@ -103,6 +105,8 @@ class TMainForm : public TForm {
     void BuildActions();
     void BuildMenu();
     void BuildStatusBar();
+    // The window's smallest size at its current DPI (its constraints).
+    void ApplyMinimumSize();
     TzkGPThemedCharGlyphButton* AddToolButton(TAction* Action, int Glyph, int Size);
     TAction* AddAction(const std::wstring& Caption, const std::wstring& Hint, TShortCut ShortCut,
                        void (TMainForm::*Handler)(TObject*));

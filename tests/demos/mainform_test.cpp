@@ -432,6 +432,37 @@ TEST_F(TMainFormFixture, EscapeInADocumentLeavesItOpen) {
     EXPECT_TRUE(Asked.empty());
 }
 
+TEST_F(TMainFormFixture, TheSmallestWindowStillShowsItsControls) {
+    for (int ppi : {96, 144}) {
+        SCOPED_TRACE(ppi);
+        Form->ScaleForPPI(ppi);
+        Form->FileNew1->Execute();
+        PumpMessages();
+        // Asked for less than any window can be: the form stops at its minimum, which the system's
+        // sizing loop is told too.
+        Form->SetBounds(10, 10, 112, 27);
+        PumpMessages();
+        MINMAXINFO mmi{};
+        SendMessageW(Form->Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+        EXPECT_EQ(mmi.ptMinTrackSize.x, Form->Width());
+        EXPECT_EQ(mmi.ptMinTrackSize.y, Form->Height());
+        // Every control of the title strip and the status bar stays whole inside the window, and
+        // the tab strip, the tab and the document keep some room.
+        int index = 0;
+        for (TControl* c : std::vector<TControl*>{Form->zkGPGlyphButton1, Form->zkGPThemedCharGlyphButton7,
+                                                  Form->StyleLabel, Form->zkComboBox1}) {
+            const TRect r = c->BoundsRect();
+            EXPECT_GE(r.Left, 0) << index;
+            EXPECT_LE(r.Right, c->Parent()->ClientWidth()) << index++;
+        }
+        EXPECT_GE(Form->StyleLabel->Left(), MulDiv(20, ppi, 96)); // clear of the left edge
+        EXPECT_GE(Form->zkFormTabsBar1->Width(), MulDiv(120, ppi, 96)); // a tab's least width
+        EXPECT_GE(Form->ActiveDocument()->Memo1->ClientHeight(), MulDiv(60, ppi, 96)); // a few lines
+        Form->ActiveDocument()->Close();
+        PumpMessages();
+    }
+}
+
 TEST_F(TMainFormFixture, TitleBarIsHigherWhileMaximized) {
     const int ppi = Form->CurrentPPI();
     EXPECT_EQ(Form->CustomTitleBar()->Height(), MulDiv(34, ppi, 96));

@@ -309,9 +309,13 @@ void TzkCustomFormTabsBar::SetShowBottomLine(bool Value) {
 }
 
 void TzkCustomFormTabsBar::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    const bool resized = AWidth != Width() || AHeight != Height();
     TzkCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (FTabs) {
-        PlaceUpDown();
+        // Only a new size moves the scroll control (and brings the selected tab back into view): a
+        // realign that keeps the size keeps the user's scroll.
+        if (resized)
+            PlaceUpDown();
         CalcTabRects();
     }
 }

@@ -548,7 +548,11 @@ void TzkCustomFormTabsBar::MouseDown(TMouseButton Button, TShiftState Shift, int
     const TPoint p{X, Y};
     const int index = TabIndexAtPos(p);
     TzkFormTabsBarTab* tab = index >= 0 ? FTabs->GetItem(index) : nullptr;
-    if (tab && FTabOptions->ShowFormIcon() && FTabOptions->ShowFormSystemMenu() &&
+    // The icon opens the form's system menu where the form has one; on a form without one (a
+    // borderless document) it is part of the tab.
+    const bool sysMenu = tab && tab->Form() && tab->Form()->HandleAllocated() &&
+                         (GetWindowLongW(tab->Form()->Handle(), GWL_STYLE) & WS_SYSMENU);
+    if (sysMenu && FTabOptions->ShowFormIcon() && FTabOptions->ShowFormSystemMenu() &&
         GetIconRect(tab, tab->BoundsRect()).Contains(p)) {
         ShowFormSystemMenu(tab->Form(), ClientToScreen({tab->BoundsRect().Left, tab->BoundsRect().Bottom}));
         return;

@@ -51,6 +51,22 @@ TEST_F(TTabMouse, APressActivatesTheTabsForm) {
     EXPECT_EQ(SelectedForm(), A);
 }
 
+TEST_F(TTabMouse, ThePressOnTheIconOfAFormWithoutSystemMenuSwitchesTheTab) {
+    Bar->TabOptions()->SetShowFormIcon(true);
+    Bar->TabOptions()->SetShowFormSystemMenu(true);
+    PumpMessages();
+    ASSERT_FALSE(GetWindowLongW(A->Handle(), GWL_STYLE) & WS_SYSMENU); // borderless: none
+    const TRect icon = Bar->GetIconRect(Bar->Tabs()->GetItem(0), Bar->Tabs()->GetItem(0)->BoundsRect());
+    ASSERT_FALSE(icon.IsEmpty());
+    const int x = (icon.Left + icon.Right) / 2, y = (icon.Top + icon.Bottom) / 2;
+    Move(x, y);
+    SendMouse(Bar, WM_LBUTTONDOWN, x, y, MK_LBUTTON);
+    SendMouse(Bar, WM_LBUTTONUP, x, y);
+    PumpMessages();
+    EXPECT_EQ(SelectedForm(), A);
+    EXPECT_TRUE(IsWindowVisible(A->Handle()));
+}
+
 TEST_F(TTabMouse, TheCloseButtonClosesOnlyOnAReleaseOverIt) {
     Bar->TabOptions()->SetShowCloseButton(true);
     const TRect close = Bar->GetCloseButtonRect(Bar->Tabs()->GetItem(0)->BoundsRect());

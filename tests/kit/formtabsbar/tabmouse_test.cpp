@@ -128,10 +128,12 @@ TEST_F(TTabMouse, ADragNeedsTheLeftButtonAndEndsWithTheCapture) {
     struct TCase {
         const char* Name;
         std::function<void(TzkFormTabsBar*)> Cut; // what happens after the press
+        // The moves after the cut still carry the held button: only the cut itself can end the drag.
+        bool Held;
     } cases[] = {
-        {"release lost", [](TzkFormTabsBar* Bar) { MouseMoveTo(Bar, 45, 15); }},
-        {"cancel mode", [](TzkFormTabsBar* Bar) { SendMessageW(Bar->Handle(), WM_CANCELMODE, 0, 0); }},
-        {"capture lost", [](TzkFormTabsBar* Bar) { SetCapture(Bar->Parent()->Handle()); }},
+        {"release lost", [](TzkFormTabsBar* Bar) { MouseMoveTo(Bar, 45, 15); }, false},
+        {"cancel mode", [](TzkFormTabsBar* Bar) { SendMessageW(Bar->Handle(), WM_CANCELMODE, 0, 0); }, true},
+        {"capture lost", [](TzkFormTabsBar* Bar) { SetCapture(Bar->Parent()->Handle()); }, true},
     };
     Move(40, 15);
     PumpMessages();
@@ -139,9 +141,13 @@ TEST_F(TTabMouse, ADragNeedsTheLeftButtonAndEndsWithTheCapture) {
         SendMouse(Bar, WM_LBUTTONDOWN, 40, 15, MK_LBUTTON);
         c.Cut(Bar);
         ReleaseCapture();
-        // The button is up (or the press went elsewhere): moving over the bar drags nothing.
-        for (int x = 50; x <= 200; x += 10)
-            MouseMoveTo(Bar, x, 15);
+        // The button is up, or the drag was cut: moving over the bar drags nothing.
+        for (int x = 50; x <= 200; x += 10) {
+            if (c.Held)
+                Drag(x, 15);
+            else
+                MouseMoveTo(Bar, x, 15);
+        }
         EXPECT_EQ(TabForms(), (std::vector<TForm*>{A, B, C})) << c.Name;
         // A later press and drag with the button held still works... and is undone for the next case.
         SendMouse(Bar, WM_LBUTTONUP, 200, 15);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "demos/tabbedforms/document.h"
+#include "tests/demos/samplefiles.h"
 
 using namespace tabbedforms;
 
@@ -126,9 +127,7 @@ TEST(DocumentText, WritesBackTheBytesItRead) {
 TEST(DocumentText, FilesTheTextCannotGiveBackAreToldAndOthersComeBackByteForByte) {
     // Each file decoded and encoded again as a save of the unchanged text would: identical bytes
     // exactly when nothing is reported lost.
-    std::string binary(1024, '\0');
-    for (std::size_t i = 0; i < binary.size(); ++i)
-        binary[i] = static_cast<char>((i * 7919u + 13u) % 251u);
+    const std::string binary = zktest::BinaryFileBytes();
     struct TCase {
         const char* Name;
         std::string Bytes;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "demos/tabbedforms/mainform.h"
+#include "tests/demos/samplefiles.h"
 #include "tests/support/testsupport.h"
 #include "vcl/themes/themes.h"
 
@@ -181,9 +182,7 @@ TEST_F(TMainFormFixture, TypingMarksTheTabAndSaveWritesTheFileInItsEncoding) {
 }
 
 TEST_F(TMainFormFixture, SavingAnUnchangedDocumentLeavesItsFileAsItWas) {
-    std::string binary(1024, '\0');
-    for (std::size_t i = 0; i < binary.size(); ++i)
-        binary[i] = static_cast<char>((i * 7919u + 13u) % 251u);
+    const std::string binary = zktest::BinaryFileBytes();
     struct TCase {
         const wchar_t* Name;
         std::string Bytes;

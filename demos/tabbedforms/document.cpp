@@ -134,7 +134,9 @@ bool LooksLikeUtf16(const std::string& Bytes, bool& Little) {
         zeroEven += Bytes[2 * i] == '\0';
         zeroOdd += Bytes[2 * i + 1] == '\0';
     }
-    auto plain = [&](std::size_t High, std::size_t Low) { return High * 10 >= pairs * 6 && Low * 10 <= pairs; };
+    auto plain = [&](std::size_t High, std::size_t Low) {
+        return High * 10 >= pairs * 6 && Low * 10 <= pairs;
+    };
     if (plain(zeroOdd, zeroEven)) {
         Little = true;
         return true;
@@ -274,7 +276,9 @@ TDecodedText DecodeText(const std::string& Bytes) {
     // What a save of the unchanged text would not give back.
     if (EncodeText(result.Text, result.Encoding, result.LineBreak) != Bytes) {
         std::wstring loss;
-        auto add = [&loss](const wchar_t* What) { loss += (loss.empty() ? L"" : L", ") + std::wstring(What); };
+        auto add = [&loss](const wchar_t* What) {
+            loss += (loss.empty() ? L"" : L", ") + std::wstring(What);
+        };
         if (text.find(L'\0') != std::wstring::npos)
             add(L"NUL characters");
         if (MixedLineBreaks(text))

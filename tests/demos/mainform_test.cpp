@@ -204,7 +204,8 @@ TEST_F(TMainFormFixture, SavingAnUnchangedDocumentLeavesItsFileAsItWas) {
         PumpMessages();
         const std::wstring status = Form->StatusBar->SimpleText();
         EXPECT_NE(status.find(name), std::wstring::npos);
-        EXPECT_EQ(status.find(L"cannot keep") != std::wstring::npos, c.Told) << std::string(status.begin(), status.end());
+        EXPECT_EQ(status.find(L"cannot keep") != std::wstring::npos, c.Told)
+            << std::string(status.begin(), status.end());
         Form->FileSave1->Execute();
         PumpMessages();
         EXPECT_EQ(tabbedforms::ReadFileBytes(name).Bytes, c.Bytes);
@@ -454,7 +455,7 @@ TEST_F(TMainFormFixture, TheSmallestWindowStillShowsItsControls) {
             EXPECT_GE(r.Left, 0) << index;
             EXPECT_LE(r.Right, c->Parent()->ClientWidth()) << index++;
         }
-        EXPECT_GE(Form->StyleLabel->Left(), MulDiv(20, ppi, 96)); // clear of the left edge
+        EXPECT_GE(Form->StyleLabel->Left(), MulDiv(20, ppi, 96));       // clear of the left edge
         EXPECT_GE(Form->zkFormTabsBar1->Width(), MulDiv(120, ppi, 96)); // a tab's least width
         EXPECT_GE(Form->ActiveDocument()->Memo1->ClientHeight(), MulDiv(60, ppi, 96)); // a few lines
         Form->ActiveDocument()->Close();

@@ -290,8 +290,8 @@ TEST(StyleHooks, AWindowInsideADialogFollowsTheDialogsSwitch) {
     } restore{saved};
     TStyleGuard style(L"Tablet Dark");
     auto part = [](HWND Parent) {
-        return CreateWindowExW(0, L"ZkDialogPartProbe", L"", WS_CHILD | WS_VISIBLE, 0, 0, 60, 20, Parent, nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
+        return CreateWindowExW(0, L"ZkDialogPartProbe", L"", WS_CHILD | WS_VISIBLE, 0, 0, 60, 20, Parent,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
     };
     HWND dialog = CreateWindowExW(0, WC_DIALOG, L"", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr,
                                   GetModuleHandleW(nullptr), nullptr);

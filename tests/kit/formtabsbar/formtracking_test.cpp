@@ -151,7 +151,8 @@ TEST_F(TFormTracking, TheTabsMenuNestsOverflowingTabsUnderEllipsisItems) {
     auto visibleForms = [this] {
         std::vector<TForm*> shown;
         for (int i = 0; i < Bar->Tabs()->Count(); ++i)
-            if (TForm* f = Bar->Tabs()->GetItem(i)->Form(); f->HandleAllocated() && IsWindowVisible(f->Handle()))
+            if (TForm* f = Bar->Tabs()->GetItem(i)->Form();
+                f->HandleAllocated() && IsWindowVisible(f->Handle()))
                 shown.push_back(f);
         return shown;
     };

@@ -6,6 +6,7 @@
 #include "kit/controls/statusbar.h"
 #include "kit/drawutils/systemchecks.h"
 #include "kit/gpcontrols/gpfontawesome.h"
+#include "kit/gppagers/gppagecontrol.h"
 #include "kit/styledform/styledform.h"
 #include "vcl/themes/stdhooks.h"
 #include "kit/stylemanager/stylemanager.h"
@@ -28,6 +29,7 @@ void InitializeKit() {
     RegisterComboBoxStyleHooks();
     RegisterScrollingStyleHooks();
     RegisterStatusBarStyleHooks();
+    RegisterGPPagersStyleHooks();
     InitStyledForm();
     InitStyleManager();
     InitGPFontControls();
@@ -37,6 +39,7 @@ void FinalizeKit() {
     DoneGPFontControls();
     DoneStyleManager();
     DoneStyledForm();
+    UnRegisterGPPagersStyleHooks();
     UnRegisterStatusBarStyleHooks();
     UnRegisterScrollingStyleHooks();
     UnRegisterComboBoxStyleHooks();

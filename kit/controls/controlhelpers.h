@@ -1,8 +1,10 @@
 // Small pieces the kit's windowed controls share: a flag set for a scope, a canvas on a foreign DC,
-// the opaque layered-window (Fluent) mode's rules, and forgetting image collections that go.
+// the opaque layered-window (Fluent) mode's rules, forgetting image collections that go, and the
+// focus leaving a page that goes.
 #pragma once
 #include "kit/drawutils/systemchecks.h"
 #include "kit/images/imagecollection.h"
+#include "vcl/forms/forms.h"
 
 namespace zk {
 
@@ -49,6 +51,21 @@ inline void SetFluentOpaque(TWinControl* Control, bool& Field, bool Value) {
 // Clears every collection reference that names a component being removed.
 template <class... TRefs> void ForgetRemovedCollections(TComponent* Removed, TRefs&... Refs) {
     ((Refs == Removed ? void(Refs = nullptr) : void()), ...);
+}
+
+// Before a page container hides Page: a focused control on it leaves the focus (the form's active
+// control is cleared). False when the control refused to lose it; the page must then stay.
+inline bool TakeFocusFromPage(TControl* Container, TWinControl* Page) {
+    TCustomForm* form = Page ? GetParentForm(Container, true) : nullptr;
+    if (!form)
+        return true;
+    TWinControl* active = form->ActiveControl();
+    for (TWinControl* c = active; c; c = c->Parent())
+        if (c == Page) {
+            form->SetActiveControl(nullptr);
+            return form->ActiveControl() != active;
+        }
+    return true;
 }
 
 } // namespace zk

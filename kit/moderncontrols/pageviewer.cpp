@@ -1,5 +1,6 @@
 #include "kit/moderncontrols/pageviewer.h"
 #include <algorithm>
+#include "kit/controls/controlhelpers.h"
 
 namespace zk {
 
@@ -167,19 +168,9 @@ void TzkPageViewer::SetPageIndex(int Value) {
         if (!canChange)
             return;
     }
-    if (Value != FPageIndex && !Designing() && !Loading() && FActivePage) {
-        // Focus inside the page that goes away leaves it first; a form that keeps it stops here.
-        if (TCustomForm* form = GetParentForm(this, true)) {
-            TWinControl* active = form->ActiveControl();
-            for (TWinControl* c = active; c; c = c->Parent())
-                if (c == FActivePage) {
-                    form->SetActiveControl(nullptr);
-                    if (form->ActiveControl() == active)
-                        return;
-                    break;
-                }
-        }
-    }
+    // Focus inside the page that goes away leaves it first; a form that keeps it stops here.
+    if (Value != FPageIndex && !Designing() && !Loading() && !TakeFocusFromPage(this, FActivePage))
+        return;
     if (Value == FPageIndex) {
         if (FActivePage && !FActivePage->Visible())
             FActivePage->SetVisible(true);

@@ -375,6 +375,12 @@ void TCustomForm::Dispatch(TMessage& Message) {
         return;
     case CM_DIALOGKEY:
         if (Message.WParam == VK_TAB) {
+            // Ctrl+Tab belongs first to a page container that holds the focus.
+            if (GetKeyState(VK_CONTROL) < 0) {
+                Broadcast(Message);
+                if (Message.Result)
+                    return;
+            }
             // Tab and Shift+Tab move the focus through the form's tab stops.
             TWinControl* current = FindControl(GetFocus());
             if (TWinControl* next = FindNextControl(current, GetKeyState(VK_SHIFT) >= 0))

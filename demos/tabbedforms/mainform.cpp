@@ -268,6 +268,8 @@ void TMainForm::BuildTitleBar() {
     zkFormTabsBar1->OnChanged = TNotifyEvent::Bind(this, &TMainForm::zkFormTabsBar1Changed);
     zkFormTabsBar1->OnGetTabCaption =
         TzkFormTabsBarGetTabCaptionEvent::Bind(this, &TMainForm::zkFormTabsBar1GetTabCaption);
+    zkFormTabsBar1->OnGetTabHint =
+        TzkFormTabsBarGetTabCaptionEvent::Bind(this, &TMainForm::zkFormTabsBar1GetTabHint);
     zkFormTabsBar1->SetParent(TitleBarPanel1);
 }
 
@@ -624,6 +626,15 @@ void TMainForm::zkFormTabsBar1Changed(TObject*) {
 void TMainForm::zkFormTabsBar1GetTabCaption(TForm* AForm, std::wstring& Caption) {
     if (auto* document = dynamic_cast<TSDIChild*>(AForm))
         Caption = document->TabCaption();
+}
+
+void TMainForm::zkFormTabsBar1GetTabHint(TForm* AForm, std::wstring& Hint) {
+    // A document whose file the editor cannot keep whole says so on its tab too.
+    auto* document = dynamic_cast<TSDIChild*>(AForm);
+    if (!document || document->Loss().empty())
+        return;
+    Hint = (Hint.empty() ? document->Caption() : Hint) + L"\nIt holds " + document->Loss() +
+           L", which the editor cannot keep.";
 }
 
 void TMainForm::ApplicationHint(TObject*) {

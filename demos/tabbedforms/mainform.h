@@ -129,6 +129,7 @@ class TMainForm : public TForm {
     void zkFormTabsBar1AcceptForm(TForm* AForm, bool& Accept);
     void zkFormTabsBar1Changed(TObject* Sender);
     void zkFormTabsBar1GetTabCaption(TForm* AForm, std::wstring& Caption);
+    void zkFormTabsBar1GetTabHint(TForm* AForm, std::wstring& Hint);
     void ApplicationHint(TObject* Sender);
     void ApplicationIdle(TObject* Sender, bool& Done);
 

@@ -681,8 +681,7 @@ void TzkCustomFormTabsBar::MouseMove(TShiftState Shift, int X, int Y) {
     if (index != FTabHintTabIndex) {
         HideTabHint();
         FTabHintTabIndex = index;
-        if (index >= 0 && FTabOptions->ShowHintForTruncatedCaption() &&
-            FTabs->GetItem(index)->TextTruncated())
+        if (index >= 0 && !TabHintText(index).empty())
             StartTabHint(index);
     }
     if (index != FTabHotIndex) {
@@ -819,6 +818,17 @@ bool TzkCustomFormTabsBar::TabHintShowing() const {
     return FTabHintWindow && FTabHintWindow->Showing();
 }
 
+std::wstring TzkCustomFormTabsBar::TabHintText(int Index) {
+    TzkFormTabsBarTab* tab = FTabs->GetItem(Index);
+    TForm* form = tab ? tab->Form() : nullptr;
+    if (!form)
+        return {};
+    std::wstring text =
+        FTabOptions->ShowHintForTruncatedCaption() && tab->TextTruncated() ? form->Caption() : std::wstring();
+    OnGetTabHint(form, text);
+    return text;
+}
+
 void TzkCustomFormTabsBar::StartTabHint(int Index) {
     if (!HandleAllocated())
         return;
@@ -838,10 +848,13 @@ void TzkCustomFormTabsBar::ShowTabHint() {
     if (TabIndexAtPos(ScreenToClient({cursor.x, cursor.y})) != index)
         return;
     TzkFormTabsBarTab* tab = FTabs->GetItem(index);
+    const std::wstring text = TabHintText(index);
+    if (text.empty())
+        return;
     TRect work = Screen ? Screen->MonitorFromWindow(Handle()).WorkareaRect : TRect{};
     const int maxWidth = std::max(100, work.Width() / 2);
-    FTabHintWindow->Show(this, tab->Form() ? tab->Form()->Caption() : std::wstring(),
-                         ClientToScreen({tab->BoundsRect().Left, tab->BoundsRect().Bottom}), maxWidth);
+    FTabHintWindow->Show(this, text, ClientToScreen({tab->BoundsRect().Left, tab->BoundsRect().Bottom}),
+                         maxWidth);
     FTabHintActiveIndex = index;
     SetTimer(Handle(), TabHintHideTimerId,
              static_cast<UINT>(std::max(Application ? Application->HintHidePause() : 2500, 1)), nullptr);

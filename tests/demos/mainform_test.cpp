@@ -206,6 +206,9 @@ TEST_F(TMainFormFixture, SavingAnUnchangedDocumentLeavesItsFileAsItWas) {
         EXPECT_NE(status.find(name), std::wstring::npos);
         EXPECT_EQ(status.find(L"cannot keep") != std::wstring::npos, c.Told)
             << std::string(status.begin(), status.end());
+        std::wstring hint; // the tab's hint says it as well
+        Form->zkFormTabsBar1->OnGetTabHint(doc, hint);
+        EXPECT_EQ(hint.find(L"cannot keep") != std::wstring::npos, c.Told);
         Form->FileSave1->Execute();
         PumpMessages();
         EXPECT_EQ(tabbedforms::ReadFileBytes(name).Bytes, c.Bytes);

@@ -178,6 +178,23 @@ TEST_F(TTabMouse, ATruncatedCaptionShowsInFullInAHint) {
     EXPECT_FALSE(Bar->TabHintShowing());
 }
 
+TEST_F(TTabMouse, TheProgramMayGiveATabAHintOfItsOwn) {
+    Bar->OnGetTabHint = [this](TForm* Form, std::wstring& Hint) {
+        if (Form == B)
+            Hint = L"Two has a note";
+    };
+    Move(120, 15); // over B, whose caption fits
+    PumpFor(800);
+    ASSERT_TRUE(Bar->TabHintShowing());
+    HWND hint = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindTabHint, reinterpret_cast<LPARAM>(&hint));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(dynamic_cast<TzkTabHintWindow*>(FindControl(hint))->Caption(), L"Two has a note");
+    Move(40, 15); // over A: no hint of its own, caption not cut
+    PumpFor(800);
+    EXPECT_FALSE(Bar->TabHintShowing());
+}
+
 TEST_F(TTabMouse, TheTabHintShowsOncePerEntryAndGoesWhenTheMouseLeavesTheTab) {
     Application->SetHintPause(100);
     Application->SetHintHidePause(300);

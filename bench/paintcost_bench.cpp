@@ -229,9 +229,9 @@ class TStepButton : public TzkGPButton {
     using TzkGPButton::TzkGPButton;
     double Capture = 0, Background = 0, Face = 0, Copy = 0;
     int Paints = 0;
+    TBitmap buffer; // kept between paints, as the pipeline keeps its own
     void Paint() override {
         const int w = Width(), h = Height();
-        TBitmap buffer;
         buffer.SetSize(w, h);
         auto t = clock_type::now();
         GetParentBG();
@@ -274,12 +274,63 @@ void GPButtonSteps() {
     Report("gpbutton_step_copy_out", button->Copy * 1000 / n, "us");
 }
 
+// The pipeline as it was: a new off-screen bitmap and DC for every paint.
+template <class T> class TFreshBuffer : public T {
+  public:
+    using T::T;
+    void Paint() override {
+        const int w = this->Width(), h = this->Height();
+        TBitmap buffer;
+        buffer.SetSize(w, h);
+        this->GetParentBG();
+        this->DrawBackground(buffer.Canvas());
+        this->DrawControl(buffer.Canvas(), this->GetCtrlState());
+        BitBlt(this->Canvas()->Handle(), 0, 0, w, h, buffer.Canvas()->Handle(), 0, 0, SRCCOPY);
+    }
+};
+
+// One full paint (capture, background, face, copy) with the kept off-screen bitmap against a new
+// bitmap per paint, the two controls taking turns.
+template <class T> void KeptAgainstFreshBuffer(const char* Kind) {
+    THostForm host(400, 200);
+    auto* kept = new T(host.Form());
+    auto* fresh = new TFreshBuffer<T>(host.Form());
+    for (auto [c, top] : {std::pair<TzkCustomControl*, int>{kept, 10}, {fresh, 60}}) {
+        c->SetBounds(10, top, 120, 36);
+        c->SetCaption(L"Button");
+        c->SetParent(host.Form());
+    }
+    host.Show();
+    PumpMessages();
+    TBitmap target;
+    target.SetPixelFormat(pf32bit);
+    target.SetSize(120, 36);
+    HDC dc = target.Canvas()->Handle();
+    auto paints = [dc](TzkCustomControl* C) {
+        return [C, dc] {
+            for (int i = 0; i < 100; ++i)
+                C->Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+            GdiFlush();
+        };
+    };
+    auto [k, f] = Interleaved(paints(kept), paints(fresh), 30);
+    char name[96];
+    std::snprintf(name, sizeof name, "%s_paint_kept_buffer", Kind);
+    Report(name, k * 10, "us");
+    std::snprintf(name, sizeof name, "%s_paint_new_buffer", Kind);
+    Report(name, f * 10, "us");
+    std::snprintf(name, sizeof name, "%s_paint_kept_vs_new_buffer", Kind);
+    Report(name, k / f, "x");
+}
+
 } // namespace
 
 int main() {
     TzkKit kit;
     TApplication application;
     GPButtonSteps();
+    KeptAgainstFreshBuffer<TzkGPButton>("gpbutton");
+    KeptAgainstFreshBuffer<TzkButton>("zkbutton");
     for (auto [style, tag] : {std::pair{L"Windows", "windows"}, std::pair{L"Windows10 Dark", "windows10dark"}}) {
         WindowOf60<TzkButton>("zkbuttons", style, tag);
         WindowOf60<TzkGPButton>("gpbuttons", style, tag);

@@ -102,8 +102,13 @@ class TzkCustomControl : public TCustomControl {
     bool FForceDraw = false;
     bool FGetControlBG = false;
     std::shared_ptr<TBitmap> FPaintBuffer;
+    // The off-screen bitmap kept between paints while StorePaintBuffer is off (one DC and a
+    // 32-bit bitmap of the control's size), freed with the control and on a DPI change.
+    std::shared_ptr<TBitmap> FSpareBuffer;
+    void FreePaintBuffers();
 
   private:
+    class TPaintBufferScope;
     void WMPaint(TMessage& Message);
     void WMEraseBkgnd(TMessage& Message);
     void PaintBuffered(TMessage& Message);

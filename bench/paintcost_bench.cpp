@@ -212,6 +212,45 @@ void StyleSwitch() {
             FullRepaint(form);
             repaints.push_back(Since(t));
         }
+    // Where a switch goes besides the one repaint: every control told of the change with the
+    // window's redraw off (as the switch does), and the repaint right after a real switch.
+    // The same with the repaint request each control used to make although its window could not
+    // be seen (an invalidation and an update that paint nothing).
+    auto notify = [&](bool Repaints) {
+        SendMessageW(form, WM_SETREDRAW, FALSE, 0);
+        for (int i = 0; i < host.Form()->ControlCount(); ++i) {
+            TControl* c = host.Form()->Controls(i);
+            c->Perform(CM_STYLECHANGED);
+            if (Repaints)
+                c->Repaint();
+        }
+        SendMessageW(form, WM_SETREDRAW, TRUE, 0);
+    };
+    std::vector<double> notifies, repaintingNotifies;
+    for (int round = 0; round < 8; ++round) {
+        auto t = clock_type::now();
+        notify(false);
+        notifies.push_back(Since(t));
+        t = clock_type::now();
+        notify(true);
+        repaintingNotifies.push_back(Since(t));
+    }
+    FullRepaint(form);
+    Report("style_switch_step_notify_200_controls", Median(notifies), "ms");
+    Report("style_switch_step_notify_with_hidden_repaints", Median(repaintingNotifies), "ms");
+    // The switch call itself (it repaints every window once), then the messages it leaves queued.
+    std::vector<double> calls, queued;
+    for (int round = 0; round < 6; ++round)
+        for (const wchar_t* name : {L"Windows10 Dark", L"Windows"}) {
+            auto t = clock_type::now();
+            TStyleManager::TrySetStyle(name);
+            calls.push_back(Since(t));
+            t = clock_type::now();
+            PumpMessages();
+            queued.push_back(Since(t));
+        }
+    Report("style_switch_step_call", Median(calls), "ms");
+    Report("style_switch_step_queued_messages", Median(queued), "ms");
     const double s = Median(switches), f = Median(repaints);
     Report("style_switch_200_controls_median", s, "ms");
     Report("full_repaint_200_controls_median", f, "ms");

@@ -77,7 +77,12 @@ class TzkCustomControl : public TCustomControl {
   protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
-    void UpdateStyleElements() override { RePaintControl(); }
+    // A control that cannot be seen now (a style switch turns its window's redraw off) is painted
+    // whole by the redraw that shows it again: a repaint here would only cost.
+    void UpdateStyleElements() override {
+        if (HandleAllocated() && IsWindowVisible(Handle()))
+            RePaintControl();
+    }
     bool IsFluentOpaqueActive() const;
     // The setter of a property that only changes the look: stores a new value and repaints.
     template <class T> void SetAndRepaint(T& Field, T Value) {

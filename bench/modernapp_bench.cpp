@@ -73,6 +73,33 @@ void ReportRepaint(TForm1* Form, int PPI) {
     }
     delete plain;
     PumpMessages();
+    // The windows that cost most, each repainted on its own (the form's own paint with its frame).
+    std::vector<std::pair<double, HWND>> windows;
+    std::vector<HWND> all{Form->Handle()};
+    EnumChildWindows(
+        Form->Handle(),
+        [](HWND W, LPARAM P) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(P)->push_back(W);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&all));
+    for (HWND w : all) {
+        std::vector<double> t;
+        for (int i = 0; i < 7; ++i) {
+            auto start = std::chrono::steady_clock::now();
+            RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+            t.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        windows.push_back({Median(t), w});
+    }
+    std::sort(windows.rbegin(), windows.rend());
+    for (std::size_t i = 0; i < std::min<std::size_t>(4, windows.size()); ++i) {
+        wchar_t cls[64];
+        GetClassNameW(windows[i].second, cls, 64);
+        RECT r;
+        GetClientRect(windows[i].second, &r);
+        std::printf("# %d dpi: %ls %ldx%ld alone %.3f ms\n", PPI, cls, r.right, r.bottom, windows[i].first);
+    }
     char name[96];
     std::snprintf(name, sizeof name, "full_repaint_%ddpi_median", PPI);
     Report(name, Median(app), "ms");

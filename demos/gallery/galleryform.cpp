@@ -4,6 +4,8 @@
 #include "demos/gallery/buttonspage.h"
 #include "demos/gallery/checkboxespage.h"
 #include "demos/gallery/comboboxespage.h"
+#include "demos/gallery/fontspage.h"
+#include "demos/gallery/listboxespage.h"
 #include "demos/gallery/formtabspage.h"
 #include "demos/gallery/glyphbuttonspage.h"
 #include "demos/gallery/gppanelspage.h"
@@ -13,6 +15,7 @@
 #include "demos/gallery/scrollingpage.h"
 #include "demos/gallery/styledformspage.h"
 #include "demos/gallery/menuspage.h"
+#include "demos/gallery/pagecontrolpage.h"
 #include "vcl/themes/styledata.h"
 
 namespace gallery {
@@ -74,6 +77,8 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Glyph buttons", new TGlyphButtonsPage(this));
     AddPage(L"Icon-font buttons", new TIconFontPage(this));
     AddPage(L"Combo boxes", new TComboBoxesPage(this));
+    AddPage(L"List boxes", new TListBoxesPage(this));
+    AddPage(L"Fonts", new TFontsPage(this));
     AddPage(L"Hints", new THintsPage(this));
     AddPage(L"Scroll box and memo", new TScrollingPage(this));
     AddPage(L"Menus and tooltips", new TMenusPage(this));
@@ -81,6 +86,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Page viewer and toggles", new TModernPage(this));
     AddPage(L"GDI+ panels", new TGPPanelsPage(this));
     AddPage(L"Styled forms", new TStyledFormsPage(this));
+    AddPage(L"Page control", new TPageControlPage(this));
     FitPageChips();
     EndLoading();
     ShowPage(L"Transparency");

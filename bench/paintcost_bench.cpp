@@ -290,6 +290,14 @@ class TStepButton : public TzkGPButton {
     }
 };
 
+// A 32-bit bitmap the size of the buttons below, for painting them into.
+std::unique_ptr<TBitmap> ButtonTarget() {
+    auto target = std::make_unique<TBitmap>();
+    target->SetPixelFormat(pf32bit);
+    target->SetSize(120, 36);
+    return target;
+}
+
 void GPButtonSteps() {
     THostForm host(400, 200);
     auto* button = new TStepButton(host.Form());
@@ -298,10 +306,8 @@ void GPButtonSteps() {
     button->SetParent(host.Form());
     host.Show();
     PumpMessages();
-    TBitmap target;
-    target.SetPixelFormat(pf32bit);
-    target.SetSize(120, 36);
-    HDC dc = target.Canvas()->Handle();
+    auto target = ButtonTarget();
+    HDC dc = target->Canvas()->Handle();
     button->Capture = button->Background = button->Face = button->Copy = 0;
     button->Paints = 0;
     for (int i = 0; i < 1000; ++i)
@@ -341,10 +347,8 @@ template <class T> void KeptAgainstFreshBuffer(const char* Kind) {
     }
     host.Show();
     PumpMessages();
-    TBitmap target;
-    target.SetPixelFormat(pf32bit);
-    target.SetSize(120, 36);
-    HDC dc = target.Canvas()->Handle();
+    auto target = ButtonTarget();
+    HDC dc = target->Canvas()->Handle();
     auto paints = [dc](TzkCustomControl* C) {
         return [C, dc] {
             for (int i = 0; i < 100; ++i)

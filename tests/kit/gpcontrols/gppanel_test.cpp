@@ -271,6 +271,8 @@ TEST_F(GPPanelFixture, KeptFaceFollowsEveryValueOfTheFillAndFrame) {
              P->SetFillStyle(zkgpsfGradient);
          },
          {150, 3}, {150, 100}, clYellow, clBlack},
+        // At 144 dpi the top frame of 6 is 9 wide and the panel 300 x 180.
+        {"dpi", [&] { P->ChangeScale(144, 96, true); }, {150, 7}, {250, 160}, clYellow, clBlack},
     };
     P->SetFrameWidth(2);
     Render();

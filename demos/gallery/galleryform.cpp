@@ -11,6 +11,7 @@
 #include "demos/gallery/hintspage.h"
 #include "demos/gallery/scrollingpage.h"
 #include "demos/gallery/styledformspage.h"
+#include "demos/gallery/menubarpage.h"
 #include "demos/gallery/menuspage.h"
 
 namespace gallery {
@@ -74,6 +75,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Page viewer and toggles", new TModernPage(this));
     AddPage(L"GDI+ panels", new TGPPanelsPage(this));
     AddPage(L"Styled forms", new TStyledFormsPage(this));
+    AddPage(L"Menu bar and MDI", new TMenuBarPage(this));
     FitPageChips();
     EndLoading();
     ShowPage(L"Transparency");

@@ -50,6 +50,10 @@ TzkFormStyleHook::TzkFormStyleHook(TWinControl* AControl) : TMouseTrackControlSt
 }
 
 TzkFormStyleHook::~TzkFormStyleHook() {
+    FMainMenuBarHook.reset();
+    // The system's menu bar comes back with the system's frame.
+    if (TCustomForm* f = Form(); f && !f->ComponentState().Contains(csDestroying))
+        f->SetDetachedMenu(false);
     if (FIcon)
         DestroyIcon(FIcon);
 }
@@ -163,10 +167,18 @@ void TzkFormStyleHook::WMNCCalcSize(TMessage& Message) {
         return; // the platform's
     TRect b = GetBorderSize();
     auto* r = reinterpret_cast<RECT*>(Message.LParam); // the first rectangle of either form
+    const int windowWidth = r->right - r->left;
     r->left += b.Left;
     r->top += b.Top;
     r->right -= b.Right;
     r->bottom -= b.Bottom;
+    UpdateMainMenuBarHook();
+    if (FMainMenuBarHook) {
+        const int width = std::max(0, windowWidth - b.Left - b.Right);
+        const int height = FMainMenuBarHook->GetMenuHeight(width);
+        FMainMenuBarHook->SetBoundsRect({b.Left, b.Top, b.Left + width, b.Top + height});
+        r->top += height;
+    }
     if (r->right < r->left)
         r->right = r->left;
     if (r->bottom < r->top)
@@ -281,6 +293,8 @@ void TzkFormStyleHook::PaintNC(TCanvas* Canvas) {
         FSysMenuButtonRect = {};
     const TRect border = GetBorderSize();
     PaintCaption(Canvas, border);
+    if (FMainMenuBarHook)
+        FMainMenuBarHook->Paint(Canvas);
     PaintFrames(Canvas, border);
 }
 

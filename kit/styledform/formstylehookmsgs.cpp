@@ -52,6 +52,8 @@ int TzkFormStyleHook::GetHitTest(TPoint P) {
     const int width = wr.right - wr.left, height = wr.bottom - wr.top;
     const TRect b = GetBorderSize();
     const int L = b.Left, R = b.Right, B = b.Bottom;
+    if (FMainMenuBarHook && FMainMenuBarHook->BoundsRect().Contains(P))
+        return HTMENU;
     if (FCaptionRect.IsEmpty() && FCloseButtonRect.IsEmpty()) {
         // Nothing painted yet: lay the frame out once (into a scratch canvas) to know its parts.
         TBitmap scratch(std::max(1, width), std::max(1, b.Top));
@@ -145,6 +147,8 @@ void TzkFormStyleHook::MouseLeave() {
     if (Owns(sf, FActiveNCObject) && sf->IsVisibleNCObject(FActiveNCObject) && FActiveNCObject->Enabled())
         FActiveNCObject->MouseLeave();
     FActiveNCObject = FOldNCObject = FCapturedNCObject = nullptr;
+    if (FMainMenuBarHook && FMainMenuBarHook->MouseInMainMenu())
+        FMainMenuBarHook->MouseMove(-1, -1);
     if (FHotButton != 0) {
         FHotButton = FPressedButton = 0;
         InvalidateNC();
@@ -312,8 +316,13 @@ void TzkFormStyleHook::WMNCActivate(TMessage& Message) {
 // ---------------------------------------------------------------- dispatch
 
 void TzkFormStyleHook::WndProc(TMessage& Message) {
+    SyncNativeMenu(Message.Msg);
     if (!IsStyleBorder() || !Form()) {
         TMouseTrackControlStyleHook::WndProc(Message);
+        return;
+    }
+    if (MainMenuBarMessage(Message)) {
+        Handled = true;
         return;
     }
     switch (Message.Msg) {

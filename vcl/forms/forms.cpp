@@ -219,7 +219,14 @@ void TCustomForm::WndProc(TMessage& Message) {
         RemoveFromVisualManager();
     TWinControl::WndProc(Message);
     // The frame's bar shows the active document's items: a change of document rebuilds it.
-    if ((Message.Msg == WM_MDIACTIVATE || Message.Msg == WM_NCDESTROY) && FFormStyle == fsMDIChild)
+    // A maximized document's icon and buttons join the bar too: so does a change of that state.
+    bool zoomChange = false;
+    if (Message.Msg == WM_SIZE && FFormStyle == fsMDIChild) {
+        const bool zoomed = Message.WParam == SIZE_MAXIMIZED;
+        zoomChange = zoomed != FMDIZoomed;
+        FMDIZoomed = zoomed;
+    }
+    if ((Message.Msg == WM_MDIACTIVATE || Message.Msg == WM_NCDESTROY || zoomChange) && FFormStyle == fsMDIChild)
         if (TCustomForm* frame = MDIParentForm(); frame && frame->HandleAllocated())
             PostMessageW(frame->Handle(), CM_MENUCHANGED, 0, 0);
     IFormVisualManager* manager = FActiveVisualManager;
@@ -988,6 +995,16 @@ void RouteMouseWheel(MSG& Msg) {
         Msg.hwnd = under;
 }
 } // namespace
+// The keys of a frame's documents (Ctrl+F4 closes, Ctrl+F6 moves to the next).
+bool TApplication::IsMDIMessage(MSG& Msg) {
+    if (Msg.message != WM_KEYDOWN && Msg.message != WM_SYSKEYDOWN)
+        return false;
+    TWinControl* target = FindControl(Msg.hwnd);
+    TCustomForm* form = target ? GetParentForm(target) : nullptr;
+    TCustomForm* frame = form ? (form->FormStyle() == fsMDIForm ? form : form->MDIParentForm()) : nullptr;
+    return frame && frame->ClientHandle() && TranslateMDISysAccel(frame->ClientHandle(), &Msg);
+}
+
 // A key that is a short cut of the form it was typed in (or of the main form) runs its action.
 bool TApplication::IsShortCutMessage(MSG& Msg) {
     TWinControl* target = FindControl(Msg.hwnd);
@@ -1014,6 +1031,8 @@ bool TApplication::ProcessMessage() {
         return true;
     }
     if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && IsShortCutMessage(msg))
+        return true;
+    if (IsMDIMessage(msg))
         return true;
     if (IsDialogMessage(msg))
         return true;

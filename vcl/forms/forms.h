@@ -272,6 +272,7 @@ class TCustomForm : public TWinControl {
     HWND FClientHandle = nullptr;
     TMenuItem* FWindowMenu = nullptr;
     TTileMode FTileMode = tbHorizontal;
+    bool FMDIZoomed = false;
 };
 
 class TForm : public TCustomForm {
@@ -416,6 +417,7 @@ class TApplication : public TComponent {
     bool ProcessMessage();
     bool IsShortCutMessage(MSG& Msg);
     bool IsDialogMessage(MSG& Msg);
+    bool IsMDIMessage(MSG& Msg);
     void Idle();
     void StartHintTimer(int Interval, bool Show);
     void HintTimerExpired(TObject* Sender);

@@ -10,6 +10,19 @@ namespace zk {
 
 namespace {
 TzkMainMenuBarStyleHook* GTrackingMenuBar = nullptr;
+
+// "&File" -> "File", "A && B" -> "A & B".
+std::wstring StripHotkeyPrefix(const std::wstring& S) {
+    std::wstring out;
+    for (size_t i = 0; i < S.size(); ++i) {
+        if (S[i] == L'&' && i + 1 < S.size())
+            ++i;
+        else if (S[i] == L'&')
+            continue;
+        out += S[i];
+    }
+    return out;
+}
 } // namespace
 
 TzkMainMenuBarStyleHook* TzkMainMenuBarStyleHook::TrackingMenuBar() {
@@ -123,22 +136,22 @@ void TzkMainMenuBarStyleHook::SetShowMDIButtons(bool Value) {
 
 // ---------------------------------------------------------------- layout
 
+// The form's DPI (it follows its monitor's): rows and font are the system's at that DPI.
 int TzkMainMenuBarStyleHook::RowHeight() const {
-    HWND h = FormHandle();
-    const UINT dpi = h ? GetDpiForWindow(h) : 0;
-    return dpi ? GetSystemMetricsForDpi(SM_CYMENU, dpi) : GetSystemMetrics(SM_CYMENU);
+    TCustomForm* f = Form();
+    const int ppi = f ? f->CurrentPPI() : 96;
+    return ppi > 0 ? GetSystemMetricsForDpi(SM_CYMENU, static_cast<UINT>(ppi)) : GetSystemMetrics(SM_CYMENU);
 }
 
-// The screen's menu font at the form's DPI.
 void TzkMainMenuBarStyleHook::PrepareFont(TCanvas* Canvas) const {
     TFont* menuFont = Screen ? Screen->MenuFont() : nullptr;
     if (!menuFont)
         return;
     Canvas->Font()->Assign(menuFont);
-    HWND h = FormHandle();
-    const int formPPI = h && GetDpiForWindow(h) ? static_cast<int>(GetDpiForWindow(h)) : Screen->PixelsPerInch();
-    if (formPPI != Screen->PixelsPerInch())
-        Canvas->Font()->SetHeight(MulDiv(menuFont->Height(), formPPI, Screen->PixelsPerInch()));
+    TCustomForm* f = Form();
+    const int ppi = f ? f->CurrentPPI() : Screen->PixelsPerInch();
+    if (ppi != Screen->PixelsPerInch())
+        Canvas->Font()->SetHeight(MulDiv(menuFont->Height(), ppi, Screen->PixelsPerInch()));
 }
 
 void TzkMainMenuBarStyleHook::Layout(int Width) {
@@ -333,9 +346,10 @@ void TzkMainMenuBarStyleHook::DrawItem(TCanvas* Canvas, const TMenuBarItem& Item
         SetTextColor(dc, ColorToRGB(color));
     RECT tr = text;
     UINT flags = DT_SINGLELINE | DT_VCENTER | (rtl ? DT_RIGHT | DT_RTLREADING : DT_LEFT);
-    if (!keyboard)
-        flags |= DT_HIDEPREFIX;
-    DrawTextW(dc, mi->Caption().c_str(), -1, &tr, flags);
+    // Underlines only from the keyboard. The prefixes are taken out here: DT_HIDEPREFIX is not
+    // honoured everywhere (Wine draws them).
+    const std::wstring caption = keyboard ? mi->Caption() : StripHotkeyPrefix(mi->Caption());
+    DrawTextW(dc, caption.c_str(), -1, &tr, flags | (keyboard ? 0 : DT_NOPREFIX));
 }
 
 void TzkMainMenuBarStyleHook::DrawMDIButtons(TCanvas* Canvas) {

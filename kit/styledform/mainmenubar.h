@@ -80,6 +80,9 @@ class TzkMainMenuBarStyleHook : public TObject {
     // How many passes the menu loop made (each handles one message or waits for one).
     int LoopPasses() const { return FLoopPasses; }
 
+    // What a tracked drop-down's result means: a command id, or 0 for "nothing chosen" (0, and
+    // anything that is no command id: 0xFFFFFFFE came back under Wine once a submenu was open).
+    static UINT ChosenCommand(UINT_PTR TrackResult) { return TrackResult <= 0xFFFF ? static_cast<UINT>(TrackResult) : 0; }
     // The bar whose drop-down or system menu is open (nil when none); the item last selected in it.
     static TzkMainMenuBarStyleHook* TrackingMenuBar();
     static TMenuItem* TrackingMenuItem();

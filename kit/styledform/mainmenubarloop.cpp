@@ -292,21 +292,19 @@ bool TzkMainMenuBarStyleHook::OpenMenu(TOpen What, UINT& Command) {
             flags |= TPM_BOTTOMALIGN | TPM_RIGHTALIGN;
         }
     }
-    UINT result = 0;
+    UINT_PTR result = 0;
     {
         TMenuFilterGuard filter(this, MenuBarFilterProc);
         TMDITrackingGuard mdi(f->FormStyle() == fsMDIForm);
         // Entered from the keyboard: the drop-down opens with its first entry selected.
         if (FEnterWithKeyboard)
             PostMessageW(h, WM_KEYDOWN, VK_DOWN, 0);
-        result = static_cast<UINT>(TrackPopupMenu(sub, flags, anchor.X, anchor.Y, 0, h, nullptr));
+        result = static_cast<UINT_PTR>(static_cast<UINT>(TrackPopupMenu(sub, flags, anchor.X, anchor.Y, 0, h, nullptr)));
     }
     if (alive.expired())
         return false;
     FMenuPush = false;
-    // Only a command id counts; anything else (0, or 0xFFFFFFFE seen when a submenu was open) is
-    // "nothing chosen".
-    Command = result > 0 && result <= 0xFFFF ? result : 0;
+    Command = ChosenCommand(result);
     Invalidate();
     return true;
 }

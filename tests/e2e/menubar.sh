@@ -120,6 +120,12 @@ xdotool key ctrl+F4
 sleep 1.5
 is_closed 'Close document' || fail "an unchanged document asked before closing"
 step_shot 9-closed
+# The last document maximized (a double click on its caption): its icon and buttons join the bar.
+xdotool mousemove --window "$frame" $(( 120 * percent / 100 )) $(( 100 * percent / 100 ))
+sleep 0.3
+xdotool click --repeat 2 --delay 80 1
+sleep 1
+step_shot 10-maximized
 
 [ "$failures" -eq 0 ] || exit 1
 say "passed"

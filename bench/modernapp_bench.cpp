@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 #include "bench/benchmark.h"
+#include "bench/paintcounter.h"
 #include "demos/modernapp/mainform.h"
 #include "kit/kit.h"
 #include "tests/support/testsupport.h"
@@ -17,44 +18,6 @@ using namespace zkbench;
 using namespace zktest;
 
 namespace {
-
-// Paints per window: the ones dispatched from the queue and the ones sent (UpdateWindow, RedrawWindow).
-std::map<HWND, int>* PaintCounts = nullptr;
-
-LRESULT CALLBACK CountQueuedPaints(int Code, WPARAM WParam, LPARAM LParam) {
-    auto* msg = reinterpret_cast<MSG*>(LParam);
-    if (Code >= 0 && WParam == PM_REMOVE && msg->message == WM_PAINT && PaintCounts)
-        ++(*PaintCounts)[msg->hwnd];
-    return CallNextHookEx(nullptr, Code, WParam, LParam);
-}
-
-LRESULT CALLBACK CountSentPaints(int Code, WPARAM WParam, LPARAM LParam) {
-    auto* msg = reinterpret_cast<CWPSTRUCT*>(LParam);
-    if (Code >= 0 && msg->message == WM_PAINT && PaintCounts)
-        ++(*PaintCounts)[msg->hwnd];
-    return CallNextHookEx(nullptr, Code, WParam, LParam);
-}
-
-// Counts the paints of every window of this thread while it lives.
-class TPaintCounter {
-  public:
-    TPaintCounter()
-        : FQueued(SetWindowsHookExW(WH_GETMESSAGE, CountQueuedPaints, nullptr, GetCurrentThreadId())),
-          FSent(SetWindowsHookExW(WH_CALLWNDPROC, CountSentPaints, nullptr, GetCurrentThreadId())) {
-        PaintCounts = &Counts;
-    }
-    ~TPaintCounter() {
-        PaintCounts = nullptr;
-        UnhookWindowsHookEx(FQueued);
-        UnhookWindowsHookEx(FSent);
-    }
-    TPaintCounter(const TPaintCounter&) = delete;
-    TPaintCounter& operator=(const TPaintCounter&) = delete;
-    std::map<HWND, int> Counts;
-
-  private:
-    HHOOK FQueued, FSent;
-};
 
 double MedianRepaintMs(HWND Wnd, int Runs) {
     std::vector<double> times;

@@ -91,6 +91,18 @@ void BlurSpeed() {
     double referenceMs = MillisecondsPerRun([&] { ReferenceStackBlur(small.get(), 16); }, 2, 300) * 20.0;
     Report("stackblur_r16_straightforward", referenceMs, "ms/megapixel");
     Report("stackblur_r16_speedup", referenceMs / fastMs, "x");
+    // One thread against two by size, in turns: where sharing the work starts to pay.
+    for (int side : {256, 512, 1000, 1448, 2048}) {
+        auto bmp = NoiseBitmap(side, side);
+        double one = 0, two = 0;
+        for (int round = 0; round < 5; ++round) {
+            one += MillisecondsPerRun([&] { StackBlurWithThreads(bmp.get(), 16, 1); }, 3, 20);
+            two += MillisecondsPerRun([&] { StackBlurWithThreads(bmp.get(), 16, 2); }, 3, 20);
+        }
+        char name[64];
+        std::snprintf(name, sizeof name, "stackblur_r16_%dx%d_two_threads_vs_one", side, side);
+        Report(name, two / one, "x");
+    }
 }
 
 } // namespace

@@ -9,15 +9,29 @@
 #       Embeds the same manifest and icon into any executable (test and benchmark executables need the
 #       Windows 10 compatibility entry to see version 10.0) and links the system libraries.
 #
+#   zk_add_styles(<target> <style file>...), zk_add_icon_font(<target>), zk_add_switch_masks(<target>)
+#       Embed style files, the icon font and the toggle switch's masks as resources (see below).
+#
 # The manifest (cmake/program.manifest.in) declares per-monitor DPI awareness v2, common controls v6,
 # asInvoker and compatibility with Windows Vista to 10. The icon is kit/resources/zelkova.ico, or
 # ZK_PROGRAM_ICON when set. Both compilers take the generated .rc: windres under mingw-w64, rc under MSVC.
+#
+# The same file serves the source tree and an installed package (ZelkovaConfig.cmake includes it):
+# ZK_STYLES_DIR and ZK_RESOURCES_DIR say where the style files and the kit's resources are, and
+# default to the tree's styles/ and kit/resources/.
 
 include_guard(GLOBAL)
 
 set(ZK_PROGRAM_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
-set(ZK_PROGRAM_ICON "${CMAKE_CURRENT_LIST_DIR}/../kit/resources/zelkova.ico"
-    CACHE FILEPATH "Icon embedded into Zelkova executables")
+if(NOT DEFINED ZK_STYLES_DIR)
+  set(ZK_STYLES_DIR "${CMAKE_CURRENT_LIST_DIR}/../styles")
+endif()
+if(NOT DEFINED ZK_RESOURCES_DIR)
+  set(ZK_RESOURCES_DIR "${CMAKE_CURRENT_LIST_DIR}/../kit/resources")
+endif()
+get_filename_component(ZK_STYLES_DIR "${ZK_STYLES_DIR}" ABSOLUTE)
+get_filename_component(ZK_RESOURCES_DIR "${ZK_RESOURCES_DIR}" ABSOLUTE)
+set(ZK_PROGRAM_ICON "${ZK_RESOURCES_DIR}/zelkova.ico" CACHE FILEPATH "Icon embedded into Zelkova executables")
 
 # The Win32 libraries every Zelkova executable may call.
 set(ZK_SYSTEM_LIBS gdi32 user32 gdiplus uxtheme dwmapi msimg32 comctl32 comdlg32 shell32 netapi32 shlwapi ole32)
@@ -97,7 +111,7 @@ function(zk_add_styles target)
   set(rc "")
   set(index 1)
   foreach(style ${ARGN})
-    get_filename_component(path "${style}" ABSOLUTE BASE_DIR ${PROJECT_SOURCE_DIR}/styles)
+    get_filename_component(path "${style}" ABSOLUTE BASE_DIR ${ZK_STYLES_DIR})
     if(NOT EXISTS "${path}")
       message(FATAL_ERROR "zk_add_styles(${target}): no style file ${path}")
     endif()
@@ -116,7 +130,12 @@ endfunction()
 #   FONTAWESOME, which the kit's icon-font buttons draw from. On Debian the font comes from the
 #   package fonts-font-awesome (tools/setup installs it); elsewhere point ZK_FONTAWESOME_TTF at
 #   fontawesome-webfont.ttf of release 4.7.0.
-set(ZK_FONTAWESOME_TTF "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf"
+if(EXISTS "${ZK_RESOURCES_DIR}/fontawesome-webfont.ttf")
+  set(zk_default_icon_font "${ZK_RESOURCES_DIR}/fontawesome-webfont.ttf") # an installed package's copy
+else()
+  set(zk_default_icon_font "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf")
+endif()
+set(ZK_FONTAWESOME_TTF "${zk_default_icon_font}"
     CACHE FILEPATH "Font Awesome 4.7.0 TrueType file embedded into programs with icon-font buttons")
 
 function(zk_add_icon_font target)
@@ -136,4 +155,26 @@ function(zk_add_icon_font target)
   set_source_files_properties(${dir}/${target}-iconfont.rc TARGET_DIRECTORY ${target} PROPERTIES
     OBJECT_DEPENDS "${ZK_FONTAWESOME_TTF}")
   target_sources(${target} PRIVATE ${dir}/${target}-iconfont.rc)
+endfunction()
+
+# zk_add_switch_masks(<target>)
+#   Embeds the toggle switch's alpha masks (made by tools/make-switch-masks) into a program or test as
+#   RCDATA resources SWITCH_FRAME_MASK_OFF, SWITCH_FRAME_MASK_ON and SWITCH_THUMB_MASK, each with
+#   its _125, _150 and _200 variants. Without them the switch's own look draws no track or thumb.
+function(zk_add_switch_masks target)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/zk-resources/${target})
+  set(masks ${ZK_RESOURCES_DIR})
+  set(rc "")
+  set(files "")
+  foreach(name SWITCH_FRAME_MASK_OFF SWITCH_FRAME_MASK_ON SWITCH_THUMB_MASK)
+    foreach(suffix "" _125 _150 _200)
+      string(TOLOWER ${name}${suffix} file)
+      string(APPEND rc "${name}${suffix} RCDATA \"${masks}/${file}.png\"\n")
+      list(APPEND files ${masks}/${file}.png)
+    endforeach()
+  endforeach()
+  file(CONFIGURE OUTPUT ${dir}/${target}-switchmasks.rc CONTENT "${rc}" @ONLY)
+  set_source_files_properties(${dir}/${target}-switchmasks.rc TARGET_DIRECTORY ${target} PROPERTIES
+    OBJECT_DEPENDS "${files}")
+  target_sources(${target} PRIVATE ${dir}/${target}-switchmasks.rc)
 endfunction()

@@ -1,5 +1,6 @@
 #include "demos/gallery/galleryform.h"
 #include <algorithm>
+#include <cwchar>
 #include "demos/gallery/buttonspage.h"
 #include "demos/gallery/checkboxespage.h"
 #include "demos/gallery/comboboxespage.h"
@@ -13,6 +14,7 @@
 #include "demos/gallery/styledformspage.h"
 #include "demos/gallery/menubarpage.h"
 #include "demos/gallery/menuspage.h"
+#include "vcl/themes/styledata.h"
 
 namespace gallery {
 
@@ -39,6 +41,11 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
         chip->SetParent(FStyleBar);
         FStyleChips.push_back(chip);
     }
+
+    FStatus = new TzkStatusBar(this);
+    FStatus->SetSimplePanel(true);
+    FStatus->SetSimpleText(L"Style: " + TStyleManager::ActiveStyle()->Name());
+    FStatus->SetParent(this);
 
     FPageBar = new TBar(this);
     FPageBar->SetWidth(150);
@@ -136,7 +143,33 @@ bool TGalleryForm::ChooseStyle(const std::wstring& Name) {
         return false;
     for (TChip* chip : FStyleChips)
         chip->SetChecked(SameText(chip->Caption(), Name));
+    FStatus->SetSimpleText(L"Style: " + TStyleManager::ActiveStyle()->Name());
     return true;
+}
+
+void TGalleryForm::WatchStyleFile(const std::wstring& FileName) {
+    if (!FStyleFile) {
+        FStyleFile = new TStyleFileWatcher(this);
+        FStyleFile->OnChange = [this](TObject*) { LoadStyleFile(); };
+    }
+    FStyleFile->Watch(FileName);
+    LoadStyleFile();
+}
+
+void TGalleryForm::LoadStyleFile() {
+    const std::wstring& file = FStyleFile->FileName();
+    try {
+        const std::wstring name = TStyleManager::ReloadFromFile(file);
+        ChooseStyle(name);
+        SYSTEMTIME t;
+        GetLocalTime(&t);
+        wchar_t at[16];
+        swprintf(at, 16, L"%02u:%02u:%02u", t.wHour, t.wMinute, t.wSecond);
+        FStatus->SetSimpleText(L"Style: " + name + L", loaded from " + file + L" at " + at);
+    } catch (const EStyleFileError& e) {
+        FStatus->SetSimpleText(L"Style file not loaded (\"" + TStyleManager::ActiveStyle()->Name() +
+                               L"\" stays): " + e.Message());
+    }
 }
 
 TControl* TGalleryForm::BuildTransparencyPage() {

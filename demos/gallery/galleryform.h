@@ -9,6 +9,8 @@
 #include "demos/gallery/panelspage.h"
 #include "demos/gallery/primitivessheet.h"
 #include "demos/gallery/showcase.h"
+#include "demos/gallery/stylefilewatcher.h"
+#include "kit/controls/statusbar.h"
 
 namespace gallery {
 
@@ -22,6 +24,12 @@ class TGalleryForm : public TForm {
     bool ShowPage(const std::wstring& Caption);
     // Makes a style active and marks its chip.
     bool ChooseStyle(const std::wstring& Name);
+    // Loads a style file, makes it active, and loads it again whenever it changes on disk, keeping
+    // the page shown; a version that does not load leaves the last good one active and its error
+    // in the status line.
+    void WatchStyleFile(const std::wstring& FileName);
+    // The status line's text.
+    std::wstring StatusText() const { return FStatus->SimpleText(); }
 
   private:
     void AddPage(const std::wstring& Caption, TControl* Page);
@@ -29,9 +37,12 @@ class TGalleryForm : public TForm {
     TCard* AddCard(TWinControl* Parent, const TRect& Bounds, const std::wstring& Title,
                    const std::wstring& Detail, TColor Tint);
     TControl* BuildTransparencyPage();
+    void LoadStyleFile();
 
     TBar* FStyleBar = nullptr;
     TBar* FPageBar = nullptr;
+    TzkStatusBar* FStatus = nullptr;
+    TStyleFileWatcher* FStyleFile = nullptr;
     std::vector<TChip*> FStyleChips;
     std::vector<std::pair<TChip*, TControl*>> FPages;
 };

@@ -1,5 +1,6 @@
 // The gallery: a showcase of the kit's controls.
-//   gallery [--style NAME] [--page CAPTION]
+//   gallery [--style NAME] [--page CAPTION] [--style-file PATH]
+// --style-file loads a style file, makes it active and loads it again whenever it changes.
 #include <windows.h>
 #include <shellapi.h>
 #include <string>
@@ -22,6 +23,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
             form->ChooseStyle(argv[++i]);
         else if (option == L"--page")
             form->ShowPage(argv[++i]);
+        else if (option == L"--style-file")
+            form->WatchStyleFile(argv[++i]);
     }
     LocalFree(argv);
 

@@ -20,5 +20,11 @@ void PaintParentBackground(TControl* Control, TCanvas* Canvas);
 // Stack blur over the blue, green and red bytes of a 32-bit bitmap; every alpha becomes 255.
 // Nothing happens for Radius <= 0 or a bitmap that is not 32 bits per pixel.
 void StackBlur(TBitmap* Bitmap, int Radius);
+// From this many pixels on, StackBlur shares the work with a second thread (when there are two cores).
+// Measured under Wine (bench_paint, two threads against one in turns) a second thread cost more than
+// it saved up to 4 megapixels, starting it included: only larger images are split.
+constexpr long long StackBlurThreadPixels = 16ll * 1024 * 1024;
+// StackBlur on one thread, or on two for Threads >= 2, whatever the size (tests and benchmarks).
+void StackBlurWithThreads(TBitmap* Bitmap, int Radius, int Threads);
 
 } // namespace zk

@@ -38,6 +38,7 @@ class TzkGPButton : public TzkGPCustomButton {
   protected:
     void PaintContent(TCanvas* Canvas, std::optional<Gdiplus::Graphics>& G, TRect R, TzksCtrlState State,
                       TButtonLayout Layout) override;
+    bool ContentUsesGraphics() const override { return FDrawTextMode == zkdtmGDIPlus; }
 
   private:
     int StateImageIndex(TzksCtrlState State) const;

@@ -10,6 +10,13 @@
 
 namespace zk {
 
+struct TzkGPButtonBody;
+template <class Key> class TzkFaceCache;
+
+// The bodies a button keeps drawn (one per state it shows, as a rule): at most this many faces of
+// Width x Height x 4 bytes each.
+constexpr std::size_t GPButtonKeptFaces = 4;
+
 // The window timer of the click ripple.
 constexpr UINT_PTR FluentRippleTimerId = 51;
 constexpr int FluentRippleInterval = 20; // ms
@@ -66,6 +73,9 @@ class TzkGPCustomButton : public TzkCustomButtonControl {
     bool FluentRippleRunning() const { return FMouseLDown; }
     int FluentRippleStep() const { return FFluentLightPressedEffectAmount; }
     bool Active() const { return FActive; }
+    // The bodies kept drawn and how many were drawn since the button was made.
+    std::size_t KeptFaceCount() const;
+    int FacesDrawn() const;
 
   protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -80,8 +90,13 @@ class TzkGPCustomButton : public TzkCustomButtonControl {
     // Scales what every GDI+ button scales: the frame width (with ScaleFrameWidth), the shape and
     // arrow sizes, the arrow thickness (when the options ask), the badge font and the caption widths.
     void ScaleBody(int M, int D);
+    // Whether PaintContent draws with G; when not, G is left empty.
+    virtual bool ContentUsesGraphics() const { return true; }
+    void UpdateStyleElements() override;
 
   private:
+    // The values the body in State is drawn from; ContentRect receives what the arrow leaves.
+    TzkGPButtonBody BodyOf(TzksCtrlState State, bool Separator, TRect& ContentRect);
     void PaintGPButton(TCanvas* Canvas, TzksCtrlState State, bool Separator, bool WithContent);
     void DrawBadge(TCanvas* Canvas, Gdiplus::Graphics* G);
     void StopRipple();
@@ -103,6 +118,7 @@ class TzkGPCustomButton : public TzkCustomButtonControl {
     bool FMouseLDown = false;
     int FFluentLightPressedEffectAmount = 0;
     bool FActive = false;
+    std::unique_ptr<TzkFaceCache<TzkGPButtonBody>> FBodyFaces;
 };
 
 } // namespace zk

@@ -139,36 +139,10 @@ void Run(int Extent, int Step, const std::function<void(int)>& Place) {
         Place(i * Step);
 }
 
-// Width and height of a PNG from its header; false when the data is no PNG.
-bool PngHeaderSize(const void* Data, std::size_t Size, long long& W, long long& H) {
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    const auto* p = static_cast<const unsigned char*>(Data);
-    if (!p || Size < 24 || std::memcmp(p, signature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0)
-        return false;
-    auto be = [](const unsigned char* q) {
-        return (static_cast<long long>(q[0]) << 24) | (q[1] << 16) | (q[2] << 8) | q[3];
-    };
-    W = be(p + 16);
-    H = be(p + 20);
-    return true;
-}
-
-// A decoded PNG from its bytes, refused before decoding when it is no PNG or too large.
+// A decoded PNG from its bytes (refused before decoding when it is no PNG or too large).
 std::unique_ptr<TPngImage> DecodePng(const void* Data, std::size_t Size) {
-    long long w = 0, h = 0;
-    if (Size == 0)
-        throw EInvalidGraphic(L"The image is empty (0 bytes)");
-    if (!PngHeaderSize(Data, Size, w, h))
-        throw EInvalidGraphic(L"The data is not a PNG image");
-    if (w < 1 || h < 1 || w > GPImageMaxSide || h > GPImageMaxSide || w * h > GPImageMaxPixels)
-        throw EInvalidGraphic(L"The PNG image is too large or has no size (" + std::to_wstring(w) + L" x " +
-                              std::to_wstring(h) + L" pixels)");
     auto png = std::make_unique<TPngImage>();
-    try {
-        png->LoadFromMemory(Data, Size);
-    } catch (const EInvalidGraphic&) {
-        throw EInvalidGraphic(L"The PNG image is damaged or truncated and cannot be decoded");
-    }
+    png->LoadFromMemory(Data, Size);
     return png;
 }
 

@@ -15,10 +15,10 @@ namespace zk {
 
 class TzkGPImageCollection;
 
-// The largest image an item accepts, in pixels per side and in all: a decoded image this size
-// already takes 256 MB.
-constexpr int GPImageMaxSide = 16384;
-constexpr long long GPImageMaxPixels = 64ll * 1024 * 1024;
+// The largest image an item accepts, in pixels per side and in all: the PNG decoder's limits (a
+// decoded image this size already takes 256 MB).
+constexpr int GPImageMaxSide = TPngImage::MaxSide;
+constexpr long long GPImageMaxPixels = TPngImage::MaxPixels;
 
 class TzkGPImageCollectionItem : public TCollectionItem {
     VCL_CLASS(TzkGPImageCollectionItem, TCollectionItem)

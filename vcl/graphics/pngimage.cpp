@@ -44,6 +44,20 @@ TPngTransparencyMode ModeOf(TBitmap* Bitmap, bool Indexed) {
     return ptmNone;
 }
 
+// The image size a PNG's header gives (the IHDR chunk, which must come first); false without one.
+bool PngHeaderSize(const void* Data, std::size_t Size, long long& W, long long& H) {
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto* p = static_cast<const unsigned char*>(Data);
+    if (!p || Size < 24 || std::memcmp(p, signature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0)
+        return false;
+    auto be = [](const unsigned char* q) {
+        return (static_cast<long long>(q[0]) << 24) | (q[1] << 16) | (q[2] << 8) | q[3];
+    };
+    W = be(p + 16);
+    H = be(p + 20);
+    return true;
+}
+
 } // namespace
 
 TPngImage::TPngImage() {
@@ -123,17 +137,31 @@ void TPngImage::LoadFromStream(IStream* Stream) {
 }
 
 void TPngImage::LoadFromMemory(const void* Data, std::size_t Size) {
-    if (!Data || Size == 0 || Size > 0x7FFFFFFF)
-        throw EInvalidGraphic(L"PNG image is not valid");
+    long long w = 0, h = 0;
+    if (!Data || Size == 0)
+        throw EInvalidGraphic(L"The image is empty (0 bytes)");
+    if (Size > 0x7FFFFFFF || !PngHeaderSize(Data, Size, w, h))
+        throw EInvalidGraphic(L"The data is not a PNG image");
+    if (w < 1 || h < 1 || w > MaxSide || h > MaxSide || w * h > MaxPixels)
+        throw EInvalidGraphic(L"The PNG image is too large or has no size (" + std::to_wstring(w) + L" x " +
+                              std::to_wstring(h) + L" pixels)");
     TStreamPtr stream(SHCreateMemStream(static_cast<const BYTE*>(Data), static_cast<UINT>(Size)));
     if (!stream)
         throw EOutOfResources(L"Out of memory (stream)");
-    LoadFromStream(stream.get());
+    try {
+        LoadFromStream(stream.get());
+    } catch (const EInvalidGraphic&) {
+        throw EInvalidGraphic(L"The PNG image is damaged or truncated and cannot be decoded");
+    }
 }
 
 void TPngImage::LoadFromFile(const std::wstring& FileName) {
     std::string content = ReadFileBytes(FileName);
-    LoadFromMemory(content.data(), content.size());
+    try {
+        LoadFromMemory(content.data(), content.size());
+    } catch (const EInvalidGraphic& e) {
+        throw EInvalidGraphic(L"Cannot load \"" + FileName + L"\": " + e.Message());
+    }
 }
 
 void TPngImage::LoadFromResourceName(HMODULE Instance, const std::wstring& ResName) {

@@ -29,8 +29,15 @@ class TPngImage : public TGraphic {
     // Blends the image, stretched onto Rect, with its per-pixel alpha.
     void Draw(TCanvas* ACanvas, const TRect& Rect) override;
 
-    // Decoders: EInvalidGraphic for data GDI+ cannot decode, EFOpenError for a file, EResNotFound for
-    // a resource (RCDATA first, then type "PNG"). The image is unchanged when they fail.
+    // The largest image the decoders take: no side over MaxSide pixels and no more than MaxPixels in
+    // all (256 MB of 32-bit pixels). Larger ones are refused from their header, before decoding.
+    static constexpr int MaxSide = 16384;
+    static constexpr long long MaxPixels = 64ll * 1024 * 1024;
+
+    // Decoders: EInvalidGraphic for data that is no PNG image (empty, no PNG header, too large or no
+    // size, or damaged so that GDI+ cannot decode it), saying which; from a file the message names
+    // the file. EFOpenError for a file that cannot be read, EResNotFound for a resource (RCDATA
+    // first, then type "PNG"). The image is unchanged when they fail.
     void LoadFromFile(const std::wstring& FileName);
     void LoadFromStream(IStream* Stream);
     void LoadFromMemory(const void* Data, std::size_t Size);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include "vcl/themes/stylecatalog.h"
 
@@ -271,10 +272,13 @@ class TParser {
     int Integer(const json& v, const std::string& Field, int Min, int Max) const {
         if (!v.is_number_integer())
             Fail(Field, "must be a whole number");
-        int n = v.get<int>();
+        // Read at full width before the range check: narrowed first, 4294967299 would pass as 3.
+        const long long n = v.is_number_unsigned()
+                                ? static_cast<long long>(std::min<std::uint64_t>(v.get<std::uint64_t>(), 1ull << 62))
+                                : v.get<std::int64_t>();
         if (n < Min || n > Max)
             Fail(Field, "must lie between " + std::to_string(Min) + " and " + std::to_string(Max));
-        return n;
+        return static_cast<int>(n);
     }
 
     void Object(const json& v, const std::string& Field) const {

@@ -48,6 +48,13 @@ struct TStyleData {
     int Radius = 3;                              // the default corner radius of controls
 };
 
+// The largest style file read (the shipped ones hold under 2 KB; a file giving every recipe of
+// every element part stays well under 1 MB).
+constexpr std::size_t MaxStyleFileSize = 4 * 1024 * 1024;
+// A style file's bytes; EStyleFileError naming the file when it cannot be read or is larger than
+// MaxStyleFileSize.
+std::string ReadStyleFile(const std::wstring& FileName);
+
 // Parses a style file's text. Every field is checked; the first problem throws EStyleFileError
 // with Source (the file or resource name) and the field's path. Missing optional fields get their
 // documented defaults: colours derived from the palette, recipes from the built-in ones.

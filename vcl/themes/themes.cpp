@@ -1,5 +1,7 @@
 #include "vcl/themes/themes.h"
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 #include "vcl/controls/controls.h"
 #include "vcl/forms/forms.h"
@@ -738,20 +740,54 @@ int TStyleManager::RegisterResourceStyles(HMODULE Module, std::vector<std::wstri
     return count;
 }
 
-std::wstring TStyleManager::LoadFromFile(const std::wstring& FileName) {
-    FILE* f = _wfopen(FileName.c_str(), L"rb");
+std::string ReadStyleFile(const std::wstring& FileName) {
+    std::unique_ptr<FILE, int (*)(FILE*)> f(_wfopen(FileName.c_str(), L"rb"), &std::fclose);
     if (!f)
         throw EStyleFileError(FileName + L": cannot be opened");
+    // Style files are a few dozen kilobytes; a larger file is no style and is not read into memory.
     std::string text;
     char buffer[65536];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+    while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0) {
+        if (text.size() + n > MaxStyleFileSize)
+            throw EStyleFileError(FileName + L": too large for a style file (at most " +
+                                  std::to_wstring(MaxStyleFileSize / (1024 * 1024)) + L" MB)");
         text.append(buffer, n);
-    std::fclose(f);
-    TStyleData style = ParseStyle(text, FileName);
+    }
+    if (std::ferror(f.get()))
+        throw EStyleFileError(FileName + L": cannot be read");
+    return text;
+}
+
+std::wstring TStyleManager::LoadFromFile(const std::wstring& FileName) {
+    TStyleData style = ParseStyle(ReadStyleFile(FileName), FileName);
     std::wstring name = style.Name;
     if (!RegisterStyle(std::make_unique<TStyleEngineServices>(std::move(style))))
         throw EStyleFileError(FileName + L": a style named '" + name + L"' is already registered");
+    return name;
+}
+
+std::wstring TStyleManager::ReloadFromFile(const std::wstring& FileName) {
+    TStyleData style = ParseStyle(ReadStyleFile(FileName), FileName);
+    std::wstring name = style.Name;
+    auto fresh = std::make_unique<TStyleEngineServices>(std::move(style));
+    auto& styles = RegisteredStyles();
+    auto it = std::find_if(styles.begin(), styles.end(), [&](const auto& s) { return SameText(s->Name(), name); });
+    if (it == styles.end()) {
+        if (SameText(name, SystemStyle()->Name()))
+            throw EStyleFileError(FileName + L": '" + name + L"' is the system style's name");
+        styles.push_back(std::move(fresh));
+        return name;
+    }
+    // The old style is freed only once every window has been restyled with the new one.
+    std::unique_ptr<TCustomStyleServices> old = std::move(*it);
+    *it = std::move(fresh);
+    if (g_ActiveStyle == old.get()) {
+        g_ActiveStyle = it->get();
+        for (auto& listener : Listeners())
+            listener();
+        RestyleAllWindows();
+    }
     return name;
 }
 

@@ -201,6 +201,10 @@ class TStyleManager {
     static int RegisterResourceStyles(HMODULE Module = nullptr, std::vector<std::wstring>* Errors = nullptr);
     // Loads a style file and registers it; throws EStyleFileError naming the file and the field.
     static std::wstring LoadFromFile(const std::wstring& FileName);
+    // The same for a file that changed: a registered style of the file's name is replaced, and when
+    // it was the active one the new one is active and every window is restyled once. When the file
+    // does not load, EStyleFileError is thrown and every style stays as it was.
+    static std::wstring ReloadFromFile(const std::wstring& FileName);
     // Called after every change of the active style (the hook framework and the kit listen).
     static void AddStyleChangeListener(TStyleChangeEvent Listener);
 

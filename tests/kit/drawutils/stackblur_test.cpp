@@ -79,3 +79,40 @@ TEST(StackBlur, LargeRadiusNeedsNoLargeTable) {
     ReferenceStackBlur(&reference, 800);
     EXPECT_TRUE(SamePixels(bmp.get(), &reference));
 }
+
+TEST(StackBlur, OnTwoThreadsTheBytesAreTheSame) {
+    struct Case {
+        int W, H, Radius;
+    } cases[] = {{520, 300, 16}, {1, 3, 2}, {3, 1, 4}, {7, 5, 3}, {33, 2, 9}};
+    for (const Case& c : cases) {
+        auto split = RandomBitmap(c.W, c.H, c.W * 17 + c.H);
+        TBitmap reference;
+        reference.Assign(split.get());
+        StackBlurWithThreads(split.get(), c.Radius, 2);
+        ReferenceStackBlur(&reference, c.Radius);
+        EXPECT_TRUE(SamePixels(split.get(), &reference)) << c.W << "x" << c.H << " radius " << c.Radius;
+    }
+}
+
+TEST(StackBlur, SumsJustBelowAMultipleOfTheDivisorRoundDown) {
+    // White rows with one column one step darker: r pixels away from it the sum is 255 (r + 1)^2 - 1,
+    // whose quotient 254 an inexact reciprocal would round up to 255.
+    for (int radius : {1, 15, 255, 1022}) {
+        const int w = 2 * radius + 41, column = 20;
+        TBitmap bmp;
+        bmp.SetPixelFormat(pf32bit);
+        bmp.SetSize(w, 3);
+        for (int y = 0; y < 3; ++y) {
+            auto* p = static_cast<std::uint32_t*>(bmp.ScanLine(y));
+            std::fill_n(p, w, 0xFFFFFFFFu);
+            p[column] = 0xFFFEFEFEu;
+        }
+        TBitmap reference;
+        reference.Assign(&bmp);
+        StackBlur(&bmp, radius);
+        ReferenceStackBlur(&reference, radius);
+        EXPECT_TRUE(SamePixels(&bmp, &reference)) << "radius " << radius;
+        EXPECT_EQ(PixelAt(&bmp, column + radius, 1), RGBColor(254, 254, 254)) << "radius " << radius;
+        EXPECT_EQ(PixelAt(&bmp, column + radius + 1, 1), RGBColor(255, 255, 255)) << "radius " << radius;
+    }
+}

@@ -1,0 +1,2 @@
+zk_add_test_suite(gpbuttonfaces_tests kit/gpcontrols/gpbuttonfaces_test.cpp)
+zk_add_styles(gpbuttonfaces_tests windows10-dark.json)

@@ -242,6 +242,7 @@ void TCustomForm::WndProc(TMessage& Message) {
     case WM_MOUSEACTIVATE:
     case WM_WINDOWPOSCHANGED:
     case WM_NCACTIVATE:
+    case WM_SYSCOMMAND:
     case CM_TEXTCHANGED:
         manager->ManagedFormMessage(this, Message);
         break;

@@ -38,7 +38,8 @@ using TCloseQueryEvent = TEvent<TObject*, bool&>;
 // A component that keeps track of the program's forms (a tabs bar, a window list). The form asks
 // its manager while its window is created, reports the window's creation and destruction, and
 // forwards the messages that change what the manager shows: WM_SIZE (minimised only),
-// WM_SHOWWINDOW, WM_SETFOCUS, WM_MOUSEACTIVATE, WM_WINDOWPOSCHANGED, WM_NCACTIVATE, CM_TEXTCHANGED.
+// WM_SHOWWINDOW, WM_SETFOCUS, WM_MOUSEACTIVATE, WM_WINDOWPOSCHANGED, WM_NCACTIVATE, WM_SYSCOMMAND
+// (after the form handled it), CM_TEXTCHANGED.
 class IFormVisualManager {
   public:
     virtual ~IFormVisualManager() = default;

@@ -4,6 +4,14 @@
 namespace gallery {
 
 namespace {
+// The page's windows are of a class of their own: a styled form hooks the frame of every form of
+// its form's class, and the gallery's main form keeps its own frame and icon.
+class TStyledWindow : public TForm {
+    VCL_CLASS(TStyledWindow, TForm)
+  public:
+    explicit TStyledWindow(TComponent* AOwner) : TForm(AOwner) {}
+};
+
 // A caption strip of a borderless DWM-client window: drags the window, a double click maximizes
 // or restores it.
 class TDragStrip : public TzkPanel {
@@ -57,20 +65,28 @@ TStyledFormsPage::TStyledFormsPage(TComponent* AOwner) : TzkPanel(AOwner) {
         button->SetBounds(16, y, 220, 30);
         button->SetParent(this);
         auto open = e.Open;
-        button->OnClick = [this, open](TObject*) { (this->*open)()->Show(); };
+        button->OnClick = [this, open](TObject*) { Present((this->*open)()); };
         y += 40;
     }
 }
 
+// Bounds and contents in 96-dpi units; Present scales the whole window once it is built.
 TForm* TStyledFormsPage::NewWindow(const std::wstring& Caption, int Left, int Top, int Width, int Height) {
-    auto* form = new TForm(Application);
+    auto* form = new TStyledWindow(Application);
     form->SetPosition(poDesigned);
     form->SetCaption(Caption);
     form->SetColor(clWindow);
     form->SetBounds(Left, Top, Width, Height);
     form->OnClose = [](TObject*, TCloseAction& Action) { Action = caFree; };
-    form->ScaleForPPI(CurrentPPI());
     return form;
+}
+
+void TStyledFormsPage::Present(TForm* Form) {
+    const int ppi = CurrentPPI();
+    const TRect designed = Form->BoundsRect();
+    Form->ScaleForPPI(ppi);
+    Form->SetBounds(MulDiv(designed.Left, ppi, 96), MulDiv(designed.Top, ppi, 96), Form->Width(), Form->Height());
+    Form->Show();
 }
 
 TForm* TStyledFormsPage::OpenCaptionButtonsForm() {
@@ -110,7 +126,7 @@ TForm* TStyledFormsPage::OpenCaptionButtonsForm() {
     };
 
     // The drop-down form shown under "Drop".
-    auto* popup = new TForm(form);
+    auto* popup = new TStyledWindow(form);
     popup->SetPosition(poDesigned);
     popup->SetBounds(0, 0, 220, 140);
     popup->SetColor(clWindow);
@@ -122,6 +138,7 @@ TForm* TStyledFormsPage::OpenCaptionButtonsForm() {
     text->SetWordWrap(true);
     text->SetBounds(10, 10, 200, 100);
     text->SetParent(popup);
+    popup->ScaleForPPI(CurrentPPI()); // shown on its own, not as a child of the window
     drop->OnDropDown = [form, popupStyled, drop](TObject*, int, int X, int Y) {
         popupStyled->DropDown(form, drop, X, Y, false);
     };

@@ -241,7 +241,8 @@ HICON TzkFormStyleHook::GetIconFast() {
         source = reinterpret_cast<HICON>(GetClassLongPtrW(Handle(), GCLP_HICONSM));
     if (!source && Handle())
         source = reinterpret_cast<HICON>(GetClassLongPtrW(Handle(), GCLP_HICON));
-    if (FIcon && source == FIconHandle)
+    const TSize size = CaptionIconSize();
+    if (FIcon && source == FIconHandle && size.cx == FIconSize.cx && size.cy == FIconSize.cy)
         return FIcon;
     FIconHandle = source;
     return GetIcon();
@@ -251,15 +252,27 @@ HICON TzkFormStyleHook::GetIcon() {
     if (FIcon)
         DestroyIcon(FIcon);
     FIcon = nullptr;
-    int cx = GetSystemMetrics(SM_CXSMICON), cy = GetSystemMetrics(SM_CYSMICON);
-    if (cx <= 0 || cy <= 0)
-        cx = GetSystemMetrics(SM_CXICON), cy = GetSystemMetrics(SM_CYICON);
-    cx = std::min(cx, 16), cy = std::min(cy, 16);
+    FIconSize = CaptionIconSize();
+    const int cx = FIconSize.cx, cy = FIconSize.cy;
     HICON source = FIconHandle ? FIconHandle : LoadIconW(nullptr, IDI_APPLICATION);
     FIcon = static_cast<HICON>(CopyImage(source, IMAGE_ICON, cx, cy, LR_COPYFROMRESOURCE));
     if (!FIcon)
         FIcon = static_cast<HICON>(CopyImage(source, IMAGE_ICON, cx, cy, 0));
     return FIcon;
+}
+
+TSize TzkFormStyleHook::CaptionIconSize() const {
+    int cx = GetSystemMetrics(SM_CXSMICON), cy = GetSystemMetrics(SM_CYSMICON);
+    if (cx <= 0 || cy <= 0)
+        cx = GetSystemMetrics(SM_CXICON), cy = GetSystemMetrics(SM_CYICON);
+    // The small icon's 16 pixels at 100 %; a scaled form's icon grows with the frame.
+    const double scale = BorderScale();
+    const TCustomForm* f = Form();
+    if (!(f && f->Scaled() && scale != 1))
+        cx = std::min(cx, 16), cy = std::min(cy, 16);
+    if (scale > 1)
+        cx = RoundHalfEven(scale * std::min(cx, 16)), cy = RoundHalfEven(scale * std::min(cy, 16));
+    return {cx, cy};
 }
 
 // ---------------------------------------------------------------- painting
@@ -346,15 +359,20 @@ void TzkFormStyleHook::PaintCaption(TCanvas* Canvas, const TRect& Border) {
     int X = bounding.Left;
     bool iconDrawn = false;
     if (sf && sf->ShowIcon() && sysMenu && bs != bsDialog && bs != bsToolWindow && bs != bsSizeToolWin) {
-        int size = GetSystemMetrics(SM_CXSMICON);
-        if (!(f->Scaled() && scale != 1))
-            size = std::min(size, 16);
-        if (scale > 1)
-            size = RoundHalfEven(scale * std::min(size, 16));
-        TRect icon = Bounds(Border.Left + RoundHalfEven(4 * scale),
-                            bounding.Top + (bounding.Height() - size) / 2, size, size);
+        // The icon sits in the content of the style's system-button element, at the caption's left.
+        TSize button{};
+        if (!style->GetElementSize(dc, ThemedDetails(twSysButtonNormal), esActual, button, q) || button.cx <= 0)
+            button = {RoundHalfEven(scale * 24), RoundHalfEven(scale * 22)};
+        button.cy = std::min<int>(button.cy, std::max(1, bounding.Height() - 2));
+        const TRect element = Bounds(Border.Left, bounding.Top + (bounding.Height() - button.cy) / 2,
+                                     button.cx, button.cy);
+        TRect icon = element;
+        if (!style->GetElementContentRect(dc, ThemedDetails(twSysButtonNormal), element, icon, q))
+            icon = element;
+        const TSize size = CaptionIconSize();
         if (HICON ic = GetIconFast())
-            DrawIconEx(dc, icon.Left, icon.Top, ic, size, size, 0, nullptr, DI_NORMAL);
+            DrawIconEx(dc, icon.Left + (icon.Width() - size.cx) / 2, icon.Top + (icon.Height() - size.cy) / 2,
+                       ic, size.cx, size.cy, 0, nullptr, DI_NORMAL);
         FSysMenuButtonRect = icon;
         X = icon.Right + 5;
         iconDrawn = true;

@@ -74,6 +74,8 @@ class TzkFormStyleHook : public TMouseTrackControlStyleHook {
     void UpdateForm();
     HICON GetIconFast();
     HICON GetIcon();
+    // The caption icon's size: the small icon at 100 %, scaled with the frame.
+    TSize CaptionIconSize() const;
     void PaintCaption(TCanvas* Canvas, const TRect& Border);
     void PaintFrames(TCanvas* Canvas, const TRect& Border);
     void LayoutAndDrawObjects(TCanvas* Canvas, int& X, int& Right, int Top, int CaptionHeight);
@@ -99,6 +101,7 @@ class TzkFormStyleHook : public TMouseTrackControlStyleHook {
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     HICON FIcon = nullptr;
     HICON FIconHandle = nullptr;
+    TSize FIconSize{}; // the size FIcon was copied at
     bool FRegionSet = false;
     bool FNeedsUpdate = true;
     bool FRestoring = false;

@@ -350,6 +350,17 @@ void TzkFormStyleHook::WndProc(TMessage& Message) {
             if (sf->ShowHints() && sf->HintComponent())
                 sf->HintComponent()->HideHint();
         break;
+    case WM_MOUSEACTIVATE:
+        // A press on a caption button whose pop-up is open: the pop-up closes as it loses the
+        // activation, before the press arrives; the button is told the press is that close.
+        if (HIWORD(Message.LParam) == WM_NCLBUTTONDOWN)
+            if (TzkStyledForm* sf = StyledForm()) {
+                POINT c;
+                GetCursorPos(&c);
+                if (auto* o = dynamic_cast<TzkNCButtonObject*>(sf->FindNCObject(NormalizePoint({c.x, c.y}))))
+                    o->FPressClosesDropDown = o->DroppedDown();
+            }
+        break;
     case WM_NCACTIVATE:
         WMNCActivate(Message);
         return;

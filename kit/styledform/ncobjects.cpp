@@ -98,6 +98,7 @@ void TzkNCButtonObject::MouseEnter() {
 
 void TzkNCButtonObject::MouseLeave() {
     TzkNCObject::MouseLeave();
+    FPressClosesDropDown = false;
     HideHint();
     FDown = false;
     if (!FDroppedDown)
@@ -118,14 +119,27 @@ void TzkNCButtonObject::MouseDown(int X, int Y) {
         FMouseIn = true;
         return;
     }
+    // A press that closed the button's own drop-down (its pop-up lost the activation to it) does
+    // not open it again, and its release is no click.
+    FSwallowClick = FPressClosesDropDown;
+    FPressClosesDropDown = false;
+    if (FSwallowClick) {
+        FDown = false;
+        Invalidate();
+        return;
+    }
     FAllowAllUpCheck = false;
     TzkNCButtonItem* item = ButtonItem;
+    // A press that drops down is told to the program after the drop-down started (or, for a
+    // menu, ended); it neither latches a group nor clicks a second time.
     if (item->CustomDropDown() && (!item->SplitButton() || InArrowPart(X))) {
         DropDownCustom();
+        item->OnMouseDown(item, ItemIndex(), X, Y);
         return;
     }
     if (item->PopupMenu() && (!item->SplitButton() || InArrowPart(X))) {
-        DropDownMenu();
+        if (DropDownMenu())
+            item->OnMouseDown(item, ItemIndex(), X, Y);
         return;
     }
     if (item->GroupIndex() <= 0 || item->Down()) {
@@ -146,6 +160,10 @@ void TzkNCButtonObject::MouseUp(int X, int Y) {
     TzkStyledForm* s = GetStyledForm();
     if (s && s->MenuTracking())
         return;
+    if (FSwallowClick) {
+        FSwallowClick = false;
+        return;
+    }
     TzkNCButtonItem* item = ButtonItem;
     if (item->GroupIndex() <= 0) {
         if (!FDroppedDown)
@@ -170,11 +188,11 @@ TPoint TzkNCButtonObject::DropDownPoint() const {
     return {wr.left + ObjectRect.Left, wr.top + ObjectRect.Bottom};
 }
 
-void TzkNCButtonObject::DropDownMenu() {
+bool TzkNCButtonObject::DropDownMenu() {
     TzkStyledForm* s = GetStyledForm();
     TPopupMenu* menu = ButtonItem->PopupMenu();
     if (!s || !menu)
-        return;
+        return true;
     const TPoint p = DropDownPoint();
     FDroppedDown = true;
     Invalidate();
@@ -184,10 +202,11 @@ void TzkNCButtonObject::DropDownMenu() {
     std::weak_ptr<bool> alive = s->FAlive;
     menu->Popup(p.X, p.Y);
     if (alive.expired() || !*alive.lock())
-        return;
+        return false;
     FDown = FDroppedDown = FMouseIn = false;
     // The caption is repainted once, 10 ms after the menu closed (timer 22 of the form).
     s->StartMenuTrackingTimer();
+    return true;
 }
 
 void TzkNCButtonObject::DropDownCustom() {

@@ -55,8 +55,9 @@ class TzkNCButtonObject : public TzkNCObject {
     void Draw(TCanvas* ACanvas) override;
     bool Enabled() const override { return ButtonItem->Enabled(); }
 
-    // Shows the popup menu under the button (modal) and starts the caption's 10 ms repaint delay.
-    void DropDownMenu();
+    // Shows the popup menu under the button (modal) and starts the caption's 10 ms repaint delay;
+    // false when the styled form went while the menu was open.
+    bool DropDownMenu();
     // Starts an application-defined drop-down (the item's OnDropDown).
     void DropDownCustom();
     // The custom drop-down ended.
@@ -68,6 +69,9 @@ class TzkNCButtonObject : public TzkNCObject {
     TzkNCButtonItem* ButtonItem;
     bool FDroppedDown = false;
     bool FAllowAllUpCheck = false;
+    // The coming press lies on this button and is the one that closed its drop-down.
+    bool FPressClosesDropDown = false;
+    bool FSwallowClick = false; // the press that closed the drop-down: its release does nothing
 
   private:
     bool InArrowPart(int X) const;

@@ -1076,6 +1076,8 @@ bool TzkStyledForm::BeforeMessage(TMessage& Message) {
             CloseUp(false);
         if (handled)
             return true;
+        // The hook repaints the caption inside this message: its objects read the new state.
+        FFormActive = Message.WParam != 0;
         break;
     }
     case WM_NCLBUTTONDOWN:
@@ -1228,6 +1230,14 @@ void TzkStyledForm::AfterMessage(TMessage& Message) {
         }
         break;
     case WM_STYLECHANGED:
+        // The style hook hides the window around WM_SETTEXT and WM_SETICON by switching
+        // WS_VISIBLE alone: that is no change of the window's style.
+        if (Message.WParam == static_cast<WPARAM>(GWL_STYLE)) {
+            const auto* change = reinterpret_cast<const STYLESTRUCT*>(Message.LParam);
+            if ((change->styleOld ^ change->styleNew) == WS_VISIBLE)
+                break;
+        }
+        [[fallthrough]];
     case CM_STYLECHANGED:
         FStyleChanged = true;
         if (!FMaximized && !FMinimized) {

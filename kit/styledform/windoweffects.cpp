@@ -328,25 +328,25 @@ int TzkHitTestWnd::HitTest(TPoint P) const {
 
 void TzkHitTestWnd::UpdateFormPosition(int X, int Y, int W, int H) {
     TCustomForm* form = FStyledForm->Form();
-    if (!form)
+    if (!form || !form->HandleAllocated())
         return;
-    // The form's minimum size, where the platform gives one, keeps the opposite edge in place.
+    // The form's track limits (its constraints among them) bound the size; an edge that moves
+    // stops where the limit is reached, so the opposite edge stays in place.
     MINMAXINFO mmi{};
     mmi.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
     mmi.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
     SendMessageW(form->Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
     const TRect old = form->BoundsRect();
-    if (W < mmi.ptMinTrackSize.x) {
-        if (X != old.Left)
-            X = old.Right - mmi.ptMinTrackSize.x;
-        W = mmi.ptMinTrackSize.x;
-    }
-    if (H < mmi.ptMinTrackSize.y) {
-        if (Y != old.Top)
-            Y = old.Bottom - mmi.ptMinTrackSize.y;
-        H = mmi.ptMinTrackSize.y;
-    }
-    form->SetBounds(X, Y, W, H);
+    auto limit = [](int Size, LONG Min, LONG Max) {
+        return std::max<int>(std::min<int>(Size, std::max(Min, Max)), Min);
+    };
+    const int w = limit(W, mmi.ptMinTrackSize.x, mmi.ptMaxTrackSize.x);
+    const int h = limit(H, mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y);
+    if (X != old.Left)
+        X = old.Right - w;
+    if (Y != old.Top)
+        Y = old.Bottom - h;
+    form->SetBounds(X, Y, w, h);
 }
 
 void TzkHitTestWnd::WndProc(TMessage& Message) {

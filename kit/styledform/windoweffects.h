@@ -32,6 +32,9 @@ class TzkHitTestWnd : public TForm {
     // The hit code of a point in window coordinates (a ring FBorderSize wide).
     int HitTest(TPoint P) const;
     void ChangeScale(int M, int D, bool isDpiChange) override {}
+    // Gives the form the bounds the ring was dragged to, less the ring, within the form's track
+    // limits; a dragged left or top edge stops at the limit.
+    void UpdateFormPosition(int X, int Y, int W, int H);
 
   protected:
     void CreateParams(TCreateParams& Params) override;
@@ -40,7 +43,6 @@ class TzkHitTestWnd : public TForm {
 
   private:
     void UpdateRegion();
-    void UpdateFormPosition(int X, int Y, int W, int H);
     TzkStyledForm* FStyledForm;
     bool FIsResizing = false;
     int FBorderSize = 5;

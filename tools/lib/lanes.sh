@@ -36,27 +36,34 @@ zk_lanes_default() {
 
 zk_lane_prefix() { echo "$WINEPREFIX.lane$1"; }
 
-# zk_lanes_prepare N: the lanes' prefixes, copied while the project's prefix is idle (before its
-# wineserver starts).
+# zk_lanes_prepare N: the lanes' prefixes, copied under the session's lock while the project's
+# prefix is idle (before its wineserver starts; a server left by a program that just ended is given
+# a few seconds to save the registry and go).
 zk_lanes_prepare() {
   ZK_LANE_COUNT="$1"
   [ "$ZK_LANE_COUNT" -gt 1 ] || { ZK_LANE_COUNT=0; return 0; }
+  zk_session_lock
+  timeout 10 "$WINESERVER" -w >/dev/null 2>&1 </dev/null || true
   local t i prefix f
   t=$(zk_now)
   for i in $(seq "$ZK_LANE_COUNT"); do
     prefix="$(zk_lane_prefix "$i")"
     rm -rf "$prefix"
-    cp -al "$WINEPREFIX" "$prefix"
+    # A server still saving the registry may remove its temporary file while it is being linked:
+    # such a file is no part of the prefix, so only what the lane needs is checked afterwards.
+    cp -al "$WINEPREFIX" "$prefix" 2>/dev/null || true
     for f in "$WINEPREFIX"/*.reg; do
       rm -f "$prefix/${f##*/}"
       cp -p "$f" "$prefix/${f##*/}"
     done
+    [ -f "$prefix/.zelkova-ready" ] && [ -f "$prefix/system.reg" ] && [ -d "$prefix/drive_c/windows" ] ||
+      zk_die "could not copy the Wine prefix for test lane $i"
   done
   zk_say "$ZK_LANE_COUNT test lanes prepared in $(zk_since "$t")"
 }
 
 # zk_lanes_start: an X server and a warm wineserver per lane; writes the resource file for ctest
-# (ZK_LANES_SPEC) and exports ZK_LANES_DIR for tools/wine-env.
+# (ZK_LANES_RESOURCES) and exports ZK_LANES_DIR for tools/wine-env.
 zk_lanes_start() {
   [ "$ZK_LANE_COUNT" -gt 1 ] || return 0
   zk_session_tmp
@@ -89,8 +96,8 @@ zk_lanes_start() {
     pids+=($!)
   done
   for i in "${pids[@]}"; do wait "$i" || true; done
-  ZK_LANES_SPEC="$ZK_LANES_DIR/resources.json"
-  printf '{"version":{"major":1,"minor":0},"local":[{"lane":[%s]}]}\n' "$slots" >"$ZK_LANES_SPEC"
+  ZK_LANES_RESOURCES="$ZK_LANES_DIR/resources.json"
+  printf '{"version":{"major":1,"minor":0},"local":[{"lane":[%s]}]}\n' "$slots" >"$ZK_LANES_RESOURCES"
   export ZK_LANES_DIR
   zk_say "$ZK_LANE_COUNT test lanes ready in $(zk_since "$t")"
 }

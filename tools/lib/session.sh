@@ -120,6 +120,7 @@ zk_start_wineserver() {
 # end the other's programs. The lock is a file holding the owner's pid, so no process inherits it.
 ZK_SESSION_LOCKED=""
 zk_session_lock() {
+  [ -z "$ZK_SESSION_LOCKED" ] || return 0
   local lock="$WINEPREFIX.session" waited=0 owner
   while :; do
     owner="$( (

@@ -606,6 +606,22 @@ void TCustomForm::Dispatch(TMessage& Message) {
         }
         return;
     }
+    case WM_GETMINMAXINFO: {
+        // The system's sizing loop keeps to the form's constraints (0 is no limit).
+        TWinControl::Dispatch(Message);
+        auto* info = reinterpret_cast<MINMAXINFO*>(Message.LParam);
+        const TSizeConstraints* c = Constraints();
+        if (c->MinWidth() > 0)
+            info->ptMinTrackSize.x = std::max<LONG>(info->ptMinTrackSize.x, c->MinWidth());
+        if (c->MinHeight() > 0)
+            info->ptMinTrackSize.y = std::max<LONG>(info->ptMinTrackSize.y, c->MinHeight());
+        if (c->MaxWidth() > 0)
+            info->ptMaxTrackSize.x = std::max<LONG>(c->MaxWidth(), info->ptMinTrackSize.x);
+        if (c->MaxHeight() > 0)
+            info->ptMaxTrackSize.y = std::max<LONG>(c->MaxHeight(), info->ptMinTrackSize.y);
+        Message.Result = 0;
+        return;
+    }
     case WM_DPICHANGED: {
         int newPPI = HIWORD(Message.WParam);
         const RECT* suggested = reinterpret_cast<const RECT*>(Message.LParam);

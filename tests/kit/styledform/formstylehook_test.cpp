@@ -1,6 +1,7 @@
 // The form style hook in a real window: frame metrics, what the caption and frames show, hit
 // tests, the system buttons, and the caption buttons and tabs (layout, faces, mouse).
 #include "tests/kit/styledform/styledformfixture.h"
+#include "vcl/menus/menus.h"
 
 using namespace zktest;
 
@@ -27,29 +28,97 @@ class FormStyleHook : public TStyledFormFixture {
 };
 
 TEST_F(FormStyleHook, FrameMetricsAndColours) {
-    MakeForm(520, 320);
-    ShowForm();
-    ASSERT_NE(Hook(), nullptr);
-    const TRect border = Hook()->GetBorderSize();
-    EXPECT_EQ(border.Top, 30);
-    EXPECT_EQ(border.Left, 4);
-    const TRect client = ClientInWindow();
-    EXPECT_EQ(client.Left, border.Left);
-    EXPECT_EQ(client.Top, border.Top);
-    EXPECT_EQ(client.Width(), 520 - border.Left - border.Right);
-    EXPECT_EQ(client.Height(), 320 - border.Top - border.Bottom);
+    for (int ppi : {96, 144}) {
+        SCOPED_TRACE(ppi);
+        MakeForm(520, 320);
+        Form->ScaleForPPI(ppi);
+        Form->SetBounds(40, 40, 520, 320);
+        ShowForm();
+        ASSERT_NE(Hook(), nullptr);
+        const TRect border = Hook()->GetBorderSize();
+        EXPECT_EQ(border.Top, MulDiv(30, ppi, 96)); // the style's 30-pixel caption, scaled
+        EXPECT_EQ(border.Left, 4);
+        const TRect client = ClientInWindow();
+        EXPECT_EQ(client.Left, border.Left);
+        EXPECT_EQ(client.Top, border.Top);
+        EXPECT_EQ(client.Width(), 520 - border.Left - border.Right);
+        EXPECT_EQ(client.Height(), 320 - border.Top - border.Bottom);
 
-    // The caption between the text and the buttons, and the side and bottom frames.
-    const TRect close = Hook()->CloseButtonRect();
-    ASSERT_FALSE(close.IsEmpty());
-    EXPECT_EQ(FramePixel({Hook()->MinButtonRect().Left - 20, 4}), Caption());
-    EXPECT_EQ(FramePixel({1, 150}), StyleColor(twFrameLeftActive));
-    EXPECT_EQ(FramePixel({260, 318}), StyleColor(twFrameBottomActive));
-    // Close is rightmost, then maximize, then minimize, all inside the caption.
-    EXPECT_LE(close.Right, 520 - border.Right);
-    EXPECT_EQ(Hook()->MaxButtonRect().Right, close.Left);
-    EXPECT_EQ(Hook()->MinButtonRect().Right, Hook()->MaxButtonRect().Left);
-    EXPECT_FALSE(Hook()->SysMenuButtonRect().IsEmpty());
+        // The caption between the text and the buttons, and the side and bottom frames.
+        const TRect close = Hook()->CloseButtonRect();
+        ASSERT_FALSE(close.IsEmpty());
+        EXPECT_EQ(close.Width(), MulDiv(30, ppi, 96)); // the style's 30 x 22 button, scaled
+        EXPECT_EQ(close.Height(), MulDiv(22, ppi, 96));
+        EXPECT_EQ(FramePixel({Hook()->MinButtonRect().Left - 20, 4}), Caption());
+        EXPECT_EQ(FramePixel({1, 150}), StyleColor(twFrameLeftActive));
+        EXPECT_EQ(FramePixel({260, 318}), StyleColor(twFrameBottomActive));
+        // Close is rightmost, then maximize, then minimize, all inside the caption.
+        EXPECT_LE(close.Right, 520 - border.Right);
+        EXPECT_EQ(Hook()->MaxButtonRect().Right, close.Left);
+        EXPECT_EQ(Hook()->MinButtonRect().Right, Hook()->MaxButtonRect().Left);
+        EXPECT_FALSE(Hook()->SysMenuButtonRect().IsEmpty());
+        delete Form;
+        Form = nullptr;
+        PumpMessages();
+    }
+}
+
+// A Size x Size icon of a one-pixel red and blue checkerboard: any stretch of it breaks the pattern.
+HICON CheckerIcon(int Size) {
+    BITMAPINFO bi{};
+    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), Size, -Size, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP color = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    auto* px = static_cast<DWORD*>(bits);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+            px[y * Size + x] = (x + y) % 2 ? 0xFF0000FF : 0xFFFF0000; // blue, red (ARGB)
+    HBITMAP mask = CreateBitmap(Size, Size, 1, 1, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, mask);
+    PatBlt(dc, 0, 0, Size, Size, BLACKNESS);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ICONINFO info{TRUE, 0, 0, mask, color};
+    HICON icon = CreateIconIndirect(&info);
+    DeleteObject(mask);
+    DeleteObject(color);
+    return icon;
+}
+
+TEST_F(FormStyleHook, CaptionIconIsCopiedAtItsScaledSizeIntoTheSystemButtonContent) {
+    for (int ppi : {96, 144}) {
+        SCOPED_TRACE(ppi);
+        const int size = MulDiv(16, ppi, 96); // the small icon, scaled with the frame
+        HICON icon = CheckerIcon(size);
+        MakeForm(520, 320);
+        Form->ScaleForPPI(ppi);
+        Form->SetIcon(icon);
+        ShowForm();
+        // Where the style puts the system button: at the caption's left, centred in its height.
+        const TRect border = Hook()->GetBorderSize();
+        EXPECT_EQ(border.Top, MulDiv(30, ppi, 96));
+        TSize element{};
+        TCustomStyleServices* style = StyleServices(Form);
+        ASSERT_TRUE(style->GetElementSize(nullptr, ThemedDetails(twSysButtonNormal), esActual, element, ppi));
+        element.cy = std::min<int>(element.cy, border.Top - 2);
+        const TRect button = Bounds(border.Left, (border.Top - element.cy) / 2, element.cx, element.cy);
+        TRect content;
+        ASSERT_TRUE(style->GetElementContentRect(nullptr, ThemedDetails(twSysButtonNormal), button, content, ppi));
+        EXPECT_EQ(Hook()->SysMenuButtonRect(), content);
+        const TPoint at{content.Left + (content.Width() - size) / 2, content.Top + (content.Height() - size) / 2};
+        int wrong = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                wrong += FramePixel({at.X + x, at.Y + y}) != ((x + y) % 2 ? clBlue : clRed);
+        EXPECT_EQ(wrong, 0);
+        // The caption's text starts beyond the button.
+        EXPECT_GE(Hook()->CaptionRect().Left, content.Right);
+        delete Form;
+        Form = nullptr;
+        PumpMessages();
+        DestroyIcon(icon);
+    }
 }
 
 TEST_F(FormStyleHook, HitTestCodes) {
@@ -122,24 +191,36 @@ TEST_F(FormStyleHook, CloseButtonHotPressedAndReleasedElsewhere) {
 }
 
 TEST_F(FormStyleHook, MaximizeAndRestoreByButtonAndByDoubleClick) {
-    MakeForm();
-    ShowForm();
-    Click(Center(Hook()->MaxButtonRect()));
-    PumpMessages();
-    ASSERT_TRUE(IsZoomed(Wnd()));
-    // The whole caption stays visible: its content moved down by the overhang.
-    const TRect restore = Hook()->MaxButtonRect();
-    ASSERT_FALSE(restore.IsEmpty());
-    RECT wr;
-    GetWindowRect(Wnd(), &wr);
-    EXPECT_GE(wr.top + restore.Top, 0);
-    Click(Center(restore));
-    PumpMessages();
-    EXPECT_FALSE(IsZoomed(Wnd()));
+    for (int ppi : {96, 144}) {
+        SCOPED_TRACE(ppi);
+        MakeForm();
+        Form->ScaleForPPI(ppi);
+        ShowForm();
+        Click(Center(Hook()->MaxButtonRect()));
+        PumpMessages();
+        ASSERT_TRUE(IsZoomed(Wnd()));
+        // The window hangs over the screen's edges; the caption's content moves down into what
+        // is visible of it and stays centred there (within the pixel the halving may lose).
+        const TRect restore = Hook()->MaxButtonRect();
+        ASSERT_FALSE(restore.IsEmpty());
+        RECT wr;
+        GetWindowRect(Wnd(), &wr);
+        ASSERT_LT(wr.top, 0);
+        const int above = wr.top + restore.Top;
+        const int below = Hook()->GetBorderSize().Top - restore.Bottom;
+        EXPECT_GE(above, 0);
+        EXPECT_LE(std::abs(above - below), 1) << above << " above, " << below << " below";
+        Click(Center(restore));
+        PumpMessages();
+        EXPECT_FALSE(IsZoomed(Wnd()));
 
-    NCMouse(WM_NCLBUTTONDBLCLK, {250, 15});
-    PumpMessages();
-    EXPECT_TRUE(IsZoomed(Wnd()));
+        NCMouse(WM_NCLBUTTONDBLCLK, {250, 15});
+        PumpMessages();
+        EXPECT_TRUE(IsZoomed(Wnd()));
+        delete Form;
+        Form = nullptr;
+        PumpMessages();
+    }
 }
 
 TEST_F(FormStyleHook, CaptionButtonsAndTabsAreLaidOutFromTheirSides) {
@@ -207,9 +288,7 @@ TEST_F(FormStyleHook, ButtonFacesByStyleAndState) {
         const TRect r = item->NCObject()->ObjectRect;
         ASSERT_FALSE(r.IsEmpty());
         const TPoint probe{r.Left + 4, r.Top + r.Height() / 2};
-        if (c.Style != zkncToolButton) {
-            EXPECT_EQ(FramePixel(probe) != Caption(), c.FaceWhenNormal);
-        }
+        EXPECT_EQ(FramePixel(probe) != Caption(), c.FaceWhenNormal);
         NCMouse(WM_NCMOUSEMOVE, Center(r));
         PumpMessages();
         EXPECT_TRUE(item->NCObject()->MouseIn());
@@ -231,7 +310,8 @@ TEST_F(FormStyleHook, ToolButtonTextStandsOutOnTheCaptionWhereTheStyleLeavesItsF
         Handled = true;
     };
     ShowForm();
-    const TColor caption = GetCaptionTextColor(Styled->IsFormActive() ? zksNormal : zksDisabled, Form);
+    ASSERT_EQ(GetActiveWindow(), Wnd());
+    const TColor caption = StyleColor(twCaptionActive, ecTextColor);
     ASSERT_NE(caption, GetToolButtonTextColor(zksNormal, Form));
     NCMouse(WM_NCMOUSEMOVE, {250, 15}); // away: no face
     PumpMessages();
@@ -239,6 +319,54 @@ TEST_F(FormStyleHook, ToolButtonTextStandsOutOnTheCaptionWhereTheStyleLeavesItsF
     NCMouse(WM_NCMOUSEMOVE, Center(item->NCObject()->ObjectRect)); // hot: the style's face and text
     PumpMessages();
     EXPECT_EQ(painted, GetToolButtonTextColor(zksHot, Form));
+}
+
+TEST_F(FormStyleHook, CaptionObjectsPaintWithTheActivationTheMessageBrings) {
+    // Sky: the active and the inactive caption text differ, and the tool face and an inactive tab
+    // without its face leave the text on the caption.
+    TStyleGuard style(L"Sky");
+    const TColor activeText = StyleColor(twCaptionActive, ecTextColor);
+    const TColor inactiveText = StyleColor(twCaptionInactive, ecTextColor);
+    for (int ppi : {96, 144}) {
+        SCOPED_TRACE(ppi);
+        MakeForm(600, 300);
+        Form->ScaleForPPI(ppi);
+        auto* item = Styled->Buttons()->Add();
+        item->SetStyle(zkncToolButton);
+        item->SetCaption(L"Tool");
+        Styled->Tabs()->Add()->SetCaption(L"Selected");
+        TzkNCTabItem* tab = Styled->Tabs()->Add();
+        tab->SetCaption(L"Other");
+        Styled->SetShowInactiveTab(false);
+        TColor button = clNone, text = clNone;
+        item->OnGetPaintParams = [&](TObject*, int, TCanvas* Canvas, TRect, bool, bool, bool, bool&) {
+            button = Canvas->Font()->Color();
+        };
+        tab->OnGetPaintParams = [&](TObject*, int, TCanvas* Canvas, TRect, bool, bool, bool&) {
+            text = Canvas->Font()->Color();
+        };
+        ShowForm();
+        ASSERT_NE(activeText, inactiveText);
+        EXPECT_EQ(button, activeText);
+        EXPECT_EQ(text, activeText);
+
+        TForm other(Application);
+        other.SetBounds(700, 500, 200, 120);
+        other.Show();
+        SetActiveWindow(other.Handle());
+        PumpMessages();
+        ASSERT_NE(GetActiveWindow(), Wnd());
+        EXPECT_EQ(button, inactiveText);
+        EXPECT_EQ(text, inactiveText);
+
+        SetActiveWindow(Wnd());
+        PumpMessages();
+        EXPECT_EQ(button, activeText);
+        EXPECT_EQ(text, activeText);
+        delete Form;
+        Form = nullptr;
+        PumpMessages();
+    }
 }
 
 TEST_F(FormStyleHook, TabClickSelectsAndInactiveTabsCanHideTheirFace) {
@@ -329,6 +457,115 @@ TEST_F(FormStyleHook, SplitButtonDropsDownOnlyFromItsArrow) {
     EXPECT_EQ(clicks, 1); // releasing the arrow that dropped it down is no click
     EXPECT_EQ(anchor, ScreenPoint({r.Left, r.Bottom}));
     EXPECT_TRUE(item->NCObject()->DroppedDown());
+}
+
+} // namespace
+
+namespace {
+
+class CaptionDropDown : public FormStyleHook {
+  protected:
+    // A caption button that drops a drop-down form down, the events it raises in order.
+    void MakeDropDownButton(int PPI) {
+        MakeForm(600, 300);
+        Form->ScaleForPPI(PPI);
+        Item = Styled->Buttons()->Add();
+        Item->SetCaption(L"Drop");
+        Item->SetCustomDropDown(true);
+        Popup = new TForm(Form);
+        Popup->SetPosition(poDesigned);
+        Popup->SetBounds(0, 0, 160, 120);
+        auto* drop = new TzkStyledForm(Popup);
+        drop->SetDropDownForm(true);
+        Item->OnDropDown = [this, drop](TObject*, int, int X, int Y) {
+            Events += "drop ";
+            drop->DropDown(Form, Item, X, Y, false);
+        };
+        Item->OnMouseDown = [this](TObject*, int, int, int) { Events += "down "; };
+        Item->OnClick = [this](TObject*) { Events += "click "; };
+        Item->OnCloseUp = [this](TObject*, int, bool) { Events += "close "; };
+        ShowForm();
+    }
+    // A press as the system brings it to an inactive window: the mouse activation, the change of
+    // activation, then the button messages.
+    void PressAsTheSystemDoes(TPoint P) {
+        const TPoint s = ScreenPoint(P);
+        SetCursorPos(s.X, s.Y);
+        SendMessageW(Wnd(), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(Wnd()),
+                     MAKELPARAM(HTCAPTION, WM_NCLBUTTONDOWN));
+        if (GetActiveWindow() != Wnd())
+            SetActiveWindow(Wnd());
+        PumpMessages();
+        NCMouse(WM_NCMOUSEMOVE, P);
+        NCMouse(WM_NCLBUTTONDOWN, P);
+        NCMouse(WM_NCLBUTTONUP, P);
+        PumpMessages();
+    }
+    TzkNCButtonItem* Item = nullptr;
+    TForm* Popup = nullptr;
+    std::string Events;
+};
+
+TEST_F(CaptionDropDown, APressOnTheOwningButtonClosesItsOpenDropDown) {
+    for (int ppi : {96, 144}) {
+        SCOPED_TRACE(ppi);
+        MakeDropDownButton(ppi);
+        const TPoint p = Center(Item->NCObject()->ObjectRect);
+        PressAsTheSystemDoes(p);
+        ASSERT_TRUE(IsWindowVisible(Popup->Handle()));
+        EXPECT_TRUE(Item->NCObject()->DroppedDown());
+        EXPECT_EQ(Events, "click drop down "); // the press is told after the drop-down started
+
+        PressAsTheSystemDoes(p); // the pop-up loses the activation to this very press
+        EXPECT_FALSE(IsWindowVisible(Popup->Handle()));
+        EXPECT_FALSE(Item->NCObject()->DroppedDown());
+        EXPECT_EQ(Events, "click drop down close "); // neither opened again nor clicked
+
+        PressAsTheSystemDoes(p); // closed: the next press opens it again
+        EXPECT_TRUE(IsWindowVisible(Popup->Handle()));
+        EXPECT_EQ(Events, "click drop down close click drop down ");
+
+        // Closed some other way, the mouse resting on the button: the next press opens it.
+        SendMessageW(Popup->Handle(), WM_NCACTIVATE, FALSE, 0);
+        ASSERT_FALSE(IsWindowVisible(Popup->Handle()));
+        Events.clear();
+        PressAsTheSystemDoes(p);
+        EXPECT_TRUE(IsWindowVisible(Popup->Handle()));
+        EXPECT_EQ(Events, "click drop down ");
+        delete Form;
+        Form = nullptr;
+        Events.clear();
+        PumpMessages();
+    }
+}
+
+std::string* MenuLog = nullptr;
+void CALLBACK EndMenuOnce(HWND, UINT, UINT_PTR Id, DWORD) {
+    KillTimer(nullptr, Id);
+    *MenuLog += "menu ";
+    EndMenu();
+}
+
+TEST_F(FormStyleHook, AMenuButtonTellsThePressAfterItsMenu) {
+    MakeForm(600, 300);
+    auto* menu = new TPopupMenu(Form);
+    auto* entry = new TMenuItem(menu);
+    entry->SetCaption(L"Entry");
+    menu->Items()->Add(entry);
+    auto* item = Styled->Buttons()->Add();
+    item->SetCaption(L"Menu");
+    item->SetPopupMenu(menu);
+    std::string events;
+    item->OnClick = [&](TObject*) { events += "click "; };
+    item->OnMouseDown = [&](TObject*, int, int, int) { events += "down "; };
+    ShowForm();
+    // The menu ends from a timer (its loop runs inside the press).
+    MenuLog = &events;
+    SetTimer(nullptr, 0, 50, &EndMenuOnce);
+    Click(Center(item->NCObject()->ObjectRect));
+    PumpMessages();
+    EXPECT_EQ(events, "click menu down ");
+    EXPECT_FALSE(item->NCObject()->DroppedDown());
 }
 
 } // namespace

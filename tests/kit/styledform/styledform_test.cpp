@@ -1,6 +1,7 @@
 // The styled form component: its items and collections, the hook registration, the styles submenu
 // in the system menu, the designed client size, the close rule and the caption's repaint timer.
 #include <set>
+#include <vector>
 #include "tests/kit/styledform/styledformfixture.h"
 
 using namespace zktest;
@@ -313,4 +314,23 @@ TEST_F(StyledForm, ScaleFollowsTheMonitorAndNeverDropsBelowOne) {
     if (expected > 1.0) {
         EXPECT_DOUBLE_EQ(reported, expected);
     }
+}
+
+TEST_F(StyledForm, ScaleFollowsAFormScaledTo144Dpi) {
+    // A scaled form at 144 dpi: 150 %, told once; under a custom style the designed client size
+    // is laid out at that scale when the form shows.
+    TStyleGuard style(L"Sky");
+    MakeForm();
+    Form->ScaleForPPI(144);
+    Styled->SetClientWidth(300);
+    Styled->SetClientHeight(200);
+    std::vector<double> reported;
+    Styled->OnChangeScale = [&](TObject*, double F) { reported.push_back(F); };
+    ShowForm();
+    EXPECT_DOUBLE_EQ(Styled->ScaleFactor(), 1.5);
+    EXPECT_EQ(Styled->ScalePercent(), 150);
+    EXPECT_EQ(Styled->ScaleInt(20), 30);
+    EXPECT_EQ(reported, std::vector<double>{1.5});
+    EXPECT_EQ(Form->ClientWidth(), 450);
+    EXPECT_EQ(Form->ClientHeight(), 300);
 }

@@ -275,6 +275,57 @@ TEST_F(WindowEffects, HitTestWindowIsARingAroundTheForm) {
     EXPECT_FALSE(IsWindowVisible(ring->Handle()));
 }
 
+TEST_F(WindowEffects, RingResizeStopsEveryEdgeAtTheFormsConstraints) {
+    TFakeEntryPoints fakes;
+    TWindowsVersionGuard win10(10, 0, 19045);
+    for (int ppi : {96, 144}) {
+        SCOPED_TRACE(ppi);
+        MakeForm(400, 260);
+        Form->ScaleForPPI(ppi);
+        Styled->SetDWMClientShadow(true);
+        ShowForm();
+        Styled->SetDWMClientShadowHitTest(true);
+        PumpFor(100);
+        TzkHitTestWnd* ring = Styled->HitTestWnd();
+        ASSERT_NE(ring, nullptr);
+        Form->Constraints()->SetMinWidth(300);
+        Form->Constraints()->SetMinHeight(200);
+        Form->Constraints()->SetMaxWidth(700);
+        Form->Constraints()->SetMaxHeight(500);
+        MINMAXINFO mmi{};
+        SendMessageW(Wnd(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+        EXPECT_EQ(mmi.ptMinTrackSize.x, 300);
+        EXPECT_EQ(mmi.ptMinTrackSize.y, 200);
+        EXPECT_EQ(mmi.ptMaxTrackSize.x, 700);
+        EXPECT_EQ(mmi.ptMaxTrackSize.y, 500);
+
+        // Each drag starts from the same bounds; an edge dragged past a limit stops there and the
+        // opposite edge stays.
+        const TRect start = Bounds(100, 90, 400, 260);
+        struct TCase {
+            const char* Edge;
+            TRect Dragged, Expected;
+        } cases[] = {
+            {"left inwards", {450, 90, 500, 350}, {200, 90, 500, 350}},
+            {"left outwards", {-300, 90, 500, 350}, {-200, 90, 500, 350}},
+            {"top inwards", {100, 300, 500, 350}, {100, 150, 500, 350}},
+            {"top outwards", {100, -400, 500, 350}, {100, -150, 500, 350}},
+            {"right inwards", {100, 90, 150, 350}, {100, 90, 400, 350}},
+            {"bottom outwards", {100, 90, 500, 900}, {100, 90, 500, 590}},
+            {"top-left inwards", {480, 340, 500, 350}, {200, 150, 500, 350}},
+            {"within the limits", {60, 50, 500, 350}, {60, 50, 500, 350}},
+        };
+        for (const TCase& c : cases) {
+            Form->SetBounds(start.Left, start.Top, start.Width(), start.Height());
+            ring->UpdateFormPosition(c.Dragged.Left, c.Dragged.Top, c.Dragged.Width(), c.Dragged.Height());
+            EXPECT_EQ(Form->BoundsRect(), c.Expected) << c.Edge;
+        }
+        delete Form;
+        Form = nullptr;
+        PumpMessages();
+    }
+}
+
 TEST_F(WindowEffects, DragMovesAndRestoresAMaximizedWindowUnderTheCursor) {
     TFakeEntryPoints fakes;
     TWindowsVersionGuard win10(10, 0, 19045);

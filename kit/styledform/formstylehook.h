@@ -76,9 +76,14 @@ class TzkFormStyleHook : public TMouseTrackControlStyleHook {
     HICON GetIcon();
     // The caption icon's size: the small icon at 100 %, scaled with the frame.
     TSize CaptionIconSize() const;
+    // The non-client layout: a pass of its own, run when the frame is recalculated, when the window
+    // changed size and for every paint request that is not the hook's own repaint of a hot part.
+    void LayoutNC(const TRect& Border);
+    bool LayoutStale() const;
+    void LayoutObjects(TCanvas* Canvas, int& X, int& Right, int Top, int CaptionHeight);
     void PaintCaption(TCanvas* Canvas, const TRect& Border);
+    void DrawObjects(TCanvas* Canvas);
     void PaintFrames(TCanvas* Canvas, const TRect& Border);
-    void LayoutAndDrawObjects(TCanvas* Canvas, int& X, int& Right, int Top, int CaptionHeight);
     void ClearActiveObject();
 
     void WMNCHitTest(TMessage& Message);
@@ -112,6 +117,17 @@ class TzkFormStyleHook : public TMouseTrackControlStyleHook {
     TzkNCObject* FActiveNCObject = nullptr;
     TzkNCObject* FCapturedNCObject = nullptr;
     std::unique_ptr<TzkMainMenuBarStyleHook> FMainMenuBarHook;
+    // What the layout pass made: the system buttons in drawing order, the icon and the text's room,
+    // and the window size it was made for.
+    struct TSystemButton {
+        int Code;
+        TThemedWindow Normal;
+        TRect Rect;
+    };
+    std::vector<TSystemButton> FSystemButtons;
+    TRect FIconRect, FTextRect;
+    TSize FLayoutSize{-1, -1};
+    bool FRepaintOnly = false;
 };
 
 } // namespace zk

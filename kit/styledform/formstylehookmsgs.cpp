@@ -54,12 +54,10 @@ int TzkFormStyleHook::GetHitTest(TPoint P) {
     const int L = b.Left, R = b.Right, B = b.Bottom;
     if (FMainMenuBarHook && FMainMenuBarHook->BoundsRect().Contains(P))
         return HTMENU;
-    if (FCaptionRect.IsEmpty() && FCloseButtonRect.IsEmpty()) {
-        // Nothing painted yet: lay the frame out once (into a scratch canvas) to know its parts.
-        TBitmap scratch(std::max(1, width), std::max(1, b.Top));
-        FWidth = width, FHeight = height;
-        PaintCaption(scratch.Canvas(), b);
-    }
+    // The layout pass, not the last paint, says where the parts are.
+    FWidth = width, FHeight = height;
+    if (LayoutStale())
+        LayoutNC(b);
     TRect caption = FCaptionRect;
     caption.Top = L;
     if (caption.Contains(P))

@@ -165,10 +165,17 @@ TEST_F(MDIFrame, ChildMenuMergesByGroupAndItsCommandsRunInTheChild) {
     EXPECT_EQ(std::wstring(text), L"&Edit");
 }
 
-TEST(MDIChild, WithoutAFrameIsRefused) {
+TEST(MDIChild, WithoutAFrameIsAnOrdinaryWindow) {
     TForm child(nullptr);
     child.SetFormStyle(fsMDIChild);
-    EXPECT_THROW(child.HandleNeeded(), EInvalidOperation);
+    child.HandleNeeded();
+    EXPECT_EQ(GetWindowLongW(child.Handle(), GWL_EXSTYLE) & WS_EX_MDICHILD, 0);
+    EXPECT_EQ(GetParent(child.Handle()), nullptr);
+    EXPECT_EQ(child.MDIParentForm(), nullptr);
+    // It keeps the document's closing rule: minimized, not hidden.
+    child.Show();
+    child.Close();
+    EXPECT_TRUE(IsIconic(child.Handle()));
 }
 
 } // namespace

@@ -124,12 +124,12 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
     }
     if (FPosition == poDefault && !Parent())
         Params.X = Params.Y = CW_USEDEFAULT;
-    if (FFormStyle == fsMDIChild && !Parent()) {
+    if (TCustomForm* frame = FFormStyle == fsMDIChild && !Parent() ? MDIParentForm() : nullptr;
+        frame && frame->ClientHandle()) {
         // Created by the MDI client (WM_MDICREATE), which makes it a child of itself.
         Params.Style &= ~WS_POPUP;
         Params.ExStyle &= ~WS_EX_APPWINDOW;
-        TCustomForm* frame = MDIParentForm();
-        Params.WndParent = frame ? frame->ClientHandle() : nullptr;
+        Params.WndParent = frame->ClientHandle();
     }
     Params.WindowClass.hIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
 }

@@ -45,8 +45,12 @@ void TCustomForm::CreateWindowHandle(const TCreateParams& Params) {
         return;
     }
     TCustomForm* frame = MDIParentForm();
-    if (!frame || !frame->ClientHandle())
-        throw EInvalidOperation(L"Cannot create form. No MDI forms are currently active");
+    if (!frame || !frame->ClientHandle()) {
+        // No frame to live in: an ordinary window that keeps the document kind (what it does on
+        // closing, its caption's rules).
+        TWinControl::CreateWindowHandle(Params);
+        return;
+    }
     MDICREATESTRUCTW mcs{};
     mcs.szClass = Params.WinClassName.c_str();
     mcs.szTitle = Params.Caption.c_str();

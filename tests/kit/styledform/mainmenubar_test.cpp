@@ -193,3 +193,30 @@ TEST_F(MenuBar, ImagesWidenTheirItems) {
 }
 
 } // namespace
+
+namespace {
+
+// The frame's parts come from a layout pass of their own: a size change that paints nothing (the
+// window is hidden) still moves what hit tests find, the caption's buttons and the bar's rows alike.
+TEST_F(MenuBar, FrameLayoutFollowsASizeChangeBeforeAnyPaint) {
+    MakeMenuForm({L"&First item", L"&Second item", L"&Third item", L"F&ourth item"}, 260);
+    ShowForm();
+    ASSERT_NE(Bar(), nullptr);
+    const TRect close = Hook()->CloseButtonRect();
+    ASSERT_FALSE(close.IsEmpty());
+    EXPECT_GT(Bar()->BoundsRect().Height(), Row());
+    ShowWindow(Wnd(), SW_HIDE);
+    const int paints = Hook()->PaintNCCount;
+    RECT wr;
+    GetWindowRect(Wnd(), &wr);
+    const int oldWidth = wr.right - wr.left, width = oldWidth + 500;
+    SetWindowPos(Wnd(), nullptr, 0, 0, width, wr.bottom - wr.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The close button at the new right edge, the caption where it was before; the bar in one row.
+    const TPoint moved{close.Left + close.Width() / 2 + width - oldWidth, close.Top + close.Height() / 2};
+    EXPECT_EQ(HitAt(moved), HTCLOSE);
+    EXPECT_EQ(HitAt(Center(close)), HTCAPTION);
+    EXPECT_EQ(Bar()->BoundsRect().Height(), Row());
+    EXPECT_EQ(Hook()->PaintNCCount, paints);
+}
+
+} // namespace

@@ -58,6 +58,18 @@ template <class F> double CpuPercent(F&& Body) {
     return wall > 0 ? 100.0 * (CpuMilliseconds() - cpu) / wall : 0;
 }
 
+HWND Target = nullptr;
+// The timers that end each measured period.
+void CALLBACK CloseDropDown(HWND, UINT, UINT_PTR Id, DWORD) {
+    KillTimer(nullptr, Id);
+    EndMenu();
+    PostMessageW(Target, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+void CALLBACK LeaveBar(HWND, UINT, UINT_PTR Id, DWORD) {
+    KillTimer(nullptr, Id);
+    PostMessageW(Target, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
 TzkMainMenuBarStyleHook* BarOf(TForm* Form) {
     auto* hook = dynamic_cast<TzkFormStyleHook*>(TStyleEngine::HookOf(Form));
     return hook ? hook->MainMenuBarHook() : nullptr;
@@ -99,21 +111,14 @@ void Run() {
 
     // 2 s with File's drop-down open (closed without a command, then Escape leaves the bar), then
     // 2 s with the bar active for the keyboard.
-    static HWND target = h;
-    SetTimer(nullptr, 0, 2000, [](HWND, UINT, UINT_PTR id, DWORD) {
-        KillTimer(nullptr, id);
-        EndMenu();
-        PostMessageW(target, WM_KEYDOWN, VK_ESCAPE, 0);
-    });
+    Target = h;
+    SetTimer(nullptr, 0, 2000, &CloseDropDown);
     const double dropDown = CpuPercent([&] {
         const TRect file = bar->Items(0).ItemRect;
         bar->MouseDown(file.Left + 3, 3);
     });
     Report("menubar_cpu_dropdown_2s", dropDown, "% of one core");
-    SetTimer(nullptr, 0, 2000, [](HWND, UINT, UINT_PTR id, DWORD) {
-        KillTimer(nullptr, id);
-        PostMessageW(target, WM_KEYDOWN, VK_ESCAPE, 0);
-    });
+    SetTimer(nullptr, 0, 2000, &LeaveBar);
     const double keyboard = CpuPercent([&] {
         bar->SetEnterWithKeyboard(true);
         bar->MenuEnter(false);

@@ -66,18 +66,25 @@ class TMenuBarFixture : public TStyledFormFixture {
     }
     // Runs Body while a thread timer calls Tick every 20 ms (Tick answers false to stop ticking).
     static void WithTicker(const std::function<bool()>& Tick, const std::function<void()>& Body) {
-        static std::function<bool()> current;
-        current = Tick;
-        static UINT_PTR id = 0;
-        id = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
-            if (current && !current()) {
-                KillTimer(nullptr, id);
-                current = nullptr;
-            }
-        });
+        Ticker() = Tick;
+        TickerId() = SetTimer(nullptr, 0, 20, &TickerProc);
         Body();
-        KillTimer(nullptr, id);
-        current = nullptr;
+        KillTimer(nullptr, TickerId());
+        Ticker() = nullptr;
+    }
+    static std::function<bool()>& Ticker() {
+        static std::function<bool()> current;
+        return current;
+    }
+    static UINT_PTR& TickerId() {
+        static UINT_PTR id = 0;
+        return id;
+    }
+    static void CALLBACK TickerProc(HWND, UINT, UINT_PTR, DWORD) {
+        if (Ticker() && !Ticker()()) {
+            KillTimer(nullptr, TickerId());
+            Ticker() = nullptr;
+        }
     }
     void PostKey(WORD Key) { PostMessageW(Wnd(), WM_KEYDOWN, Key, 0); }
 

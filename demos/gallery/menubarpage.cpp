@@ -59,7 +59,8 @@ TForm* NewDocument(TForm* Frame, TzkFormTabsBar* Bar, const std::wstring& Captio
         if (!memo->Modified())
             return;
         const std::wstring text = L"Save the changes to " + doc->Caption() + L"?";
-        const int answer = MessageBoxW(doc->Handle(), text.c_str(), L"Close document", MB_YESNOCANCEL | MB_ICONQUESTION);
+        const int answer =
+            MessageBoxW(doc->Handle(), text.c_str(), L"Close document", MB_YESNOCANCEL | MB_ICONQUESTION);
         CanClose = answer != IDCANCEL;
     };
     doc->OnClose = [](TObject*, TCloseAction& Action) { Action = caFree; };
@@ -72,10 +73,11 @@ TForm* NewDocument(TForm* Frame, TzkFormTabsBar* Bar, const std::wstring& Captio
 TMenuBarPage::TMenuBarPage(TComponent* AOwner) : TzkPanel(AOwner) {
     SetStyleKind(zkpsFormBackground);
     auto* heading = new TzkLabel(this);
-    heading->SetCaption(L"Windows with a main menu: under a style the kit draws the menu bar in the frame and "
-                        L"runs it (mouse, Alt and F10, the arrows across the bar and into the system menu). "
-                        L"The MDI frame shows its documents as tabs; a maximized document puts its icon and "
-                        L"buttons into the bar.");
+    heading->SetCaption(
+        L"Windows with a main menu: under a style the kit draws the menu bar in the frame and "
+        L"runs it (mouse, Alt and F10, the arrows across the bar and into the system menu). "
+        L"The MDI frame shows its documents as tabs; a maximized document puts its icon and "
+        L"buttons into the bar.");
     heading->SetWordWrap(true);
     heading->SetBounds(16, 12, 900, 40);
     heading->SetParent(this);

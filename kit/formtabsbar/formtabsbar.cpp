@@ -37,7 +37,8 @@ bool WindowVisible(TCustomForm* Form) {
 HWND MaximizedMDIClient(TCustomForm* Form) {
     TCustomForm* frame = Form ? Form->MDIParentForm() : nullptr;
     TCustomForm* active = frame ? frame->ActiveMDIChild() : nullptr;
-    return active && active->HandleAllocated() && IsZoomed(active->Handle()) ? frame->ClientHandle() : nullptr;
+    return active && active->HandleAllocated() && IsZoomed(active->Handle()) ? frame->ClientHandle()
+                                                                             : nullptr;
 }
 
 TzkCustomFormTabsBar::TzkCustomFormTabsBar(TComponent* AOwner)

@@ -322,8 +322,8 @@ void TzkFormStyleHook::PaintNC(TCanvas* Canvas) {
 // The caption's parts for the window's current size and state: icon, system buttons, caption
 // buttons and tabs, the text's room. Painting and hit testing read what this leaves.
 void TzkFormStyleHook::LayoutNC(const TRect& Border) {
-    FCaptionRect = FCloseButtonRect = FMaxButtonRect = FMinButtonRect = FHelpButtonRect =
-        FSysMenuButtonRect = FIconRect = FTextRect = {};
+    FCaptionRect = FCloseButtonRect = FMaxButtonRect = FMinButtonRect = FHelpButtonRect = FSysMenuButtonRect =
+        FIconRect = FTextRect = {};
     FSystemButtons.clear();
     FLayoutSize = {FWidth, FHeight};
     const int T = Border.Top;
@@ -425,7 +425,8 @@ void TzkFormStyleHook::LayoutNC(const TRect& Border) {
 }
 
 bool TzkFormStyleHook::LayoutStale() const {
-    return FLayoutSize.cx != FWidth || FLayoutSize.cy != FHeight || (FCaptionRect.IsEmpty() && FCloseButtonRect.IsEmpty());
+    return FLayoutSize.cx != FWidth || FLayoutSize.cy != FHeight ||
+           (FCaptionRect.IsEmpty() && FCloseButtonRect.IsEmpty());
 }
 
 // ---------------------------------------------------------------- painting the caption
@@ -472,12 +473,12 @@ void TzkFormStyleHook::PaintCaption(TCanvas* Canvas, const TRect& Border) {
 
     if (!FIconRect.IsEmpty())
         if (HICON ic = GetIconFast())
-            DrawIconEx(dc, FIconRect.Left, FIconRect.Top, ic, FIconRect.Width(), FIconRect.Height(), 0, nullptr,
-                       DI_NORMAL);
+            DrawIconEx(dc, FIconRect.Left, FIconRect.Top, ic, FIconRect.Width(), FIconRect.Height(), 0,
+                       nullptr, DI_NORMAL);
 
     const bool enabled = IsWindowEnabled(h);
     for (const TSystemButton& b : FSystemButtons) {
-        const int offset = !enabled                                         ? 3
+        const int offset = !enabled                                           ? 3
                            : FHotButton == b.Code && FPressedButton == b.Code ? 2
                            : FHotButton == b.Code                             ? 1
                            : FFormActive                                      ? 0

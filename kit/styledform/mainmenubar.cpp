@@ -87,8 +87,8 @@ int TzkMainMenuBarStyleHook::NextSelectable(int From, int Step) const {
 }
 
 int TzkMainMenuBarStyleHook::AcceleratorItem(wchar_t Char) const {
-    const wchar_t wanted = static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(CharUpperW(
-        reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(Char)))));
+    const wchar_t wanted = static_cast<wchar_t>(
+        reinterpret_cast<UINT_PTR>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(Char)))));
     for (int i = 0; i < ItemCount(); ++i) {
         if (!Selectable(i))
             continue;
@@ -112,7 +112,8 @@ int TzkMainMenuBarStyleHook::AcceleratorItem(wchar_t Char) const {
 
 int TzkMainMenuBarStyleHook::ItemAtPos(int X, int Y, bool OnlySelectable) const {
     for (const TMenuBarItem& item : FItems)
-        if (!item.ItemRect.IsEmpty() && item.ItemRect.Contains({X, Y}) && (!OnlySelectable || Selectable(item.Index)))
+        if (!item.ItemRect.IsEmpty() && item.ItemRect.Contains({X, Y}) &&
+            (!OnlySelectable || Selectable(item.Index)))
             return item.Index;
     return -1;
 }
@@ -275,8 +276,8 @@ void TzkMainMenuBarStyleHook::Paint(TCanvas* Canvas) {
         Layout(width);
     TBitmap bitmap(width, height);
     TCanvas* c = bitmap.Canvas();
-    style->DrawElement(c->Handle(), ThemedDetails(tmMenuBarBackgroundActive), TRect{0, 0, width, height}, nullptr,
-                       96);
+    style->DrawElement(c->Handle(), ThemedDetails(tmMenuBarBackgroundActive), TRect{0, 0, width, height},
+                       nullptr, 96);
     PrepareFont(c);
     c->Brush()->SetStyle(bsClear);
     SetBkMode(c->Handle(), TRANSPARENT);
@@ -297,8 +298,9 @@ void TzkMainMenuBarStyleHook::DrawItem(TCanvas* Canvas, const TMenuBarItem& Item
     const bool active = Item.Index == FActiveItem;
     TThemedMenu kind = tmMenuBarItemNormal;
     if (active)
-        kind = FMenuPush ? tmMenuBarItemPushed
-                         : (FSysMenuActive || FMDIChildSysMenuActive ? tmMenuBarItemNormal : tmMenuBarItemHot);
+        kind = FMenuPush
+                   ? tmMenuBarItemPushed
+                   : (FSysMenuActive || FMDIChildSysMenuActive ? tmMenuBarItemNormal : tmMenuBarItemHot);
     else if (!mi->Enabled())
         kind = tmMenuBarItemDisabled;
     if (!mi->Enabled() && !(active && FMenuPush))
@@ -365,14 +367,17 @@ void TzkMainMenuBarStyleHook::DrawMDIButtons(TCanvas* Canvas) {
         const TRect& r = FMDIButtons[i];
         if (r.IsEmpty())
             continue;
-        const TThemedWindow kind = FHotMDIButton != i ? normal[i] : FPressedMDIButton == i ? pushed[i] : hot[i];
+        const TThemedWindow kind = FHotMDIButton != i       ? normal[i]
+                                   : FPressedMDIButton == i ? pushed[i]
+                                                            : hot[i];
         if (scale > 1 && r.Height() > 22) {
             // Drawn at its natural size and scaled, so that the glyph keeps its proportions.
             TBitmap face(20, 20);
             face.SetPixelFormat(pf32bit);
             SetBitmapAlpha(&face, 0);
             face.SetAlphaFormat(afPremultiplied);
-            style->DrawElement(face.Canvas()->Handle(), ThemedDetails(kind), TRect{1, 1, 19, 19}, nullptr, 96);
+            style->DrawElement(face.Canvas()->Handle(), ThemedDetails(kind), TRect{1, 1, 19, 19}, nullptr,
+                               96);
             DrawBitmapScaled(&face, Canvas, r.Left - 1, r.Top - 1, 255, scale);
         } else {
             style->DrawElement(Canvas->Handle(), ThemedDetails(kind), r, nullptr, 96);
@@ -404,7 +409,8 @@ void TzkMainMenuBarStyleHook::MouseDown(int X, int Y) {
             FMenuPush = true;
             Invalidate();
         }
-    } else if (FShowMDIButtons && MDIChildSysMenuAvailable() && TRect{0, 0, RowHeight(), RowHeight()}.Contains({X, Y})) {
+    } else if (FShowMDIButtons && MDIChildSysMenuAvailable() &&
+               TRect{0, 0, RowHeight(), RowHeight()}.Contains({X, Y})) {
         TrackMDIChildSystemMenu();
         if (alive.expired())
             return;

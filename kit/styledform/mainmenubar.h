@@ -82,7 +82,9 @@ class TzkMainMenuBarStyleHook : public TObject {
 
     // What a tracked drop-down's result means: a command id, or 0 for "nothing chosen" (0, and
     // anything that is no command id: 0xFFFFFFFE came back under Wine once a submenu was open).
-    static UINT ChosenCommand(UINT_PTR TrackResult) { return TrackResult <= 0xFFFF ? static_cast<UINT>(TrackResult) : 0; }
+    static UINT ChosenCommand(UINT_PTR TrackResult) {
+        return TrackResult <= 0xFFFF ? static_cast<UINT>(TrackResult) : 0;
+    }
     // The bar whose drop-down or system menu is open (nil when none); the item last selected in it.
     static TzkMainMenuBarStyleHook* TrackingMenuBar();
     static TMenuItem* TrackingMenuItem();

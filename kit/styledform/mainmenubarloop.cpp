@@ -231,7 +231,8 @@ bool TzkMainMenuBarStyleHook::OpenMenu(TOpen What, UINT& Command) {
             target = child->Handle();
             RECT cr{};
             GetWindowRect(target, &cr);
-            p = IsZoomed(target) ? ScreenOfBar(h, FBoundsRect, 0, FBoundsRect.Height()) : TPoint{cr.left, IsIconic(target) ? cr.bottom : cr.top};
+            p = IsZoomed(target) ? ScreenOfBar(h, FBoundsRect, 0, FBoundsRect.Height())
+                                 : TPoint{cr.left, IsIconic(target) ? cr.bottom : cr.top};
             FMDIChildSystemMenuTracking = true;
         } else {
             FSystemMenuTracking = true;
@@ -299,7 +300,8 @@ bool TzkMainMenuBarStyleHook::OpenMenu(TOpen What, UINT& Command) {
         // Entered from the keyboard: the drop-down opens with its first entry selected.
         if (FEnterWithKeyboard)
             PostMessageW(h, WM_KEYDOWN, VK_DOWN, 0);
-        result = static_cast<UINT_PTR>(static_cast<UINT>(TrackPopupMenu(sub, flags, anchor.X, anchor.Y, 0, h, nullptr)));
+        result = static_cast<UINT_PTR>(
+            static_cast<UINT>(TrackPopupMenu(sub, flags, anchor.X, anchor.Y, 0, h, nullptr)));
     }
     if (alive.expired())
         return false;
@@ -500,7 +502,7 @@ bool TzkMainMenuBarStyleHook::HandleLoopMessage(MSG& Msg, TLoopEnd& End) {
     const WPARAM key = Msg.wParam;
     wchar_t ch = static_cast<wchar_t>(MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_CHAR));
     if (int i = ch ? AcceleratorItem(ch) : -1; i >= 0 && key != VK_LEFT && key != VK_RIGHT && key != VK_UP &&
-                                              key != VK_DOWN && key != VK_RETURN && key != VK_ESCAPE) {
+                                               key != VK_DOWN && key != VK_RETURN && key != VK_ESCAPE) {
         FActiveItem = i;
         FSysMenuActive = FMDIChildSysMenuActive = false;
         if (FItems[i].MenuItem->Count() > 0) {

@@ -121,7 +121,11 @@ TEST(FormBorderIcons, WindowStyleFollowsTheIcons) {
         TFormBorderStyle Border;
         DWORD Present, Absent, ExPresent;
     } cases[] = {
-        {{biSystemMenu, biMinimize, biMaximize}, bsSizeable, WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0, 0},
+        {{biSystemMenu, biMinimize, biMaximize},
+         bsSizeable,
+         WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+         0,
+         0},
         {{biSystemMenu}, bsSizeable, WS_SYSMENU, WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0},
         {{}, bsSizeable, 0, WS_SYSMENU, 0},
         {{biSystemMenu, biMinimize}, bsSizeable, WS_MINIMIZEBOX, WS_MAXIMIZEBOX, 0},

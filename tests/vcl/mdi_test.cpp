@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include "tests/support/testsupport.h"
+#include "tests/support/mdisupport.h"
 #include "vcl/menus/menus.h"
 
 using namespace zktest;
@@ -40,15 +41,7 @@ class MDIFrame : public testing::Test {
         delete Frame;
         PumpMessages();
     }
-    TForm* NewChild(const wchar_t* Caption) {
-        auto* child = new TForm(Frame);
-        child->SetFormStyle(fsMDIChild);
-        child->SetCaption(Caption);
-        child->SetBounds(0, 0, 240, 160);
-        child->AfterConstruction(); // shows it inside the frame
-        PumpMessages();
-        return child;
-    }
+    TForm* NewChild(const wchar_t* Caption) { return NewMDIChild(Frame, Caption); }
     static std::vector<std::wstring> Captions(const std::vector<TMenuItem*>& Items) {
         std::vector<std::wstring> list;
         for (TMenuItem* i : Items)

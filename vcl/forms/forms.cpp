@@ -107,7 +107,8 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
         if (!FBorderIcons.Contains(biMaximize))
             Params.Style &= ~WS_MAXIMIZEBOX;
         if (FBorderIcons.Contains(biHelp) &&
-            (FBorderStyle == bsDialog || (!FBorderIcons.Contains(biMinimize) && !FBorderIcons.Contains(biMaximize))))
+            (FBorderStyle == bsDialog ||
+             (!FBorderIcons.Contains(biMinimize) && !FBorderIcons.Contains(biMaximize))))
             Params.ExStyle |= WS_EX_CONTEXTHELP;
     }
     Params.ExStyle &= ~WS_EX_CONTROLPARENT;
@@ -226,7 +227,8 @@ void TCustomForm::WndProc(TMessage& Message) {
         zoomChange = zoomed != FMDIZoomed;
         FMDIZoomed = zoomed;
     }
-    if ((Message.Msg == WM_MDIACTIVATE || Message.Msg == WM_NCDESTROY || zoomChange) && FFormStyle == fsMDIChild)
+    if ((Message.Msg == WM_MDIACTIVATE || Message.Msg == WM_NCDESTROY || zoomChange) &&
+        FFormStyle == fsMDIChild)
         if (TCustomForm* frame = MDIParentForm(); frame && frame->HandleAllocated())
             PostMessageW(frame->Handle(), CM_MENUCHANGED, 0, 0);
     IFormVisualManager* manager = FActiveVisualManager;
@@ -272,8 +274,8 @@ void TCustomForm::SetBorderIcons(TBorderIcons Value) {
 void TCustomForm::SetFormStyle(TFormStyle Value) {
     if (Value == FFormStyle)
         return;
-    if (HandleAllocated() && (Value == fsMDIChild || FFormStyle == fsMDIChild || Value == fsMDIForm ||
-                              FFormStyle == fsMDIForm))
+    if (HandleAllocated() &&
+        (Value == fsMDIChild || FFormStyle == fsMDIChild || Value == fsMDIForm || FFormStyle == fsMDIForm))
         throw EInvalidOperation(L"Cannot change the MDI kind of a form whose window exists");
     FFormStyle = Value;
 }

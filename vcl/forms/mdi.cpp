@@ -29,10 +29,10 @@ void TCustomForm::CreateMDIClient() {
     ccs.idFirstChild = FirstMDIChildId;
     RECT r;
     GetClientRect(Handle(), &r);
-    FClientHandle = CreateWindowExW(WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
-                                    WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VSCROLL |
-                                        WS_HSCROLL,
-                                    0, 0, r.right, r.bottom, Handle(), nullptr, GetModuleHandleW(nullptr), &ccs);
+    FClientHandle =
+        CreateWindowExW(WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
+                        WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL,
+                        0, 0, r.right, r.bottom, Handle(), nullptr, GetModuleHandleW(nullptr), &ccs);
     Win32Check(FClientHandle != nullptr, L"CreateWindowEx(MDICLIENT)");
     // Below the frame's own controls (a tabs bar, a status bar).
     SetWindowPos(FClientHandle, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -145,8 +145,8 @@ void TCustomForm::Cascade() {
 
 void TCustomForm::Tile() {
     if (FClientHandle)
-        SendMessageW(FClientHandle, WM_MDITILE, FTileMode == tbHorizontal ? MDITILE_HORIZONTAL : MDITILE_VERTICAL,
-                     0);
+        SendMessageW(FClientHandle, WM_MDITILE,
+                     FTileMode == tbHorizontal ? MDITILE_HORIZONTAL : MDITILE_VERTICAL, 0);
 }
 
 void TCustomForm::ArrangeIcons() {

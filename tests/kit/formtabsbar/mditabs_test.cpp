@@ -6,6 +6,7 @@
 #include <vector>
 #include "kit/formtabsbar/formtabsbar.h"
 #include "tests/support/testsupport.h"
+#include "tests/support/mdisupport.h"
 
 using namespace zktest;
 
@@ -30,15 +31,7 @@ class MDITabs : public testing::Test {
         delete Frame;
         PumpMessages();
     }
-    TForm* NewChild(const wchar_t* Caption) {
-        auto* child = new TForm(Frame);
-        child->SetFormStyle(fsMDIChild);
-        child->SetCaption(Caption);
-        child->SetBounds(0, 0, 240, 160);
-        child->AfterConstruction();
-        PumpMessages();
-        return child;
-    }
+    TForm* NewChild(const wchar_t* Caption) { return NewMDIChild(Frame, Caption); }
     TForm* Selected() const {
         const int i = Bar->GetActiveTabIndex();
         return i >= 0 ? Bar->Tabs()->GetItem(i)->Form() : nullptr;

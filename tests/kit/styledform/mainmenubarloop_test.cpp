@@ -5,6 +5,7 @@
 // is not rebuilt into new handles paint after paint.
 #include "tests/demos/gdicount.h"
 #include "tests/kit/styledform/menubarfixture.h"
+#include "tests/support/mdisupport.h"
 
 using namespace zktest;
 
@@ -192,15 +193,7 @@ class MDIMenuBar : public TMenuBarFixture {
         Form->SetWindowMenu(Menu->Items()->Items(1));
         ShowForm();
     }
-    TForm* NewChild(const wchar_t* Caption) {
-        auto* child = new TForm(Form);
-        child->SetFormStyle(fsMDIChild);
-        child->SetCaption(Caption);
-        child->SetBounds(0, 0, 240, 160);
-        child->AfterConstruction();
-        PumpMessages();
-        return child;
-    }
+    TForm* NewChild(const wchar_t* Caption) { return NewMDIChild(Form, Caption); }
 };
 
 TEST_F(MDIMenuBar, MaximizedChildShowsItsIconAndButtonsThatWork) {
@@ -216,7 +209,8 @@ TEST_F(MDIMenuBar, MaximizedChildShowsItsIconAndButtonsThatWork) {
     // The icon's square first, the buttons at the right end: close, restore, minimize.
     EXPECT_EQ(Bar()->Items(0).ItemRect.Left, r);
     EXPECT_EQ(Bar()->MDIButtonRect(TzkMainMenuBarStyleHook::mbClose), (TRect{width - r, 0, width, r}));
-    EXPECT_EQ(Bar()->MDIButtonRect(TzkMainMenuBarStyleHook::mbRestore), (TRect{width - 2 * r, 0, width - r, r}));
+    EXPECT_EQ(Bar()->MDIButtonRect(TzkMainMenuBarStyleHook::mbRestore),
+              (TRect{width - 2 * r, 0, width - r, r}));
     EXPECT_EQ(Bar()->MDIButtonRect(TzkMainMenuBarStyleHook::mbMinimize),
               (TRect{width - 3 * r, 0, width - 2 * r, r}));
     // Too narrow for the buttons beside the items: they get a row of their own at the bottom.

@@ -274,9 +274,7 @@ void TCustomForm::SetBorderIcons(TBorderIcons Value) {
 void TCustomForm::SetFormStyle(TFormStyle Value) {
     if (Value == FFormStyle)
         return;
-    if (HandleAllocated() &&
-        (Value == fsMDIChild || FFormStyle == fsMDIChild || Value == fsMDIForm || FFormStyle == fsMDIForm))
-        throw EInvalidOperation(L"Cannot change the MDI kind of a form whose window exists");
+    // The MDI client (or the document's place in one) comes with the next window the form makes.
     FFormStyle = Value;
 }
 

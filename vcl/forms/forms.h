@@ -158,7 +158,8 @@ class TCustomForm : public TWinControl {
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* Value);
     TFormStyle FormStyle() const { return FFormStyle; }
-    // Set before the window exists (an MDI child is created inside the main form's MDI client).
+    // The MDI kind takes effect with the window the form makes next: set it before the window exists
+    // (a frame creates its MDI client, a document is created inside its frame's).
     void SetFormStyle(TFormStyle Value);
     // The system menu and the minimize, maximize and context-help buttons the window has.
     TBorderIcons BorderIcons() const { return FBorderIcons; }

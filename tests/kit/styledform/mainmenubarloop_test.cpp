@@ -273,3 +273,47 @@ TEST_F(MDIMenuBar, MergedChildItemRunsInTheChild) {
 }
 
 } // namespace
+
+namespace {
+
+// Right on an entry with a submenu opens the submenu; on one without, it moves along the bar. The
+// loop knows which is selected from WM_MENUSELECT, wherever the system delivers it.
+TEST_F(MenuBarLoop, RightOpensASubmenuBeforeItMovesAlongTheBar) {
+    MakeMenuForm({L"&File", L"&Edit"});
+    TMenuItem* file = Menu->Items()->Items(0);
+    TMenuItem* recent = Add(file, L"&Recent");
+    Add(recent, L"&1 notes.txt");
+    ShowForm();
+    ASSERT_NE(Bar(), nullptr);
+    // File opens with its first entry selected; Down selects Recent, Right opens its submenu (the
+    // bar stays on File); Escape closes the submenu, Up and Right then move to Edit.
+    const std::vector<WORD> keys{VK_DOWN, VK_RIGHT, VK_ESCAPE, VK_UP, VK_RIGHT};
+    std::vector<int> active;
+    std::vector<TMenuItem*> tracked;
+    size_t next = 0;
+    int settle = 0;
+    WithTicker(
+        [&] {
+            if (!TzkMainMenuBarStyleHook::TrackingMenuBar())
+                return true;
+            if (++settle < 3)
+                return true; // the menu window first shows
+            active.push_back(Bar()->ActiveItem());
+            tracked.push_back(TzkMainMenuBarStyleHook::TrackingMenuItem());
+            if (next < keys.size()) {
+                PostKey(keys[next++]);
+                return true;
+            }
+            EndMenu();
+            PostKey(VK_ESCAPE);
+            return false;
+        },
+        [&] { EXPECT_TRUE(Bar()->CheckHotKeyItem(L'f')); });
+    ASSERT_EQ(active.size(), keys.size() + 1);
+    EXPECT_EQ(tracked[1], recent);  // after Down
+    EXPECT_EQ(active[2], 0);        // after Right: still File, its submenu open
+    EXPECT_EQ(active.back(), 1);    // Up to the first entry, Right: Edit's drop-down
+    EXPECT_FALSE(Bar()->InMenuLoop());
+}
+
+} // namespace

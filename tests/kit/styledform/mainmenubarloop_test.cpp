@@ -291,11 +291,17 @@ TEST_F(MenuBarLoop, RightOpensASubmenuBeforeItMovesAlongTheBar) {
     std::vector<int> active;
     std::vector<TMenuItem*> tracked;
     size_t next = 0;
-    int settle = 0;
+    int settle = 0, idle = 0;
     WithTicker(
         [&] {
-            if (!TzkMainMenuBarStyleHook::TrackingMenuBar())
-                return true;
+            if (!TzkMainMenuBarStyleHook::TrackingMenuBar()) {
+                // No menu open for a second: something went wrong; leave the bar.
+                if (++idle < 50)
+                    return true;
+                PostKey(VK_ESCAPE);
+                return false;
+            }
+            idle = 0;
             if (++settle < 3)
                 return true; // the menu window first shows
             active.push_back(Bar()->ActiveItem());

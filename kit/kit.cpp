@@ -5,7 +5,9 @@
 #include "kit/controls/scrollinghooks.h"
 #include "kit/controls/statusbar.h"
 #include "kit/drawutils/systemchecks.h"
+#include "kit/extcontrols/extcontrols.h"
 #include "kit/gpcontrols/gpfontawesome.h"
+#include "kit/gppagers/gppagecontrol.h"
 #include "kit/styledform/styledform.h"
 #include "vcl/themes/stdhooks.h"
 #include "kit/stylemanager/stylemanager.h"
@@ -28,7 +30,9 @@ void InitializeKit() {
     RegisterComboBoxStyleHooks();
     RegisterScrollingStyleHooks();
     RegisterStatusBarStyleHooks();
+    RegisterGPPagersStyleHooks();
     InitStyledForm();
+    InitExtControls();
     InitStyleManager();
     InitGPFontControls();
 }
@@ -36,7 +40,9 @@ void InitializeKit() {
 void FinalizeKit() {
     DoneGPFontControls();
     DoneStyleManager();
+    DoneExtControls();
     DoneStyledForm();
+    UnRegisterGPPagersStyleHooks();
     UnRegisterStatusBarStyleHooks();
     UnRegisterScrollingStyleHooks();
     UnRegisterComboBoxStyleHooks();

@@ -44,3 +44,18 @@ screen_colour() { # X Y W H
   import -window root -crop "${3}x${4}+${1}+${2}" +repage -resize 1x1\! -depth 8 txt:- 2>/dev/null |
     sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
+
+# The first visible window with exactly this title (empty when there is none).
+window_named() { { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -1; }
+# The window of the program started as $pid: waits up to SECONDS for it and prints its id; fails (use
+# it as main="$(wait_for_window ...)" under set -e) when the program ends first or no window comes.
+wait_for_window() { # TITLE SECONDS
+  local found="" limit=$(( $(now) + $2 * 1000 ))
+  while [ -z "$found" ] && [ "$(now)" -lt "$limit" ]; do
+    found="$(window_named "$1")"
+    kill -0 "$pid" 2>/dev/null || die "the program ended at start: $(cat "$work/program.log" 2>/dev/null)" >&2
+    [ -n "$found" ] || sleep 0.2
+  done
+  [ -n "$found" ] || die "no window \"$1\" within $2 s" >&2
+  echo "$found"
+}

@@ -11,7 +11,6 @@ exe="$1"
 E2E_NAME=stylesmenu
 source "$(dirname "${BASH_SOURCE[0]}")/e2elib.sh"
 
-window_named() { { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -1; }
 
 # A strip of a window's caption above its text, in screen coordinates: "X Y W H".
 caption_strip() { # WINDOW X-IN-WINDOW WIDTH
@@ -28,14 +27,7 @@ step_shot() { [ -z "${ZK_E2E_SHOTS:-}" ] || import -window root "$ZK_E2E_SHOTS/s
 # ---------------------------------------------------------------- start
 "$WINE" "$exe" --style "Windows10 Dark" --page "Styled forms" >"$work/program.log" 2>&1 </dev/null &
 pid=$!
-main=""
-limit=$(( $(now) + 60000 ))
-while [ -z "$main" ] && [ "$(now)" -lt "$limit" ]; do
-  main="$(window_named 'Zelkova Gallery')"
-  kill -0 "$pid" 2>/dev/null || die "the program ended at start: $(cat "$work/program.log")"
-  [ -n "$main" ] || sleep 0.2
-done
-[ -n "$main" ] || die "no gallery window within 60 s"
+main="$(wait_for_window 'Zelkova Gallery' 60)"
 sleep 1
 
 # The page's first button opens the window: the pointer rests on the button before it clicks.

@@ -559,13 +559,36 @@ void TCustomForm::Paint() {
     OnPaint(this);
 }
 
+namespace {
+// Every control under Parent, at any depth, hears Message (whatever each answers).
+void TellEveryControl(TWinControl* Parent, TMessage& Message) {
+    for (int i = 0; i < Parent->ControlCount(); ++i) {
+        TControl* c = Parent->Controls(i);
+        c->Perform(Message.Msg, Message.WParam, Message.LParam);
+        if (auto w = dynamic_cast<TWinControl*>(c))
+            TellEveryControl(w, Message);
+    }
+}
+} // namespace
+
 void TCustomForm::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
+    case WM_FONTCHANGE:
+        // The system sends it to top-level windows only; font lists on the form rebuild on it.
+        TWinControl::Dispatch(Message);
+        TellEveryControl(this, Message);
+        return;
     case WM_CLOSE:
         Close();
         return;
     case CM_DIALOGKEY:
         if (Message.WParam == VK_TAB) {
+            // Ctrl+Tab belongs first to a page container that holds the focus.
+            if (GetKeyState(VK_CONTROL) < 0) {
+                Broadcast(Message);
+                if (Message.Result)
+                    return;
+            }
             // Tab and Shift+Tab move the focus through the form's tab stops.
             TWinControl* current = FindControl(GetFocus());
             if (TWinControl* next = FindNextControl(current, GetKeyState(VK_SHIFT) >= 0))

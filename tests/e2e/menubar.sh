@@ -3,18 +3,28 @@
 # under a custom style: the keyboard walk across the bar (Alt+letter, Left and Right between the
 # drop-downs, into the system menu) ending in commands that close the window, and the close of a
 # changed document of the MDI frame (the question comes first; Cancel keeps the document).
-#   tests/e2e/menubar.sh PATH/TO/gallery.exe [STYLE]
+#   tests/e2e/menubar.sh PATH/TO/gallery.exe [STYLE] [DPI]
 # Needs DISPLAY and the prefix's wineserver (ctest runs it inside tools/test's session). Every wait
 # polls with a bound; the program is ended by its pid when the test ends, whatever happened.
 set -euo pipefail
 exe="$1"
 style="${2:-Windows10 Dark}"
-percent="${3:-100}" # the display's DPI over 96, in per cent (the documents' places scale with it)
-E2E_NAME=menubar
+dpi="${3:-96}"
+E2E_NAME="menubar-$dpi"
 source "$(dirname "${BASH_SOURCE[0]}")/e2elib.sh"
 
+# The prefix's DPI for this run, back to 96 whatever happens.
+set_dpi() {
+  "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1
+}
+restore() { set_dpi 96 || true; cleanup; }
+trap restore EXIT
+[ "$dpi" = 96 ] || set_dpi "$dpi" || die "could not set the DPI to $dpi"
+# A length given at 96 dpi, at this DPI.
+px() { echo $(( ($1 * dpi + 48) / 96 )); }
+
 window_named() { { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -1; }
-step_shot() { [ -z "${ZK_E2E_SHOTS:-}" ] || import -window root "$ZK_E2E_SHOTS/menubar-$1.png" 2>/dev/null || true; }
+step_shot() { [ -z "${ZK_E2E_SHOTS:-}" ] || import -window root "$ZK_E2E_SHOTS/menubar-$dpi-${style// /-}-$1.png" 2>/dev/null || true; }
 
 "$WINE" "$exe" --style "$style" --page "Menu bar and MDI" >"$work/program.log" 2>&1 </dev/null &
 pid=$!
@@ -35,9 +45,9 @@ is_closed() { [ -z "$(window_named "$1")" ]; }
 open_window() {
   local y="$1" name="$2" found=""
   for attempt in 1 2 3; do
-    xdotool mousemove --window "$main" 270 $(( y - 3 ))
+    xdotool mousemove --window "$main" "$(px 270)" "$(px $(( y - 3 )))"
     sleep 0.4
-    xdotool mousemove --window "$main" 279 "$y"
+    xdotool mousemove --window "$main" "$(px 279)" "$(px "$y")"
     sleep 0.4
     xdotool click 1
     if wait_until 10 is_open "$name"; then
@@ -60,10 +70,10 @@ step_shot 1-open
 xdotool key --delay 300 alt+f
 sleep 0.8
 step_shot 2-file
-xdotool key --delay 300 Right Right
+xdotool key --delay 600 Right Right
 sleep 0.5
 step_shot 3-view
-xdotool key --delay 300 Left Left Up
+xdotool key --delay 600 Left Left Up
 sleep 0.5
 step_shot 4-exit
 xdotool key Return
@@ -98,7 +108,7 @@ sleep 1
 step_shot 7-mdi
 # The active document changed: Ctrl+F4 asks first; Escape (Cancel) keeps it, so Ctrl+F4 asks again.
 # The documents cascade from the client's corner: the last one's memo lies under this point.
-xdotool mousemove --window "$frame" $(( 200 * percent / 100 )) $(( 240 * percent / 100 ))
+xdotool mousemove --window "$frame" "$(px 200)" "$(px 240)"
 sleep 0.3
 xdotool click 1
 sleep 0.3
@@ -121,7 +131,7 @@ sleep 1.5
 is_closed 'Close document' || fail "an unchanged document asked before closing"
 step_shot 9-closed
 # The last document maximized (a double click on its caption): its icon and buttons join the bar.
-xdotool mousemove --window "$frame" $(( 120 * percent / 100 )) $(( 100 * percent / 100 ))
+xdotool mousemove --window "$frame" "$(px 120)" "$(px 100)"
 sleep 0.3
 xdotool click --repeat 2 --delay 80 1
 sleep 1

@@ -218,6 +218,10 @@ void TCustomForm::WndProc(TMessage& Message) {
         return;
     if (Message.Msg == WM_DESTROY && !ControlState().Contains(csRecreating))
         RemoveFromVisualManager();
+    if (Message.Msg == CM_RELEASE) {
+        TWinControl::WndProc(Message); // frees the form: nothing of it may be read afterwards
+        return;
+    }
     TWinControl::WndProc(Message);
     // The frame's bar shows the active document's items: a change of document rebuilds it.
     // A maximized document's icon and buttons join the bar too: so does a change of that state.

@@ -915,19 +915,10 @@ void TzkCustomFormTabsBar::Dispatch(TMessage& Message) {
         TzkCustomControl::Dispatch(Message);
         MouseLeft();
         return;
-    case WM_LBUTTONUP: {
-        const bool releasing = std::exchange(FReleasing, true);
-        TzkCustomControl::Dispatch(Message);
-        FReleasing = releasing;
-        return;
-    }
+    case WM_LBUTTONUP:
     case WM_CANCELMODE:
-        TzkCustomControl::Dispatch(Message);
-        CancelMouse();
-        return;
     case WM_CAPTURECHANGED:
-        TzkCustomControl::Dispatch(Message);
-        if (!FReleasing && reinterpret_cast<HWND>(Message.LParam) != Handle())
+        if (FPressCut.Dispatch(Message, Handle(), [this](TMessage& M) { TzkCustomControl::Dispatch(M); }))
             CancelMouse();
         return;
     case WM_MOUSEWHEEL:

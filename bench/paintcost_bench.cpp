@@ -247,6 +247,16 @@ void StyleSwitchOf(const char* Prefix, std::initializer_list<int> Kinds, bool St
             repaintingNotifies.push_back(Since(t));
         }
         FullRepaint(form);
+        // The repaint after the controls were told of a style (what being told costs the next paint)
+        // against a plain one, taking turns.
+        auto [told, plain] = Interleaved(
+            [&] {
+                notify(false);
+                FullRepaint(form);
+            },
+            [&] { FullRepaint(form); }, 8);
+        report("step_repaint_after_told", told, "ms");
+        report("step_plain_repaint", plain, "ms");
         report("step_notify_200_controls", Median(notifies), "ms");
         report("step_notify_with_hidden_repaints", Median(repaintingNotifies), "ms");
         // The switch call itself (it repaints every window once), then the messages it leaves queued.

@@ -62,10 +62,37 @@ TRect Cell(int I) {
     return TRect(8 + (I % 10) * 96, 8 + (I / 10) * 32, 8 + (I % 10) * 96 + 90, 8 + (I / 10) * 32 + 26);
 }
 
-// A window of 60 kit buttons of type T against a window of 60 native BUTTONs, in the given style.
+// A window class that paints nothing: its WM_PAINT only validates. 60 of them show what Wine
+// charges per child window for a paint, whatever the child draws.
+LRESULT CALLBACK EmptyPaintProc(HWND Wnd, UINT Msg, WPARAM W, LPARAM L) {
+    if (Msg == WM_PAINT) {
+        PAINTSTRUCT ps;
+        BeginPaint(Wnd, &ps);
+        EndPaint(Wnd, &ps);
+        return 0;
+    }
+    if (Msg == WM_ERASEBKGND)
+        return 1;
+    return DefWindowProcW(Wnd, Msg, W, L);
+}
+
+const wchar_t* EmptyPaintClass() {
+    static const wchar_t* name = [] {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = EmptyPaintProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"ZkBenchEmptyPaint";
+        RegisterClassW(&wc);
+        return L"ZkBenchEmptyPaint";
+    }();
+    return name;
+}
+
+// A window of 60 kit buttons of type T against a window of 60 native BUTTONs, in the given style;
+// a window of 60 empty-painting children beside them gives Wine's own cost per child.
 template <class T> void WindowOf60(const char* Kind, const wchar_t* Style, const char* StyleTag) {
     TStyleManager::TrySetStyle(Style);
-    THostForm kit(980, 220), native(980, 220);
+    THostForm kit(980, 220), native(980, 220), empty(980, 220);
     for (int i = 0; i < 60; ++i) {
         auto* b = new T(kit.Form());
         const TRect r = Cell(i);
@@ -75,12 +102,31 @@ template <class T> void WindowOf60(const char* Kind, const wchar_t* Style, const
         CreateWindowExW(0, L"BUTTON", L"Button", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, r.Left, r.Top,
                         r.Width(), r.Height(), native.Form()->Handle(), nullptr, GetModuleHandleW(nullptr),
                         nullptr);
+        CreateWindowExW(0, EmptyPaintClass(), L"", WS_CHILD | WS_VISIBLE, r.Left, r.Top, r.Width(),
+                        r.Height(), empty.Form()->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     }
     kit.Show();
     native.Show();
+    empty.Show();
     PumpMessages();
-    auto [k, n] = Interleaved([&] { FullRepaint(kit.Form()->Handle()); },
-                              [&] { FullRepaint(native.Form()->Handle()); }, 40);
+    std::vector<double> ks, ns, es;
+    for (int i = 0; i < 43; ++i) { // three rounds first fill the caches
+        auto t = clock_type::now();
+        FullRepaint(kit.Form()->Handle());
+        const double kt = Since(t);
+        t = clock_type::now();
+        FullRepaint(native.Form()->Handle());
+        const double nt = Since(t);
+        t = clock_type::now();
+        FullRepaint(empty.Form()->Handle());
+        const double et = Since(t);
+        if (i >= 3) {
+            ks.push_back(kt);
+            ns.push_back(nt);
+            es.push_back(et);
+        }
+    }
+    const double k = Median(ks), n = Median(ns), e = Median(es);
     char name[96];
     std::snprintf(name, sizeof name, "window_60_%s_%s", Kind, StyleTag);
     Report(name, k, "ms");
@@ -88,6 +134,11 @@ template <class T> void WindowOf60(const char* Kind, const wchar_t* Style, const
     Report(name, n, "ms");
     std::snprintf(name, sizeof name, "window_60_%s_vs_native_%s", Kind, StyleTag);
     Report(name, k / n, "x");
+    std::snprintf(name, sizeof name, "window_60_empty_children_%s", StyleTag);
+    Report(name, e, "ms");
+    // What each window costs above Wine's floor, kit against native.
+    std::snprintf(name, sizeof name, "window_60_%s_above_empty_vs_native_%s", Kind, StyleTag);
+    Report(name, n > e ? (k - e) / (n - e) : 0, "x");
     TStyleManager::TrySetStyle(L"Windows");
     PumpMessages();
 }

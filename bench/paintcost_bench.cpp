@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <string>
 #include <vector>
 #include "bench/benchmark.h"
 #include "bench/paintcounter.h"
@@ -60,10 +62,37 @@ TRect Cell(int I) {
     return TRect(8 + (I % 10) * 96, 8 + (I / 10) * 32, 8 + (I % 10) * 96 + 90, 8 + (I / 10) * 32 + 26);
 }
 
-// A window of 60 kit buttons of type T against a window of 60 native BUTTONs, in the given style.
+// A window class that paints nothing: its WM_PAINT only validates. 60 of them show what Wine
+// charges per child window for a paint, whatever the child draws.
+LRESULT CALLBACK EmptyPaintProc(HWND Wnd, UINT Msg, WPARAM W, LPARAM L) {
+    if (Msg == WM_PAINT) {
+        PAINTSTRUCT ps;
+        BeginPaint(Wnd, &ps);
+        EndPaint(Wnd, &ps);
+        return 0;
+    }
+    if (Msg == WM_ERASEBKGND)
+        return 1;
+    return DefWindowProcW(Wnd, Msg, W, L);
+}
+
+const wchar_t* EmptyPaintClass() {
+    static const wchar_t* name = [] {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = EmptyPaintProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"ZkBenchEmptyPaint";
+        RegisterClassW(&wc);
+        return L"ZkBenchEmptyPaint";
+    }();
+    return name;
+}
+
+// A window of 60 kit buttons of type T against a window of 60 native BUTTONs, in the given style;
+// a window of 60 empty-painting children beside them gives Wine's own cost per child.
 template <class T> void WindowOf60(const char* Kind, const wchar_t* Style, const char* StyleTag) {
     TStyleManager::TrySetStyle(Style);
-    THostForm kit(980, 220), native(980, 220);
+    THostForm kit(980, 220), native(980, 220), empty(980, 220);
     for (int i = 0; i < 60; ++i) {
         auto* b = new T(kit.Form());
         const TRect r = Cell(i);
@@ -73,12 +102,31 @@ template <class T> void WindowOf60(const char* Kind, const wchar_t* Style, const
         CreateWindowExW(0, L"BUTTON", L"Button", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, r.Left, r.Top,
                         r.Width(), r.Height(), native.Form()->Handle(), nullptr, GetModuleHandleW(nullptr),
                         nullptr);
+        CreateWindowExW(0, EmptyPaintClass(), L"", WS_CHILD | WS_VISIBLE, r.Left, r.Top, r.Width(),
+                        r.Height(), empty.Form()->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     }
     kit.Show();
     native.Show();
+    empty.Show();
     PumpMessages();
-    auto [k, n] = Interleaved([&] { FullRepaint(kit.Form()->Handle()); },
-                              [&] { FullRepaint(native.Form()->Handle()); }, 40);
+    std::vector<double> ks, ns, es;
+    for (int i = 0; i < 43; ++i) { // three rounds first fill the caches
+        auto t = clock_type::now();
+        FullRepaint(kit.Form()->Handle());
+        const double kt = Since(t);
+        t = clock_type::now();
+        FullRepaint(native.Form()->Handle());
+        const double nt = Since(t);
+        t = clock_type::now();
+        FullRepaint(empty.Form()->Handle());
+        const double et = Since(t);
+        if (i >= 3) {
+            ks.push_back(kt);
+            ns.push_back(nt);
+            es.push_back(et);
+        }
+    }
+    const double k = Median(ks), n = Median(ns), e = Median(es);
     char name[96];
     std::snprintf(name, sizeof name, "window_60_%s_%s", Kind, StyleTag);
     Report(name, k, "ms");
@@ -86,6 +134,11 @@ template <class T> void WindowOf60(const char* Kind, const wchar_t* Style, const
     Report(name, n, "ms");
     std::snprintf(name, sizeof name, "window_60_%s_vs_native_%s", Kind, StyleTag);
     Report(name, k / n, "x");
+    std::snprintf(name, sizeof name, "window_60_empty_children_%s", StyleTag);
+    Report(name, e, "ms");
+    // What each window costs above Wine's floor, kit against native.
+    std::snprintf(name, sizeof name, "window_60_%s_above_empty_vs_native_%s", Kind, StyleTag);
+    Report(name, n > e ? (k - e) / (n - e) : 0, "x");
     TStyleManager::TrySetStyle(L"Windows");
     PumpMessages();
 }
@@ -159,13 +212,17 @@ void Panels() {
     Report("gppanel_vs_panel", g / p, "x");
 }
 
-// 200 kit controls: buttons, GDI+ buttons and panels with a button each.
-void StyleSwitch() {
+// A style switch of a window of 200 kit controls against one forced full repaint of it, taking turns;
+// Kinds picks the controls in turn (0 a button, 1 a GDI+ button, 2 a panel). Prefix names the rows.
+// The paints are counted in rounds of their own: the counter's message hooks cost every sent message
+// something, which the repaint it is set against would not pay.
+void StyleSwitchOf(const char* Prefix, std::initializer_list<int> Kinds, bool Steps) {
     THostForm host(1000, 820);
+    const std::vector<int> kinds(Kinds);
     for (int i = 0; i < 200; ++i) {
         const TRect r(8 + (i % 10) * 98, 8 + (i / 10) * 40, 8 + (i % 10) * 98 + 92, 8 + (i / 10) * 40 + 34);
         TzkCustomControl* c = nullptr;
-        switch (i % 3) {
+        switch (kinds[i % kinds.size()]) {
         case 0:
             c = new TzkButton(host.Form());
             break;
@@ -186,73 +243,92 @@ void StyleSwitch() {
     TStyleManager::TrySetStyle(L"Windows");
     PumpMessages();
     const HWND form = host.Form()->Handle();
-    std::vector<double> switches, repaints;
-    int windows = 0, most = 0, total = 0, rounds = 0;
-    for (int round = 0; round < 6; ++round)
-        for (const wchar_t* name : {L"Windows10 Dark", L"Windows"}) {
-            {
-                TPaintCounter counter;
-                auto t = clock_type::now();
-                TStyleManager::TrySetStyle(name);
-                PumpMessages();
-                switches.push_back(Since(t));
-                for (auto& [wnd, n] : counter.Counts) {
-                    most = std::max(most, n);
-                    total += n;
-                }
-                windows += static_cast<int>(counter.Counts.size());
-                ++rounds;
-            }
-            auto t = clock_type::now();
-            FullRepaint(form);
-            repaints.push_back(Since(t));
-        }
-    // Where a switch goes besides the one repaint: every control told of the change with the
-    // window's redraw off (as the switch does), and the repaint right after a real switch.
-    // The same with the repaint request each control used to make although its window could not
-    // be seen (an invalidation and an update that paint nothing).
-    auto notify = [&](bool Repaints) {
-        SendMessageW(form, WM_SETREDRAW, FALSE, 0);
-        for (int i = 0; i < host.Form()->ControlCount(); ++i) {
-            TControl* c = host.Form()->Controls(i);
-            c->Perform(CM_STYLECHANGED);
-            if (Repaints)
-                c->Repaint();
-        }
-        SendMessageW(form, WM_SETREDRAW, TRUE, 0);
+    auto report = [&](const char* Name, double Value, const char* Unit) {
+        Report((std::string(Prefix) + Name).c_str(), Value, Unit);
     };
-    std::vector<double> notifies, repaintingNotifies;
-    for (int round = 0; round < 8; ++round) {
-        auto t = clock_type::now();
-        notify(false);
-        notifies.push_back(Since(t));
-        t = clock_type::now();
-        notify(true);
-        repaintingNotifies.push_back(Since(t));
-    }
-    FullRepaint(form);
-    Report("style_switch_step_notify_200_controls", Median(notifies), "ms");
-    Report("style_switch_step_notify_with_hidden_repaints", Median(repaintingNotifies), "ms");
-    // The switch call itself (it repaints every window once), then the messages it leaves queued.
-    std::vector<double> calls, queued;
+    int windows = 0, most = 0, total = 0, rounds = 0;
+    for (int round = 0; round < 2; ++round)
+        for (const wchar_t* name : {L"Windows10 Dark", L"Windows"}) {
+            TPaintCounter counter;
+            TStyleManager::TrySetStyle(name);
+            PumpMessages();
+            for (auto& [wnd, n] : counter.Counts) {
+                most = std::max(most, n);
+                total += n;
+            }
+            windows += static_cast<int>(counter.Counts.size());
+            ++rounds;
+        }
+    std::vector<double> switches, repaints, calls, queued;
     for (int round = 0; round < 6; ++round)
         for (const wchar_t* name : {L"Windows10 Dark", L"Windows"}) {
             auto t = clock_type::now();
             TStyleManager::TrySetStyle(name);
-            calls.push_back(Since(t));
-            t = clock_type::now();
+            const double call = Since(t);
             PumpMessages();
-            queued.push_back(Since(t));
+            switches.push_back(Since(t));
+            calls.push_back(call);
+            queued.push_back(switches.back() - call);
+            t = clock_type::now();
+            FullRepaint(form);
+            repaints.push_back(Since(t));
         }
-    Report("style_switch_step_call", Median(calls), "ms");
-    Report("style_switch_step_queued_messages", Median(queued), "ms");
+    if (Steps) {
+        // Where a switch goes besides the one repaint: every control told of the change with the
+        // window's redraw off (as the switch does); the same with the repaint request each control
+        // used to make although its window could not be seen (an invalidation and an update that
+        // paint nothing).
+        auto notify = [&](bool Repaints) {
+            SendMessageW(form, WM_SETREDRAW, FALSE, 0);
+            for (int i = 0; i < host.Form()->ControlCount(); ++i) {
+                TControl* c = host.Form()->Controls(i);
+                c->Perform(CM_STYLECHANGED);
+                if (Repaints)
+                    c->Repaint();
+            }
+            SendMessageW(form, WM_SETREDRAW, TRUE, 0);
+        };
+        std::vector<double> notifies, repaintingNotifies;
+        for (int round = 0; round < 8; ++round) {
+            auto t = clock_type::now();
+            notify(false);
+            notifies.push_back(Since(t));
+            t = clock_type::now();
+            notify(true);
+            repaintingNotifies.push_back(Since(t));
+        }
+        FullRepaint(form);
+        // The repaint after the controls were told of a style (what being told costs the next paint)
+        // against a plain one, taking turns.
+        auto [told, plain] = Interleaved(
+            [&] {
+                notify(false);
+                FullRepaint(form);
+            },
+            [&] { FullRepaint(form); }, 8);
+        report("step_repaint_after_told", told, "ms");
+        report("step_plain_repaint", plain, "ms");
+        report("step_notify_200_controls", Median(notifies), "ms");
+        report("step_notify_with_hidden_repaints", Median(repaintingNotifies), "ms");
+        // The switch call itself (it repaints every window once), then the messages it leaves queued.
+        report("step_call", Median(calls), "ms");
+        report("step_queued_messages", Median(queued), "ms");
+    }
     const double s = Median(switches), f = Median(repaints);
-    Report("style_switch_200_controls_median", s, "ms");
-    Report("full_repaint_200_controls_median", f, "ms");
-    Report("style_switch_vs_full_repaint", s / f, "x");
-    Report("style_switch_windows_painted", static_cast<double>(windows) / rounds, "windows");
-    Report("style_switch_paints_per_window", windows ? static_cast<double>(total) / windows : 0, "paints");
-    Report("style_switch_most_paints_of_one_window", most, "paints");
+    report("200_controls_median", s, "ms");
+    report("full_repaint_median", f, "ms");
+    report("vs_full_repaint", s / f, "x");
+    report("windows_painted", static_cast<double>(windows) / rounds, "windows");
+    report("paints_per_window", windows ? static_cast<double>(total) / windows : 0, "paints");
+    report("most_paints_of_one_window", most, "paints");
+}
+
+// The mixed window, step by step, then the same with one kind of control only.
+void StyleSwitch() {
+    StyleSwitchOf("style_switch_", {0, 1, 2}, true);
+    StyleSwitchOf("style_switch_buttons_only_", {0}, false);
+    StyleSwitchOf("style_switch_gpbuttons_only_", {1}, false);
+    StyleSwitchOf("style_switch_panels_only_", {2}, false);
 }
 
 // Where one full paint of a GDI+ button goes: the background capture, the background copy, the face

@@ -33,11 +33,6 @@ int TzkGPCustomButton::FacesDrawn() const {
     return FBodyFaces->Renders();
 }
 
-void TzkGPCustomButton::UpdateStyleElements() {
-    FBodyFaces->Clear(); // the faces of the old style are not shown again
-    TzkCustomButtonControl::UpdateStyleElements();
-}
-
 TzkGPCustomButton::~TzkGPCustomButton() {
     if (FMouseLDown && HandleAllocated())
         KillTimer(Handle(), FluentRippleTimerId);

@@ -14,7 +14,8 @@ struct TzkGPButtonBody;
 template <class Key> class TzkFaceCache;
 
 // The bodies a button keeps drawn (one per state it shows, as a rule): at most this many faces of
-// Width x Height x 4 bytes each.
+// Width x Height x 4 bytes each. A face's key holds the colours the style resolved to, so a style
+// switch keeps them: a colour it changes misses, and switching back finds the old style's faces.
 constexpr std::size_t GPButtonKeptFaces = 4;
 
 // The window timer of the click ripple.
@@ -92,7 +93,6 @@ class TzkGPCustomButton : public TzkCustomButtonControl {
     void ScaleBody(int M, int D);
     // Whether PaintContent draws with G; when not, G is left empty.
     virtual bool ContentUsesGraphics() const { return true; }
-    void UpdateStyleElements() override;
 
   private:
     // The values the body in State is drawn from; ContentRect receives what the arrow leaves.

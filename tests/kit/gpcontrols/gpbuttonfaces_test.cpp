@@ -104,7 +104,7 @@ TEST_F(TFacesFixture, ADpiChangeScalesTheFrameOfTheKeptFace) {
     EXPECT_EQ(PixelAt(scaled.get(), 140, 30), ColorToRGB(clRed));
 }
 
-TEST_F(TFacesFixture, AStyleSwitchRedrawsStyleColouredFacesAndDropsTheOldOnes) {
+TEST_F(TFacesFixture, AStyleSwitchRedrawsStyleColouredFacesAndKeepsTheOldOnesForTheWayBack) {
     Host.Show();
     B->Options()->SetStyleColors(true);
     B->Options()->SetNormalColor(clBtnFace);
@@ -115,12 +115,29 @@ TEST_F(TFacesFixture, AStyleSwitchRedrawsStyleColouredFacesAndDropsTheOldOnes) {
     const int light = Brightness(Inside());
     TStyleManager::TrySetStyle(L"Windows10 Dark");
     PumpMessages();
-    EXPECT_LE(B->KeptFaceCount(), 1u); // the one the switch painted on the screen
     const int dark = Brightness(Inside());
+    EXPECT_GT(light, dark + 150);
+    const int drawn = B->FacesDrawn();
     TStyleManager::TrySetStyle(L"Windows");
     PumpMessages();
-    EXPECT_GT(light, dark + 150);
     EXPECT_EQ(Brightness(Inside()), light);
+    EXPECT_EQ(B->FacesDrawn(), drawn); // the light face was kept through the dark style
+    TStyleManager::TrySetStyle(L"Windows10 Dark");
+    PumpMessages();
+    EXPECT_EQ(Brightness(Inside()), dark);
+    EXPECT_LE(B->KeptFaceCount(), 4u);
+}
+
+TEST_F(TFacesFixture, AStyleSwitchDrawsNoNewFaceWhenTheColoursAreTheButtonsOwn) {
+    Host.Show();
+    EXPECT_EQ(Inside(), ColorToRGB(clRed));
+    const int drawn = B->FacesDrawn();
+    for (const wchar_t* name : {L"Windows10 Dark", L"Windows"}) {
+        TStyleManager::TrySetStyle(name);
+        PumpMessages();
+        EXPECT_EQ(Inside(), ColorToRGB(clRed)) << name;
+    }
+    EXPECT_EQ(B->FacesDrawn(), drawn);
 }
 
 TEST_F(TFacesFixture, TheCaptionIsDrawnOverTheKeptFaceEveryTime) {

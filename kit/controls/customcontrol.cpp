@@ -308,6 +308,23 @@ void TzkCustomControl::Dispatch(TMessage& Message) {
         if (FTransparentBackground)
             RefreshBackground();
         return;
+    case WM_GETOBJECT:
+        if (LRESULT object = AnswerGetObject(this, this, Message.WParam, Message.LParam)) {
+            Message.Result = object;
+            return;
+        }
+        break;
+    case WM_ZKACCESSIBLEACTION:
+        RunAccessibleAction(this, Message.WParam);
+        return;
+    case WM_SETFOCUS:
+        TCustomControl::Dispatch(Message);
+        NotifyAccessible(this, EVENT_OBJECT_FOCUS, FocusedAccessibleItem());
+        return;
+    case CM_TEXTCHANGED:
+        TCustomControl::Dispatch(Message);
+        NotifyAccessible(this, EVENT_OBJECT_NAMECHANGE);
+        return;
     }
     TCustomControl::Dispatch(Message);
 }

@@ -1,12 +1,20 @@
 // What every benchmark shares: reporting a figure as a "name: value unit" line, and timing a run.
 #pragma once
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace zkbench {
 
 inline void Report(const char* name, double value, const char* unit) {
     std::printf("%s: %g %s\n", name, value, unit);
+}
+
+// The middle value of a set of timings (0 for none): steadier than the mean on a loaded machine.
+inline double Median(std::vector<double> Values) {
+    std::sort(Values.begin(), Values.end());
+    return Values.empty() ? 0 : Values[Values.size() / 2];
 }
 
 // Runs at least minimumRuns times and for at least minimumMs; the mean time of one run in ms.

@@ -4,6 +4,8 @@
 #include "demos/gallery/buttonspage.h"
 #include "demos/gallery/checkboxespage.h"
 #include "demos/gallery/comboboxespage.h"
+#include "demos/gallery/fontspage.h"
+#include "demos/gallery/listboxespage.h"
 #include "demos/gallery/formtabspage.h"
 #include "demos/gallery/glyphbuttonspage.h"
 #include "demos/gallery/gppanelspage.h"
@@ -75,6 +77,8 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Glyph buttons", new TGlyphButtonsPage(this));
     AddPage(L"Icon-font buttons", new TIconFontPage(this));
     AddPage(L"Combo boxes", new TComboBoxesPage(this));
+    AddPage(L"List boxes", new TListBoxesPage(this));
+    AddPage(L"Fonts", new TFontsPage(this));
     AddPage(L"Hints", new THintsPage(this));
     AddPage(L"Scroll box and memo", new TScrollingPage(this));
     AddPage(L"Menus and tooltips", new TMenusPage(this));

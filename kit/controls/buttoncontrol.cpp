@@ -639,22 +639,6 @@ void TzkCustomButtonControl::Dispatch(TMessage& Message) {
             RePaintControl();
         FOldCtrlState = GetCtrlState();
         return;
-    case WM_LBUTTONUP: {
-        const bool releasing = FReleasing;
-        FReleasing = true;
-        TzkCustomActiveControl::Dispatch(Message);
-        FReleasing = releasing;
-        return;
-    }
-    case WM_CANCELMODE:
-        TzkCustomActiveControl::Dispatch(Message);
-        CancelPress();
-        return;
-    case WM_CAPTURECHANGED:
-        TzkCustomActiveControl::Dispatch(Message);
-        if (!FReleasing && reinterpret_cast<HWND>(Message.LParam) != Handle())
-            CancelPress();
-        return;
     case WM_CREATE:
         TzkCustomActiveControl::Dispatch(Message);
         FMenuTracking = false;

@@ -1,0 +1,2 @@
+zk_add_test_suite(accessible_tests
+  kit/controls/accessible_test.cpp)

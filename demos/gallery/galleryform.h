@@ -1,9 +1,11 @@
 // The gallery's main window: a style chooser along the top, the pages along the left, and the
 // kit's controls on show.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 #include "demos/gallery/elementsheet.h"
+#include "demos/gallery/focusreport.h"
 #include "demos/gallery/gpbuttonspage.h"
 #include "demos/gallery/labelspage.h"
 #include "demos/gallery/panelspage.h"
@@ -28,8 +30,9 @@ class TGalleryForm : public TForm {
     // the page shown; a version that does not load leaves the last good one active and its error
     // in the status line.
     void WatchStyleFile(const std::wstring& FileName);
-    // The status line's text.
-    std::wstring StatusText() const { return FStatus->SimpleText(); }
+    // The status line's text: the style, then what the focused control reports to screen readers.
+    std::wstring StatusText() const { return FStatus->Panels()->Items(0)->Text(); }
+    std::wstring FocusText() const { return FStatus->Panels()->Items(1)->Text(); }
 
   private:
     void AddPage(const std::wstring& Caption, TControl* Page);
@@ -38,11 +41,13 @@ class TGalleryForm : public TForm {
                    const std::wstring& Detail, TColor Tint);
     TControl* BuildTransparencyPage();
     void LoadStyleFile();
+    void SetStyleStatus(const std::wstring& Text) { FStatus->Panels()->Items(0)->SetText(Text); }
 
     TBar* FStyleBar = nullptr;
     TBar* FPageBar = nullptr;
     TzkStatusBar* FStatus = nullptr;
     TStyleFileWatcher* FStyleFile = nullptr;
+    std::unique_ptr<TFocusReport> FFocusReport;
     std::vector<TChip*> FStyleChips;
     std::vector<std::pair<TChip*, TControl*>> FPages;
 };

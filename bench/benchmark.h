@@ -7,14 +7,14 @@
 
 namespace zkbench {
 
-inline void Report(const char* name, double value, const char* unit) {
-    std::printf("%s: %g %s\n", name, value, unit);
-}
-
-// The middle value of a set of timings (0 for none): steadier than the mean on a loaded machine.
+// The middle value of single runs (0 for none): steadier than the mean on a shared machine.
 inline double Median(std::vector<double> Values) {
     std::sort(Values.begin(), Values.end());
     return Values.empty() ? 0 : Values[Values.size() / 2];
+}
+
+inline void Report(const char* name, double value, const char* unit) {
+    std::printf("%s: %g %s\n", name, value, unit);
 }
 
 // Runs at least minimumRuns times and for at least minimumMs; the mean time of one run in ms.

@@ -7,6 +7,8 @@
 #include "demos/gallery/fontspage.h"
 #include "demos/gallery/listboxespage.h"
 #include "demos/gallery/formtabspage.h"
+#include "demos/gallery/gallerymenupage.h"
+#include "demos/gallery/framebarpage.h"
 #include "demos/gallery/glyphbuttonspage.h"
 #include "demos/gallery/gppanelspage.h"
 #include "demos/gallery/iconfontpage.h"
@@ -90,6 +92,8 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"GDI+ panels", new TGPPanelsPage(this));
     AddPage(L"Styled forms", new TStyledFormsPage(this));
     AddPage(L"Page control", new TPageControlPage(this));
+    AddPage(L"Gallery menu", new TGalleryMenuPage(this));
+    AddPage(L"Frame bar", new TFrameBarPage(this));
     FitPageChips();
     EndLoading();
     ShowPage(L"Transparency");

@@ -228,7 +228,7 @@ void TzkCustomButtonControl::DropDownGalleryMenu(bool AFromSplitArea) {
     TPoint topLeft = ClientToScreen({0, 0});
     TRect r = Bounds(topLeft.X, topLeft.Y, Width(), Height());
     FGalleryMenu->ScaleFactor = ScaleFactor();
-    FGalleryMenu->OwnerControl = this;
+    FGalleryMenu->SetOwnerControl(this);
     if (FShowGalleryMenuFromTop || FShowGalleryMenuFromRight)
         FGalleryMenu->PopupFromRectExt(r, FShowGalleryMenuFromTop, FShowGalleryMenuFromRight);
     else

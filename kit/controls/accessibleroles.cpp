@@ -4,6 +4,7 @@
 #include "kit/controls/accessible.h"
 #include "kit/controls/button.h"
 #include "kit/controls/checkbox.h"
+#include "kit/controls/gallerymenupopup.h"
 #include "kit/controls/label.h"
 #include "kit/controls/panel.h"
 #include "kit/formtabsbar/formtabsbar.h"
@@ -194,6 +195,48 @@ void TzkPanel::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
 void TzkGPPanel::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
     TzkCustomControl::DescribeAccessible(Child, Item);
     Item.Role = ROLE_SYSTEM_GROUPING;
+}
+
+// ---------------------------------------------------------------- gallery menus
+
+void TzkGalleryMenuPopupWindow::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
+    TzkCustomControl::DescribeAccessible(0, Item);
+    if (Child == 0 || !FMenu) {
+        Item.Role = ROLE_SYSTEM_MENUPOPUP;
+        Item.Name = FMenu ? FMenu->Name() : L"";
+        return;
+    }
+    TzkGalleryMenuItem* menuItem = FMenu->Items()->Items(Child - 1);
+    Item.Name = AccessibleCaption(menuItem->Caption(), menuItem->Hint());
+    Item.Bounds = Child - 1 < static_cast<int>(FLayout.Rects.size()) ? FLayout.Rects[Child - 1] : TRect();
+    Item.State &= STATE_SYSTEM_INVISIBLE;
+    if (menuItem->Header()) {
+        Item.Role = ROLE_SYSTEM_STATICTEXT; // a group title inside the grid
+        Item.State |= STATE_SYSTEM_READONLY;
+        return;
+    }
+    Item.Role = menuItem->Button() ? ROLE_SYSTEM_PUSHBUTTON : ROLE_SYSTEM_MENUITEM;
+    Item.State |= STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
+    if (!menuItem->Enabled())
+        Item.State = (Item.State & ~STATE_SYSTEM_FOCUSABLE) | STATE_SYSTEM_UNAVAILABLE;
+    else
+        Item.DefaultAction = L"Execute";
+    if (Child - 1 == FMouseInItem)
+        Item.State |= STATE_SYSTEM_FOCUSED | STATE_SYSTEM_HOTTRACKED;
+    if (Child - 1 == FMenu->ItemIndex() && !menuItem->Button())
+        Item.State |= STATE_SYSTEM_CHECKED;
+}
+
+int TzkGalleryMenuPopupWindow::AccessibleItemCount() { return FMenu ? FMenu->Items()->Count() : 0; }
+
+bool TzkGalleryMenuPopupWindow::DoAccessibleAction(int Child) {
+    if (!FMenu || Child < 1 || Child > FMenu->Items()->Count() || !FMenu->Items()->Items(Child - 1)->Selectable())
+        return false;
+    // As Enter on the item: it becomes the menu's choice and the menu closes.
+    FMenu->SetItemIndex(Child - 1);
+    if (FShowing)
+        Hide(true);
+    return true;
 }
 
 // ---------------------------------------------------------------- pages and tabs

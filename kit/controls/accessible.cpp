@@ -103,9 +103,13 @@ class TzkAccessibleObject final : public IAccessible {
         return Describe(Child, [&](const TzkAccessibleItem& Item) { return ReturnString(Item.Name, Name); });
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT Child, BSTR* Value) override {
-        if (Value)
-            *Value = nullptr;
-        return Source() ? DISP_E_MEMBERNOTFOUND : CO_E_OBJNOTCONNECTED;
+        return Describe(Child, [&](const TzkAccessibleItem& Item) {
+            if (Value)
+                *Value = nullptr;
+            if (!Item.HasValue)
+                return DISP_E_MEMBERNOTFOUND;
+            return Item.Value.empty() ? (Value ? S_OK : E_INVALIDARG) : ReturnString(Item.Value, Value);
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT, BSTR* Out) override { return NoString(Out); }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* Out) override { return NoString(Out); }

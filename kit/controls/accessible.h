@@ -21,6 +21,9 @@ struct TzkAccessibleItem {
     std::wstring Name;
     LONG State = 0;
     std::wstring DefaultAction;
+    // What the element holds (a combo box's text), for those that hold a value.
+    bool HasValue = false;
+    std::wstring Value;
     // In client coordinates; an item that does not show has an empty rectangle.
     TRect Bounds;
 };
@@ -43,6 +46,11 @@ class IzkAccessible {
 LONG AccessibleWindowState(TWinControl* Control);
 // A control's accessible name: its caption without the accelerator mark, else its hint.
 std::wstring AccessibleCaption(const std::wstring& Caption, const std::wstring& Hint);
+// The name a control without a caption takes: the caption of the label whose FocusControl it is,
+// as a native edit is named by the static text before it (empty when no label names it).
+std::wstring AccessibleLabelFor(TWinControl* Control);
+// The control's own part of its description: the caption or hint (else its label), the states.
+void DescribeWindowControl(TWinControl* Control, TzkAccessibleItem& Item);
 
 // The answer to WM_GETOBJECT for Control: an object for OBJID_CLIENT, 0 for anything else (the
 // caller then passes the message on).

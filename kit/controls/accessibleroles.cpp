@@ -4,6 +4,9 @@
 #include "kit/controls/accessible.h"
 #include "kit/controls/button.h"
 #include "kit/controls/checkbox.h"
+#include "kit/controls/combobox.h"
+#include "kit/controls/statusbar.h"
+#include "kit/extcontrols/listbox.h"
 #include "kit/controls/gallerymenupopup.h"
 #include "kit/controls/label.h"
 #include "kit/controls/panel.h"
@@ -59,18 +62,25 @@ void DescribeCloseButton(TzkAccessibleItem& Item, const std::wstring& TabName, c
 
 // A control without a caption of its own is named by the label whose FocusControl it is, as a
 // native edit is named by the static text before it.
+std::wstring AccessibleLabelFor(TWinControl* Control) {
+    TWinControl* parent = Control->Parent();
+    for (int i = 0; parent && i < parent->ControlCount(); ++i)
+        if (auto* label = dynamic_cast<TzkLabel*>(parent->Controls(i)); label && label->FocusControl() == Control)
+            return AccessibleCaption(label->Caption(), L"");
+    return L"";
+}
+
+void DescribeWindowControl(TWinControl* Control, TzkAccessibleItem& Item) {
+    Item.Name = AccessibleCaption(Control->Caption(), Control->Hint());
+    if (Item.Name.empty())
+        Item.Name = AccessibleLabelFor(Control);
+    Item.State = AccessibleWindowState(Control);
+    Item.Bounds = Control->ClientRect();
+}
+
 void TzkCustomControl::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
-    if (Child != 0)
-        return;
-    Item.Name = AccessibleCaption(Caption(), Hint());
-    if (Item.Name.empty() && Parent())
-        for (int i = 0; i < Parent()->ControlCount(); ++i)
-            if (auto* label = dynamic_cast<TzkLabel*>(Parent()->Controls(i)); label && label->FocusControl() == this) {
-                Item.Name = AccessibleCaption(label->Caption(), L"");
-                break;
-            }
-    Item.State = AccessibleWindowState(this);
-    Item.Bounds = ClientRect();
+    if (Child == 0)
+        DescribeWindowControl(this, Item);
 }
 
 // ---------------------------------------------------------------- buttons
@@ -351,6 +361,73 @@ bool TzkCustomFormTabsBar::SelectAccessibleItem(int Child) {
 
 int TzkCustomFormTabsBar::FocusedAccessibleItem() {
     return FFocusedTabIndex >= 0 && FFocusedTabIndex < FTabs->Count() ? FFocusedTabIndex + 1 : 0;
+}
+
+// ---------------------------------------------------------------- wrapped native controls
+// The system's own objects give these roles on Windows; under Wine its standard object reports
+// every window as a plain client, so the kit says what they are.
+
+void TzkCustomComboBox::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
+    DescribeWindowControl(this, Item);
+    Item.Role = ROLE_SYSTEM_COMBOBOX;
+    // The window text is the value, not the name.
+    Item.Name = AccessibleLabelFor(this);
+    if (Item.Name.empty())
+        Item.Name = Hint();
+    Item.HasValue = true;
+    Item.Value = Text();
+    if (HandleAllocated())
+        Item.State |= DroppedDown() ? STATE_SYSTEM_EXPANDED : STATE_SYSTEM_COLLAPSED;
+    if (HandleAllocated() && GetFocus() && IsChild(Handle(), GetFocus()))
+        Item.State |= STATE_SYSTEM_FOCUSED; // the edit of an editable combo box holds the focus
+}
+
+void TzkCustomListBox::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
+    DescribeWindowControl(this, Item);
+    if (Child == 0) {
+        Item.Role = ROLE_SYSTEM_LIST;
+        if (Item.Name.empty())
+            Item.Name = Hint();
+        if (MultiSelect())
+            Item.State |= STATE_SYSTEM_MULTISELECTABLE | STATE_SYSTEM_EXTSELECTABLE;
+        return;
+    }
+    const int index = Child - 1;
+    const bool focused = (Item.State & STATE_SYSTEM_FOCUSED) && index == ItemIndex();
+    Item.Role = ROLE_SYSTEM_LISTITEM;
+    Item.Name = Items()->Strings(index);
+    Item.State = (Item.State & STATE_SYSTEM_UNAVAILABLE) | STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
+    if (focused)
+        Item.State |= STATE_SYSTEM_FOCUSED;
+    if (MultiSelect() ? Selected(index) : index == ItemIndex())
+        Item.State |= STATE_SYSTEM_SELECTED;
+    Item.Bounds = TRect::Intersect(ItemRect(index), ClientRect());
+    if (Item.Bounds.IsEmpty())
+        Item.State |= STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN;
+}
+
+bool TzkCustomListBox::SelectAccessibleItem(int Child) {
+    if (Child < 1 || Child > Count())
+        return false;
+    SetItemIndex(Child - 1);
+    return true;
+}
+
+void TzkStatusBar::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
+    DescribeWindowControl(this, Item);
+    Item.State &= ~STATE_SYSTEM_FOCUSABLE;
+    if (Child == 0) {
+        Item.Role = ROLE_SYSTEM_STATUSBAR;
+        Item.Name = SimplePanel() ? SimpleText() : L"";
+        return;
+    }
+    Item.Role = ROLE_SYSTEM_STATICTEXT;
+    Item.Name = Panels()->Items(Child - 1)->Text();
+    Item.State |= STATE_SYSTEM_READONLY;
+    RECT r{};
+    Item.Bounds = HandleAllocated() && SendMessageW(Handle(), SB_GETRECT, Child - 1, reinterpret_cast<LPARAM>(&r))
+                      ? TRect(r.left, r.top, r.right, r.bottom)
+                      : TRect();
 }
 
 } // namespace zk

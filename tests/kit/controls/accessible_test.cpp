@@ -5,6 +5,9 @@
 #include <oleacc.h>
 #include "kit/controls/button.h"
 #include "kit/controls/checkbox.h"
+#include "kit/controls/combobox.h"
+#include "kit/controls/statusbar.h"
+#include "kit/extcontrols/listbox.h"
 #include "kit/controls/label.h"
 #include "kit/controls/panel.h"
 #include "kit/formtabsbar/formtabsbar.h"
@@ -205,6 +208,25 @@ const TKindCase KindCases[] = {
      ROLE_SYSTEM_PAGETABLIST, L"", Focusable, 0, L""},
     {"FormTabsBar", [](TAccessibleFixture& f) { return f.Make<TzkFormTabsBar>(300, 30); },
      ROLE_SYSTEM_PAGETABLIST, L"", 0, 0, L""},
+    {"ComboBoxNamedByItsLabel", [](TAccessibleFixture& f) {
+         auto* c = f.Make<TzkComboBox>(150, 24);
+         c->SetTop(40);
+         auto* l = f.Make<TzkLabel>(80, 20);
+         l->SetCaption(L"&Colour:");
+         l->SetFocusControl(c);
+         return c;
+     }, ROLE_SYSTEM_COMBOBOX, L"Colour:", Focusable | STATE_SYSTEM_COLLAPSED, STATE_SYSTEM_EXPANDED, L""},
+    {"ListBox", [](TAccessibleFixture& f) {
+         auto* l = f.Make<TzkListBox>(150, 100);
+         l->SetHint(L"Fruit");
+         return l;
+     }, ROLE_SYSTEM_LIST, L"Fruit", Focusable, STATE_SYSTEM_MULTISELECTABLE, L""},
+    {"StatusBar", [](TAccessibleFixture& f) {
+         auto* s = f.Make<TzkStatusBar>(300, 22);
+         s->SetSimplePanel(true);
+         s->SetSimpleText(L"Ready");
+         return s;
+     }, ROLE_SYSTEM_STATUSBAR, L"Ready", 0, Focusable, L""},
 };
 
 struct TAccessibleKinds : TAccessibleFixture, testing::WithParamInterface<TKindCase> {};
@@ -498,6 +520,40 @@ TEST_F(TTabsBarAccessible, TheTabsBarListsOneTabPerFormAndSwitchesBetweenThem) {
     PumpMessages();
     EXPECT_EQ(Bar->GetActiveTabIndex(), 0);
     EXPECT_NE(acc.State(1) & STATE_SYSTEM_SELECTED, 0);
+}
+
+// ---------------------------------------------------------------- wrapped native controls
+
+TEST_F(TAccessibleFixture, AComboBoxReportsItsTextAsValueAndAListBoxItsItems) {
+    auto* combo = Make<TzkComboBox>(150, 24);
+    combo->SetStyle(csDropDownList);
+    for (const wchar_t* s : {L"Red", L"Green"})
+        combo->Items()->Add(s);
+    auto* list = Make<TzkListBox>(150, 100);
+    list->SetTop(50);
+    for (const wchar_t* s : {L"Apple", L"Pear", L"Plum"})
+        list->Items()->Add(s);
+    Host.Show();
+    combo->SetItemIndex(1);
+    list->SetItemIndex(1);
+    PumpMessages();
+
+    TAcc comboAcc(combo->Handle());
+    ASSERT_TRUE(comboAcc);
+    BSTR value = nullptr;
+    ASSERT_EQ(comboAcc->get_accValue(TAcc::Child(CHILDID_SELF), &value), S_OK);
+    EXPECT_STREQ(value, L"Green");
+    SysFreeString(value);
+
+    TAcc listAcc(list->Handle());
+    ASSERT_TRUE(listAcc);
+    ASSERT_EQ(listAcc.ChildCount(), 3);
+    EXPECT_EQ(listAcc.Role(3), ROLE_SYSTEM_LISTITEM);
+    EXPECT_EQ(listAcc.Name(3), L"Plum");
+    EXPECT_NE(listAcc.State(2) & STATE_SYSTEM_SELECTED, 0);
+    EXPECT_EQ(listAcc.State(1) & STATE_SYSTEM_SELECTED, 0);
+    EXPECT_EQ(listAcc->accSelect(SELFLAG_TAKESELECTION, TAcc::Child(3)), S_OK);
+    EXPECT_EQ(list->ItemIndex(), 2);
 }
 
 } // namespace

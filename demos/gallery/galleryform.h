@@ -24,6 +24,13 @@ class TGalleryForm : public TForm {
     void AfterConstruction() override;
     // Shows the page of that caption (case-insensitive); false when there is none.
     bool ShowPage(const std::wstring& Caption);
+    // The pages in the order of the page bar, with their captions.
+    std::vector<std::pair<std::wstring, TControl*>> Pages() const {
+        std::vector<std::pair<std::wstring, TControl*>> pages;
+        for (auto& [chip, page] : FPages)
+            pages.emplace_back(chip->Caption(), page);
+        return pages;
+    }
     // Makes a style active and marks its chip.
     bool ChooseStyle(const std::wstring& Name);
     // Loads a style file, makes it active, and loads it again whenever it changes on disk, keeping

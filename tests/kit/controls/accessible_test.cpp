@@ -472,6 +472,34 @@ TEST_F(TAccessibleFixture, ThePageControlListsItsTabsAndSelectsAndClosesThem) {
     EXPECT_EQ(acc.Action(1), L"");
 }
 
+// A reader finds a tab where it shows, at any scale: a fixed 80-pixel tab is 120 pixels at 144 dpi.
+TEST_F(TAccessibleFixture, TabLocationsFollowTheScale) {
+    for (int ppi : {96, 144}) {
+        SCOPED_TRACE(ppi);
+        auto* pager = Make<TzkGPPageControl>(400, 150);
+        pager->SetTabWidth(80);
+        for (int i = 0; i < 3; ++i)
+            pager->CreatePage();
+        if (ppi != 96)
+            pager->ScaleForPPI(ppi);
+        Host.Show();
+        PumpMessages();
+        TAcc acc(pager->Handle());
+        ASSERT_TRUE(acc);
+        long x = 0, y = 0, w = 0, h = 0;
+        ASSERT_EQ(acc->accLocation(&x, &y, &w, &h, TAcc::Child(2)), S_OK);
+        EXPECT_EQ(w, MulDiv(80, ppi, 96));
+        RECT window;
+        GetWindowRect(pager->Handle(), &window);
+        EXPECT_GE(x, window.left);
+        EXPECT_LE(x + w, window.right);
+        VARIANT hit;
+        ASSERT_EQ(acc->accHitTest(x + w / 2, y + h / 2, &hit), S_OK);
+        EXPECT_EQ(hit.lVal, 2);
+        delete pager;
+    }
+}
+
 struct TTabsBarAccessible : TAccessibleFixture {
     void SetUp() override {
         Main = Application->CreateForm<TForm>();

@@ -108,6 +108,9 @@ class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager 
     TzkFormTabsBarAcceptEvent OnAcceptForm;
     TNotifyEvent OnChanged;
     TzkFormTabsBarGetTabCaptionEvent OnGetTabCaption;
+    // The hint of a tab under the mouse: the whole caption when it is cut and the tab options ask
+    // for it, else empty; the program may change it (any text shows, an empty one none).
+    TzkFormTabsBarGetTabCaptionEvent OnGetTabHint;
     TNotifyEvent OnStartFormDragging;
     TNotifyEvent OnStopFormDragging;
     TNotifyEvent OnFormDragging;
@@ -153,6 +156,7 @@ class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager 
     void CancelMouse();
     void HideTabHint();
     void ShowTabHint();
+    std::wstring TabHintText(int Index);
     void StartTabHint(int Index);
 
     std::unique_ptr<TzkFormTabsBarTabs> FTabs;

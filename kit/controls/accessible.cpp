@@ -24,6 +24,15 @@ HRESULT ReturnString(const std::wstring& Text, BSTR* Out) {
     return *Out ? S_OK : E_OUTOFMEMORY;
 }
 
+HRESULT ReturnLong(LONG Value, VARIANT* Out) {
+    if (!Out)
+        return E_POINTER;
+    VariantInit(Out);
+    Out->vt = VT_I4;
+    Out->lVal = Value;
+    return S_OK;
+}
+
 class TzkAccessibleObject final : public IAccessible {
   public:
     explicit TzkAccessibleObject(HWND Wnd) : FWnd(Wnd) {
@@ -122,24 +131,10 @@ class TzkAccessibleObject final : public IAccessible {
     }
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT, BSTR* Out) override { return NoString(Out); }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT Child, VARIANT* Role) override {
-        return Describe(Child, [&](const TzkAccessibleItem& Item) {
-            if (!Role)
-                return E_POINTER;
-            VariantInit(Role);
-            Role->vt = VT_I4;
-            Role->lVal = Item.Role;
-            return S_OK;
-        });
+        return Describe(Child, [&](const TzkAccessibleItem& Item) { return ReturnLong(Item.Role, Role); });
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT Child, VARIANT* State) override {
-        return Describe(Child, [&](const TzkAccessibleItem& Item) {
-            if (!State)
-                return E_POINTER;
-            VariantInit(State);
-            State->vt = VT_I4;
-            State->lVal = Item.State;
-            return S_OK;
-        });
+        return Describe(Child, [&](const TzkAccessibleItem& Item) { return ReturnLong(Item.State, State); });
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* Focus) override {
         IzkAccessible* source = Source();
@@ -150,9 +145,7 @@ class TzkAccessibleObject final : public IAccessible {
         VariantInit(Focus);
         if (GetFocus() != FWnd)
             return S_FALSE;
-        Focus->vt = VT_I4;
-        Focus->lVal = source->FocusedAccessibleItem();
-        return S_OK;
+        return ReturnLong(source->FocusedAccessibleItem(), Focus);
     }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* Selection) override {
         IzkAccessible* source = Source();
@@ -164,11 +157,8 @@ class TzkAccessibleObject final : public IAccessible {
         for (int i = 1; i <= source->AccessibleItemCount(); ++i) {
             TzkAccessibleItem item;
             source->DescribeAccessible(i, item);
-            if (item.State & STATE_SYSTEM_SELECTED) {
-                Selection->vt = VT_I4;
-                Selection->lVal = i;
-                return S_OK;
-            }
+            if (item.State & STATE_SYSTEM_SELECTED)
+                return ReturnLong(i, Selection);
         }
         return S_FALSE;
     }
@@ -236,11 +226,7 @@ class TzkAccessibleObject final : public IAccessible {
             target = index - 1;
         else if (index == 0)
             return FStd ? FStd->accNavigate(Dir, Start, End) : S_FALSE;
-        if (target <= 0)
-            return S_FALSE;
-        End->vt = VT_I4;
-        End->lVal = target;
-        return S_OK;
+        return target > 0 ? ReturnLong(target, End) : S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE accHitTest(long X, long Y, VARIANT* Child) override {
         IzkAccessible* source = Source();
@@ -254,21 +240,14 @@ class TzkAccessibleObject final : public IAccessible {
         for (int i = 1; i <= source->AccessibleItemCount(); ++i) {
             TzkAccessibleItem item;
             source->DescribeAccessible(i, item);
-            if (item.Bounds.Contains(TPoint(p.x, p.y))) {
-                Child->vt = VT_I4;
-                Child->lVal = i;
-                return S_OK;
-            }
+            if (item.Bounds.Contains(TPoint(p.x, p.y)))
+                return ReturnLong(i, Child);
         }
         if (source->AccessibleItemCount() == 0 && FStd)
             return FStd->accHitTest(X, Y, Child);
         RECT client{};
         GetClientRect(FWnd, &client);
-        if (!PtInRect(&client, p))
-            return S_FALSE;
-        Child->vt = VT_I4;
-        Child->lVal = CHILDID_SELF;
-        return S_OK;
+        return PtInRect(&client, p) ? ReturnLong(CHILDID_SELF, Child) : S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT Child) override {
         IzkAccessible* source = Source();
@@ -355,6 +334,17 @@ LRESULT AnswerGetObject(TWinControl* Control, IzkAccessible* Source, WPARAM WPar
     LRESULT result = LresultFromObject(IID_zkIAccessible, WParam, object);
     object->Release();
     return result < 0 ? 0 : result;
+}
+
+bool AnswerAccessibilityMessage(TWinControl* Control, IzkAccessible* Source, TMessage& Message) {
+    if (Message.Msg == WM_ZKACCESSIBLEACTION) {
+        RunAccessibleAction(Source, Message.WParam);
+        return true;
+    }
+    if (Message.Msg != WM_GETOBJECT)
+        return false;
+    Message.Result = AnswerGetObject(Control, Source, Message.WParam, Message.LParam);
+    return Message.Result != 0;
 }
 
 void RunAccessibleAction(IzkAccessible* Source, WPARAM WParam) {

@@ -55,6 +55,9 @@ void DescribeWindowControl(TWinControl* Control, TzkAccessibleItem& Item);
 // The answer to WM_GETOBJECT for Control: an object for OBJID_CLIENT, 0 for anything else (the
 // caller then passes the message on).
 LRESULT AnswerGetObject(TWinControl* Control, IzkAccessible* Source, WPARAM WParam, LPARAM LParam);
+// WM_GETOBJECT and WM_ZKACCESSIBLEACTION for a control's Dispatch: true when the message was answered
+// (a WM_GETOBJECT for something other than the client goes on to the default handling).
+bool AnswerAccessibilityMessage(TWinControl* Control, IzkAccessible* Source, TMessage& Message);
 // Runs a posted WM_ZKACCESSIBLEACTION.
 void RunAccessibleAction(IzkAccessible* Source, WPARAM WParam);
 // Raises a WinEvent (EVENT_OBJECT_STATECHANGE, NAMECHANGE, FOCUS, SELECTION) for the control or

@@ -320,10 +320,8 @@ void TzkCustomComboBox::WithoutRedraw(TMessage& Message) {
 void TzkCustomComboBox::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
     case WM_GETOBJECT:
-        if (LRESULT object = AnswerGetObject(this, this, Message.WParam, Message.LParam)) {
-            Message.Result = object;
+        if (AnswerAccessibilityMessage(this, this, Message))
             return;
-        }
         break;
     case CN_DRAWITEM:
         CNDrawItem(Message);

@@ -358,14 +358,10 @@ void TzkCustomControl::Dispatch(TMessage& Message) {
             RefreshBackground();
         return;
     case WM_GETOBJECT:
-        if (LRESULT object = AnswerGetObject(this, this, Message.WParam, Message.LParam)) {
-            Message.Result = object;
-            return;
-        }
-        break;
     case WM_ZKACCESSIBLEACTION:
-        RunAccessibleAction(this, Message.WParam);
-        return;
+        if (AnswerAccessibilityMessage(this, this, Message))
+            return;
+        break;
     case WM_SETFOCUS:
         TCustomControl::Dispatch(Message);
         NotifyAccessible(this, EVENT_OBJECT_FOCUS, FocusedAccessibleItem());

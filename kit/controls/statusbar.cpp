@@ -64,11 +64,8 @@ void TzkStatusBar::ChangeScale(int M, int D, bool isDpiChange) {
 }
 
 void TzkStatusBar::Dispatch(TMessage& Message) {
-    if (Message.Msg == WM_GETOBJECT)
-        if (LRESULT object = AnswerGetObject(this, this, Message.WParam, Message.LParam)) {
-            Message.Result = object;
-            return;
-        }
+    if (AnswerAccessibilityMessage(this, this, Message))
+        return;
     TStatusBar::Dispatch(Message);
     if (Message.Msg == WM_SIZE && ControlCount() > 0)
         Realign();

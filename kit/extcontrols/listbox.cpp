@@ -251,10 +251,8 @@ void TzkCustomListBox::WMEraseBkgnd(TMessage& Message) {
 void TzkCustomListBox::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
     case WM_GETOBJECT:
-        if (LRESULT object = AnswerGetObject(this, this, Message.WParam, Message.LParam)) {
-            Message.Result = object;
+        if (AnswerAccessibilityMessage(this, this, Message))
             return;
-        }
         break;
     case CN_DRAWITEM:
         CNDrawItem(Message);

@@ -1,9 +1,9 @@
 // A keyboard walk over every page of the gallery: Tab reaches every control on the page that a
 // screen reader hears as focusable, each once per round, and leaves every control it reaches.
 #include <map>
-#include <oleacc.h>
 #include <set>
 #include "demos/gallery/galleryform.h"
+#include "tests/kit/controls/accessibleprobe.h"
 #include "tests/support/testsupport.h"
 
 using namespace zk;
@@ -12,19 +12,8 @@ using namespace zktest;
 namespace {
 
 LONG AccessibleState(HWND Wnd) {
-    IAccessible* acc = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(Wnd, static_cast<DWORD>(OBJID_CLIENT), IID_zkIAccessible,
-                                          reinterpret_cast<void**>(&acc))) ||
-        !acc)
-        return 0;
-    VARIANT self, state;
-    VariantInit(&self);
-    VariantInit(&state);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    LONG result = SUCCEEDED(acc->get_accState(self, &state)) && state.vt == VT_I4 ? state.lVal : 0;
-    acc->Release();
-    return result;
+    TAcc acc(Wnd);
+    return acc ? acc.State() : 0;
 }
 
 // The kit's controls on the page a user can reach: shown, enabled and reported focusable.

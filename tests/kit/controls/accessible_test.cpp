@@ -2,7 +2,6 @@
 // AccessibleObjectFromWindow on the control's window. The expected roles and states are the ones
 // the platform documents for the native control each kit control stands in for.
 #include <functional>
-#include <oleacc.h>
 #include "kit/controls/button.h"
 #include "kit/controls/checkbox.h"
 #include "kit/controls/combobox.h"
@@ -16,64 +15,14 @@
 #include "kit/gppagers/gppagecontrol.h"
 #include "kit/moderncontrols/pageviewer.h"
 #include "kit/moderncontrols/gptoggleswitch.h"
+#include "tests/kit/formtabsbar/tabsfixture.h"
+#include "tests/kit/controls/accessibleprobe.h"
 #include "tests/support/testsupport.h"
 
 using namespace zk;
 using namespace zktest;
 
 namespace {
-
-// An IAccessible reference released on every path.
-class TAcc {
-  public:
-    explicit TAcc(HWND Wnd) {
-        AccessibleObjectFromWindow(Wnd, static_cast<DWORD>(OBJID_CLIENT), IID_zkIAccessible,
-                                   reinterpret_cast<void**>(&FAcc));
-    }
-    ~TAcc() {
-        if (FAcc)
-            FAcc->Release();
-    }
-    TAcc(const TAcc&) = delete;
-    TAcc& operator=(const TAcc&) = delete;
-    IAccessible* operator->() const { return FAcc; }
-    explicit operator bool() const { return FAcc != nullptr; }
-
-    static VARIANT Child(LONG Id) {
-        VARIANT v;
-        VariantInit(&v);
-        v.vt = VT_I4;
-        v.lVal = Id;
-        return v;
-    }
-    LONG Role(LONG Id = CHILDID_SELF) const { return Long(&IAccessible::get_accRole, Id); }
-    LONG State(LONG Id = CHILDID_SELF) const { return Long(&IAccessible::get_accState, Id); }
-    std::wstring Name(LONG Id = CHILDID_SELF) const { return Text(&IAccessible::get_accName, Id); }
-    std::wstring Action(LONG Id = CHILDID_SELF) const { return Text(&IAccessible::get_accDefaultAction, Id); }
-    LONG ChildCount() const {
-        LONG n = -1;
-        FAcc->get_accChildCount(&n);
-        return n;
-    }
-    HRESULT DoDefault(LONG Id = CHILDID_SELF) const { return FAcc->accDoDefaultAction(Child(Id)); }
-
-  private:
-    LONG Long(HRESULT (STDMETHODCALLTYPE IAccessible::*Get)(VARIANT, VARIANT*), LONG Id) const {
-        VARIANT out;
-        VariantInit(&out);
-        if (FAILED((FAcc->*Get)(Child(Id), &out)) || out.vt != VT_I4)
-            return -1;
-        return out.lVal;
-    }
-    std::wstring Text(HRESULT (STDMETHODCALLTYPE IAccessible::*Get)(VARIANT, BSTR*), LONG Id) const {
-        BSTR s = nullptr;
-        (FAcc->*Get)(Child(Id), &s);
-        std::wstring text = s ? std::wstring(s, SysStringLen(s)) : L"";
-        SysFreeString(s);
-        return text;
-    }
-    IAccessible* FAcc = nullptr;
-};
 
 struct TAccessibleFixture : testing::Test {
     THostForm Host{500, 300};
@@ -500,36 +449,12 @@ TEST_F(TAccessibleFixture, TabLocationsFollowTheScale) {
     }
 }
 
-struct TTabsBarAccessible : TAccessibleFixture {
+struct TTabsBarAccessible : TTabsFixture {
     void SetUp() override {
-        Main = Application->CreateForm<TForm>();
-        Main->SetPosition(poDesigned);
-        Main->SetBorderStyle(bsNone);
-        Main->SetBounds(0, 0, 640, 400);
-        Bar = new TzkFormTabsBar(Main);
-        Bar->SetParent(Main);
-        Bar->SetBounds(0, 0, 640, 30);
-        Main->SetVisualManager(Bar);
-        Main->Show();
-        for (const wchar_t* caption : {L"Report", L"Budget"}) {
-            auto* doc = new TForm(Application);
-            doc->AfterConstruction();
-            doc->SetCaption(caption);
-            doc->SetPosition(poDesigned);
-            doc->SetBounds(100, 100, 200, 150);
-            doc->OnClose = [](TObject*, TCloseAction& Action) { Action = caFree; };
-            doc->Show();
-            Docs.push_back(doc);
-        }
-        PumpMessages();
+        TTabsFixture::SetUp();
+        NewDocument(L"Report", false);
+        NewDocument(L"Budget", false);
     }
-    void TearDown() override {
-        delete Main;
-        PumpMessages();
-    }
-    TForm* Main = nullptr;
-    TzkFormTabsBar* Bar = nullptr;
-    std::vector<TForm*> Docs;
 };
 
 TEST_F(TTabsBarAccessible, TheTabsBarListsOneTabPerFormAndSwitchesBetweenThem) {

@@ -16,18 +16,17 @@ LONG AccessibleState(HWND Wnd) {
     return acc ? acc.State() : 0;
 }
 
+BOOL CALLBACK AddReachable(HWND Wnd, LPARAM Found) {
+    if (dynamic_cast<IzkAccessible*>(FindControl(Wnd)) && IsWindowVisible(Wnd) && IsWindowEnabled(Wnd) &&
+        (AccessibleState(Wnd) & (STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_INVISIBLE)) == STATE_SYSTEM_FOCUSABLE)
+        reinterpret_cast<std::set<HWND>*>(Found)->insert(Wnd);
+    return TRUE;
+}
+
 // The kit's controls on the page a user can reach: shown, enabled and reported focusable.
 std::set<HWND> ReachableControls(HWND Page) {
     std::set<HWND> found;
-    EnumChildWindows(
-        Page,
-        [](HWND Wnd, LPARAM Found) -> BOOL {
-            if (dynamic_cast<IzkAccessible*>(FindControl(Wnd)) && IsWindowVisible(Wnd) && IsWindowEnabled(Wnd) &&
-                (AccessibleState(Wnd) & (STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_INVISIBLE)) == STATE_SYSTEM_FOCUSABLE)
-                reinterpret_cast<std::set<HWND>*>(Found)->insert(Wnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumChildWindows(Page, AddReachable, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 

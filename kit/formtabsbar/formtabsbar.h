@@ -200,6 +200,10 @@ class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager 
     TzkFormDragger FFormDragger;
 };
 
+// The MDI client of a document's frame while the frame's active document is maximized (showing or
+// closing another document then switches the client's redraw off meanwhile), else nil.
+HWND MaximizedMDIClient(TCustomForm* Form);
+
 class TzkFormTabsBar : public TzkCustomFormTabsBar {
     VCL_CLASS(TzkFormTabsBar, TzkCustomFormTabsBar)
   public:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 #include "kit/formtabsbar/formtabsbar.h"
+#include "vcl/graphics/windowguards.h"
 #include "kit/formtabsbar/tabhint.h"
 #include "vcl/graphics/gdiguards.h"
 
@@ -761,8 +762,17 @@ void TzkCustomFormTabsBar::CancelMouse() {
 }
 
 void TzkCustomFormTabsBar::CloseTabForm(TzkFormTabsBarTab* Tab) {
-    if (TForm* form = Tab->Form())
-        form->Close();
+    TForm* form = Tab->Form();
+    if (!form)
+        return;
+    // Under a style, a document closed behind a maximized one: the client is redrawn once, after
+    // the close and what it posted.
+    TCustomStyleServices* style = StyleServices(form);
+    const bool styled = style && !style->IsSystemStyle();
+    TRedrawGuard redraw(styled ? MaximizedMDIClient(form) : nullptr);
+    form->Close();
+    if (styled && Application)
+        Application->ProcessMessages();
 }
 
 void TzkCustomFormTabsBar::DragScrollStep() {

@@ -48,9 +48,12 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     }
 
     FStatus = new TzkStatusBar(this);
-    FStatus->SetSimplePanel(true);
-    FStatus->SetSimpleText(L"Style: " + TStyleManager::ActiveStyle()->Name());
+    FStatus->Panels()->Add()->SetWidth(560);
+    FStatus->Panels()->Add()->SetWidth(2000);
+    SetStyleStatus(L"Style: " + TStyleManager::ActiveStyle()->Name());
     FStatus->SetParent(this);
+    FFocusReport = std::make_unique<TFocusReport>(
+        [this](const std::wstring& Line) { FStatus->Panels()->Items(1)->SetText(L"Focus: " + Line); });
 
     FPageBar = new TBar(this);
     FPageBar->SetWidth(150);
@@ -170,7 +173,7 @@ bool TGalleryForm::ChooseStyle(const std::wstring& Name) {
         return false;
     for (TChip* chip : FStyleChips)
         chip->SetChecked(SameText(chip->Caption(), Name));
-    FStatus->SetSimpleText(L"Style: " + TStyleManager::ActiveStyle()->Name());
+    SetStyleStatus(L"Style: " + TStyleManager::ActiveStyle()->Name());
     return true;
 }
 
@@ -192,9 +195,9 @@ void TGalleryForm::LoadStyleFile() {
         GetLocalTime(&t);
         wchar_t at[16];
         swprintf(at, 16, L"%02u:%02u:%02u", t.wHour, t.wMinute, t.wSecond);
-        FStatus->SetSimpleText(L"Style: " + name + L", loaded from " + file + L" at " + at);
+        SetStyleStatus(L"Style: " + name + L", loaded from " + file + L" at " + at);
     } catch (const EStyleFileError& e) {
-        FStatus->SetSimpleText(L"Style file not loaded (\"" + TStyleManager::ActiveStyle()->Name() +
+        SetStyleStatus(L"Style file not loaded (\"" + TStyleManager::ActiveStyle()->Name() +
                                L"\" stays): " + e.Message());
     }
 }

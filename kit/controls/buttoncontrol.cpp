@@ -130,6 +130,7 @@ void TzkCustomButtonControl::SetDown(bool Value) {
         StopAnimation();
     FDown = Value;
     RePaintControl();
+    NotifyAccessible(this, EVENT_OBJECT_STATECHANGE);
     FOldCtrlState = GetCtrlState();
     if (FGroupIndex > 0 && Value)
         ReleaseGroupButtons();

@@ -47,6 +47,8 @@ class TzkCustomButtonControl : public TzkCustomActiveControl {
     void Click() override {}
     void ChangeScale(int M, int D, bool isDpiChange) override;
     void Dispatch(TMessage& Message) override;
+    void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
+    bool DoAccessibleAction(int Child) override;
 
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);

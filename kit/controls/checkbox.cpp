@@ -53,6 +53,7 @@ void TzkCheckBox::SetState(TCheckBoxState Value) {
         return;
     FState = Value;
     RePaintControl();
+    NotifyAccessible(this, EVENT_OBJECT_STATECHANGE);
     if (FChanging)
         return;
     FChanging = true;

@@ -21,6 +21,8 @@ class TzkCheckBox : public TzkCustomButtonControl {
     void AcceleratorClick() override { ButtonClick(); }
     // Moves to the next check state, then fires the click.
     void ButtonClick() override;
+    void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
+    bool DoAccessibleAction(int Child) override;
     void ChangeScale(int M, int D, bool isDpiChange) override;
 
     TCheckBoxState State() const { return FState; }

@@ -319,6 +319,10 @@ void TzkCustomComboBox::WithoutRedraw(TMessage& Message) {
 
 void TzkCustomComboBox::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
+    case WM_GETOBJECT:
+        if (AnswerAccessibilityMessage(this, this, Message))
+            return;
+        break;
     case CN_DRAWITEM:
         CNDrawItem(Message);
         return;
@@ -333,6 +337,8 @@ void TzkCustomComboBox::Dispatch(TMessage& Message) {
             TCustomComboBox::Dispatch(Message);
             if (IsPushButtonLook())
                 RepaintNow();
+            if (HIWORD(Message.WParam) == CBN_SELCHANGE)
+                NotifyAccessible(this, EVENT_OBJECT_VALUECHANGE);
             return;
         case CBN_CLOSEUP:
             TCustomComboBox::Dispatch(Message);

@@ -2,6 +2,7 @@
 // a colour or styled selection), a push-button look for the list styles, and the opaque layered
 // mode. TzkComboBoxStyleHook paints the native parts while a custom style is active.
 #pragma once
+#include "kit/controls/accessible.h"
 #include "kit/controls/itempainter.h"
 #include "vcl/imglist/imglist.h"
 #include "vcl/stdctrls/combos.h"
@@ -15,7 +16,7 @@ using enum TzkComboStyleKind;
 using TzkDrawItemEvent = TEvent<int, TOwnerDrawState, TCanvas*, TRect>;
 using TzkGetDrawItemParamsEvent = TEvent<int, TOwnerDrawState, TCanvas*, TCustomImageList*&, int&>;
 
-class TzkCustomComboBox : public TCustomComboBox {
+class TzkCustomComboBox : public TCustomComboBox, public IzkAccessible {
     VCL_CLASS(TzkCustomComboBox, TCustomComboBox)
   public:
     explicit TzkCustomComboBox(TComponent* AOwner);
@@ -33,6 +34,7 @@ class TzkCustomComboBox : public TCustomComboBox {
     void SetItemHeight(int Value) override;
     void ChangeScale(int M, int D, bool isDpiChange) override;
     void Dispatch(TMessage& Message) override;
+    void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
 
     TzkComboStyleKind StyleKind() const { return FStyleKind; }
     // The push-button look needs a list style: an edit style keeps the default.

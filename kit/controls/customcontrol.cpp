@@ -357,6 +357,19 @@ void TzkCustomControl::Dispatch(TMessage& Message) {
         if (FTransparentBackground)
             RefreshBackground();
         return;
+    case WM_GETOBJECT:
+    case WM_ZKACCESSIBLEACTION:
+        if (AnswerAccessibilityMessage(this, this, Message))
+            return;
+        break;
+    case WM_SETFOCUS:
+        TCustomControl::Dispatch(Message);
+        NotifyAccessible(this, EVENT_OBJECT_FOCUS, FocusedAccessibleItem());
+        return;
+    case CM_TEXTCHANGED:
+        TCustomControl::Dispatch(Message);
+        NotifyAccessible(this, EVENT_OBJECT_NAMECHANGE);
+        return;
     }
     TCustomControl::Dispatch(Message);
 }

@@ -6,6 +6,7 @@
 // re-capture it and cascade to transparent children with WM_CHECKPARENTBG.
 #pragma once
 #include <memory>
+#include "kit/controls/accessible.h"
 #include "kit/drawutils/drawutils.h"
 
 namespace zk {
@@ -18,7 +19,7 @@ constexpr UINT WM_CHECKPARENTBG = WM_USER + 0x104;
 // The timer of the opaque layered mode: one full redraw shortly after the window appears.
 constexpr UINT_PTR FluentOpaqueTimerId = 101;
 
-class TzkCustomControl : public TCustomControl {
+class TzkCustomControl : public TCustomControl, public IzkAccessible {
     VCL_CLASS(TzkCustomControl, TCustomControl)
   public:
     explicit TzkCustomControl(TComponent* AOwner);
@@ -60,6 +61,10 @@ class TzkCustomControl : public TCustomControl {
     bool FluentUIOpaque() const { return FFluentUIOpaque; }
     void SetFluentUIOpaque(bool Value);
     TNotifyEvent OnChangeScale;
+
+    // What screen readers hear (accessible.h): the caption or hint, the shared states; each family
+    // sets its role and adds its states, actions and items.
+    void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
 
     // The last painting, kept while StorePaintBuffer is on (nil otherwise, outside a paint).
     TBitmap* PaintBuffer() const { return FPaintBuffer.get(); }

@@ -126,6 +126,7 @@ void TzkGalleryMenuPopupWindow::ShowAt(int X, int Y) {
     SetVisible(true);
     FShowing = true;
     RePaintControl();
+    NotifyAccessible(this, EVENT_SYSTEM_MENUPOPUPSTART);
     FFilter = std::make_unique<TMessageFilter>(
         [this](MSG& Msg) { return FilterPosted(Msg); },
         [this](HWND Wnd, UINT Msg, WPARAM WParam, LPARAM) { ObserveSent(Wnd, Msg, WParam); });
@@ -155,6 +156,7 @@ void TzkGalleryMenuPopupWindow::Hide(bool AProcessEvents) {
                      SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetVisible(false);
     HideHint();
+    NotifyAccessible(this, EVENT_SYSTEM_MENUPOPUPEND);
     FFilter.reset();
     if (HandleAllocated() && GetCapture() == Handle())
         ReleaseCapture();
@@ -240,6 +242,8 @@ void TzkGalleryMenuPopupWindow::SetMouseInItem(int Value) {
         return;
     FMouseInItem = FOldMouseInItem = Value;
     RePaintControl();
+    if (Value >= 0)
+        NotifyAccessible(this, EVENT_OBJECT_FOCUS, Value + 1);
 }
 
 // ---------------------------------------------------------------- mouse

@@ -61,6 +61,11 @@ class TzkGalleryMenuPopupWindow : public TzkPanel {
     const TzkGalleryLayout& Layout() const { return FLayout; }
     // The items changed while the popup is open: lay out again and keep the hot item valid.
     void ItemsChanged();
+    // To screen readers a menu of items, the hot one focused.
+    void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
+    int AccessibleItemCount() override;
+    bool DoAccessibleAction(int Child) override;
+    int FocusedAccessibleItem() override { return FMouseInItem + 1; }
 
   protected:
     void CreateParams(TCreateParams& Params) override;

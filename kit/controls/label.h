@@ -19,6 +19,8 @@ class TzkLabel : public TzkCustomControl {
 
     void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
     void Dispatch(TMessage& Message) override;
+    void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
+    bool DoAccessibleAction(int Child) override;
 
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool Value);

@@ -85,6 +85,7 @@ class TzkPanel : public TzkCustomControl {
     void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
     void Paint() override;
     void Dispatch(TMessage& Message) override;
+    void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
 
     TzkPanelStyleKind StyleKind() const { return FStyleKind; }
     void SetStyleKind(TzkPanelStyleKind Value);

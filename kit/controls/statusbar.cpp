@@ -64,6 +64,8 @@ void TzkStatusBar::ChangeScale(int M, int D, bool isDpiChange) {
 }
 
 void TzkStatusBar::Dispatch(TMessage& Message) {
+    if (AnswerAccessibilityMessage(this, this, Message))
+        return;
     TStatusBar::Dispatch(Message);
     if (Message.Msg == WM_SIZE && ControlCount() > 0)
         Realign();

@@ -3,13 +3,14 @@
 // custom style is active: background, panels and their texts, owner-drawn panels, the simple text
 // and the size grip, double-buffered.
 #pragma once
+#include "kit/controls/accessible.h"
 #include "kit/drawutils/drawutils.h"
 #include "vcl/stdctrls/comctrls.h"
 #include "vcl/themes/stylehooks.h"
 
 namespace zk {
 
-class TzkStatusBar : public TStatusBar {
+class TzkStatusBar : public TStatusBar, public IzkAccessible {
     VCL_CLASS(TzkStatusBar, TStatusBar)
   public:
     explicit TzkStatusBar(TComponent* AOwner);
@@ -23,6 +24,9 @@ class TzkStatusBar : public TStatusBar {
 
     void ChangeScale(int M, int D, bool isDpiChange) override;
     void Dispatch(TMessage& Message) override;
+    // A status bar whose panels are its items.
+    void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
+    int AccessibleItemCount() override { return SimplePanel() ? 0 : Panels()->Count(); }
 };
 
 class TzkStatusBarStyleHook : public TStyleHook {

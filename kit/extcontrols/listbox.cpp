@@ -250,6 +250,10 @@ void TzkCustomListBox::WMEraseBkgnd(TMessage& Message) {
 
 void TzkCustomListBox::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
+    case WM_GETOBJECT:
+        if (AnswerAccessibilityMessage(this, this, Message))
+            return;
+        break;
     case CN_DRAWITEM:
         CNDrawItem(Message);
         return;

@@ -4,6 +4,7 @@
 // (kit/controls/itempainter.h); TzkListBoxStyleHook draws the frame and scroll bars under a style.
 #pragma once
 #include <memory>
+#include "kit/controls/accessible.h"
 #include "kit/controls/itempainter.h"
 #include "kit/controls/scrollinghooks.h"
 #include "vcl/graphics/gdiguards.h"
@@ -14,7 +15,7 @@ namespace zk {
 using TzkListGetDrawItemParamsEvent =
     TEvent<int, TOwnerDrawState, int& /*image index*/, TCustomImageList*&, TCanvas*>;
 
-class TzkCustomListBox : public TCustomListBox {
+class TzkCustomListBox : public TCustomListBox, public IzkAccessible {
     VCL_CLASS(TzkCustomListBox, TCustomListBox)
   public:
     explicit TzkCustomListBox(TComponent* AOwner);
@@ -53,6 +54,10 @@ class TzkCustomListBox : public TCustomListBox {
 
     void ChangeScale(int M, int D, bool isDpiChange) override;
     void Dispatch(TMessage& Message) override;
+    void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
+    int AccessibleItemCount() override { return Count(); }
+    bool SelectAccessibleItem(int Child) override;
+    int FocusedAccessibleItem() override { return ItemIndex() + 1; }
 
     // Before an item is drawn: may choose its image index and image list.
     TzkListGetDrawItemParamsEvent OnGetDrawItemParams;

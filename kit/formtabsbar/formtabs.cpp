@@ -20,8 +20,11 @@ void TzkFormTabsBarTab::SetState(TzkFormTabsBarTabState Value) {
     if (Value == FState)
         return;
     FState = Value;
-    if (TzkCustomFormTabsBar* bar = Bar())
+    if (TzkCustomFormTabsBar* bar = Bar()) {
         bar->Invalidate();
+        if (Value == zkftdsSelected)
+            NotifyAccessible(bar, EVENT_OBJECT_SELECTION, Index() + 1);
+    }
 }
 
 void TzkFormTabsBarTab::ClearIcon() {

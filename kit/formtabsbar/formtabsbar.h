@@ -69,6 +69,11 @@ class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager 
     // The scroll control while the tabs do not fit (nil otherwise).
     TUpDown* UpDown() const { return FUpDown; }
     bool TabHintShowing() const;
+    void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
+    int AccessibleItemCount() override;
+    bool DoAccessibleAction(int Child) override;
+    bool SelectAccessibleItem(int Child) override;
+    int FocusedAccessibleItem() override;
 
     // Properties.
     TzkFormTabsBarAcceptMode AcceptFormMode() const { return FAcceptFormMode; }

@@ -58,6 +58,7 @@ class TzkGPPanel : public TzkCustomControl {
     void SetTransparentBackground(bool Value) override;
     void ChangeScale(int M, int D, bool isDpiChange) override;
     void Dispatch(TMessage& Message) override;
+    void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
 
     TColor FillColor() const { return FFillColor; }
     void SetFillColor(TColor Value) { SetLook(FFillColor, Value); }

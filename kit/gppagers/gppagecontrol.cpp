@@ -409,6 +409,7 @@ void TzkGPPageControl::SetTabIndex(int Value) {
     LayoutChanged();
     if (FLayout.Scrolling && tab)
         ScrollTabInView(Value);
+    NotifyAccessible(this, EVENT_OBJECT_SELECTION, Value + 1);
     OnChangePage(this);
 }
 

@@ -197,6 +197,10 @@ class TzkGPPageControl : public TzkCustomControl {
     void MoveTab(int FromIndex, int ToIndex);
     // Scrolls the row so that the tab shows in full.
     void ScrollTabInView(int Index);
+    void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
+    int AccessibleItemCount() override;
+    bool DoAccessibleAction(int Child) override;
+    bool SelectAccessibleItem(int Child) override;
 
     const TzkGPPageLayout& Layout() const { return FLayout; }
     int ScrollOffset() const { return FScrollOffset; }

@@ -211,6 +211,7 @@ void TzkPageViewer::ShowPage(int Index) {
     FActivePage = page;
     if (old && old != page)
         old->SetVisible(false);
+    NotifyAccessible(this, EVENT_OBJECT_SELECTION, Index + 1);
 }
 
 void TzkPageViewer::PageDestroyed(TzkPageViewerPage* Page) {

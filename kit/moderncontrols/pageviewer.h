@@ -96,6 +96,10 @@ class TzkPageViewer : public TzkCustomControl {
     void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void Loaded() override;
+    void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
+    int AccessibleItemCount() override;
+    bool DoAccessibleAction(int Child) override;
+    bool SelectAccessibleItem(int Child) override;
     // A page of this viewer asked to be shown (a control on it is shown or focused) becomes the
     // active page.
     void ShowControl(TControl* AControl) override;

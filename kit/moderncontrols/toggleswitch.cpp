@@ -119,6 +119,7 @@ void TzkCustomToggleSwitch::SetState(TzkSwitchState Value) {
     }
     FState = Value;
     RePaintControl();
+    NotifyAccessible(this, EVENT_OBJECT_STATECHANGE);
     if (!Designing() && !Loading())
         OnChangeState(this);
 }

@@ -55,6 +55,8 @@ class TzkCustomToggleSwitch : public TzkCustomActiveControl {
     virtual void LoadSwitchImages();
 
     void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
+    void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
+    bool DoAccessibleAction(int Child) override;
     void ChangeScale(int M, int D, bool isDpiChange) override;
     bool IsAnimationAllowed() override;
     void Dispatch(TMessage& Message) override;

@@ -64,6 +64,13 @@ TWinControl* FindControl(HWND Handle) {
     return static_cast<TWinControl*>(GetPropW(Handle, ControlProp()));
 }
 
+TWinControl* FindOwningControl(HWND Handle) {
+    for (HWND w = Handle; w; w = GetParent(w))
+        if (TWinControl* control = FindControl(w))
+            return control;
+    return nullptr;
+}
+
 TControl* GetCaptureControl() {
     TWinControl* w = FindControl(GetCapture());
     if (!w)

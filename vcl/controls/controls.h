@@ -538,6 +538,9 @@ class TGraphicControl : public TControl {
 TCustomForm* GetParentForm(TControl* Control, bool TopForm = true);
 // The library control that owns a window, or nil.
 TWinControl* FindControl(HWND Handle);
+// The control of the window or of its nearest ancestor that has one (the edit inside a native combo
+// box belongs to the combo box).
+TWinControl* FindOwningControl(HWND Handle);
 // The control that has the mouse captured.
 TControl* GetCaptureControl();
 void SetCaptureControl(TControl* Control);

@@ -594,7 +594,7 @@ void TCustomForm::Dispatch(TMessage& Message) {
                     return;
             }
             // Tab and Shift+Tab move the focus through the form's tab stops.
-            TWinControl* current = FindControl(GetFocus());
+            TWinControl* current = FindOwningControl(GetFocus());
             if (TWinControl* next = FindNextControl(current, GetKeyState(VK_SHIFT) >= 0))
                 next->SetFocus();
             Message.Result = 1;
@@ -1004,7 +1004,7 @@ void TApplication::Run() {
 bool TApplication::IsDialogMessage(MSG& Msg) {
     if (Msg.message != WM_KEYDOWN && Msg.message != WM_SYSCHAR)
         return false;
-    TWinControl* target = FindControl(Msg.hwnd);
+    TWinControl* target = FindOwningControl(Msg.hwnd);
     TCustomForm* form = target ? GetParentForm(target) : nullptr;
     if (!form)
         return false;
@@ -1015,7 +1015,8 @@ bool TApplication::IsDialogMessage(MSG& Msg) {
     if (key != VK_RETURN && key != VK_ESCAPE && key != VK_TAB && !arrow)
         return false;
     LRESULT code = SendMessageW(Msg.hwnd, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&Msg));
-    if (code & DLGC_WANTALLKEYS)
+    // Tab answers to DLGC_WANTTAB alone: a memo that wants Enter (all keys) still lets Tab leave.
+    if ((code & DLGC_WANTALLKEYS) && key != VK_TAB)
         return false;
     if (key == VK_TAB && (code & DLGC_WANTTAB))
         return false;

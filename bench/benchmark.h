@@ -1,9 +1,17 @@
 // What every benchmark shares: reporting a figure as a "name: value unit" line, and timing a run.
 #pragma once
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace zkbench {
+
+// The middle value of single runs (0 for none): steadier than the mean on a shared machine.
+inline double Median(std::vector<double> Values) {
+    std::sort(Values.begin(), Values.end());
+    return Values.empty() ? 0 : Values[Values.size() / 2];
+}
 
 inline void Report(const char* name, double value, const char* unit) {
     std::printf("%s: %g %s\n", name, value, unit);

@@ -32,11 +32,6 @@ double Since(clock_type::time_point From) {
     return std::chrono::duration<double, std::milli>(clock_type::now() - From).count();
 }
 
-double Median(std::vector<double> Values) {
-    std::sort(Values.begin(), Values.end());
-    return Values.empty() ? 0 : Values[Values.size() / 2];
-}
-
 // Runs A and B in turns, Rounds times each; the medians of A's and B's single runs, in ms.
 std::pair<double, double> Interleaved(const std::function<void()>& A, const std::function<void()>& B,
                                       int Rounds) {

@@ -17,11 +17,6 @@ using namespace zktest;
 
 namespace {
 
-double Median(std::vector<double> Values) {
-    std::sort(Values.begin(), Values.end());
-    return Values.empty() ? 0 : Values[Values.size() / 2];
-}
-
 struct TScrollRig {
     THostForm Host{620, 420};
     TzkScrollBox* Box;

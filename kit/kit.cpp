@@ -5,6 +5,7 @@
 #include "kit/controls/scrollinghooks.h"
 #include "kit/controls/statusbar.h"
 #include "kit/drawutils/systemchecks.h"
+#include "kit/extcontrols/extcontrols.h"
 #include "kit/gpcontrols/gpfontawesome.h"
 #include "kit/gppagers/gppagecontrol.h"
 #include "kit/styledform/styledform.h"
@@ -31,6 +32,7 @@ void InitializeKit() {
     RegisterStatusBarStyleHooks();
     RegisterGPPagersStyleHooks();
     InitStyledForm();
+    InitExtControls();
     InitStyleManager();
     InitGPFontControls();
 }
@@ -38,6 +40,7 @@ void InitializeKit() {
 void FinalizeKit() {
     DoneGPFontControls();
     DoneStyleManager();
+    DoneExtControls();
     DoneStyledForm();
     UnRegisterGPPagersStyleHooks();
     UnRegisterStatusBarStyleHooks();

@@ -4,7 +4,11 @@
 #include "demos/gallery/buttonspage.h"
 #include "demos/gallery/checkboxespage.h"
 #include "demos/gallery/comboboxespage.h"
+#include "demos/gallery/fontspage.h"
+#include "demos/gallery/listboxespage.h"
 #include "demos/gallery/formtabspage.h"
+#include "demos/gallery/gallerymenupage.h"
+#include "demos/gallery/framebarpage.h"
 #include "demos/gallery/glyphbuttonspage.h"
 #include "demos/gallery/gppanelspage.h"
 #include "demos/gallery/iconfontpage.h"
@@ -75,6 +79,8 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Glyph buttons", new TGlyphButtonsPage(this));
     AddPage(L"Icon-font buttons", new TIconFontPage(this));
     AddPage(L"Combo boxes", new TComboBoxesPage(this));
+    AddPage(L"List boxes", new TListBoxesPage(this));
+    AddPage(L"Fonts", new TFontsPage(this));
     AddPage(L"Hints", new THintsPage(this));
     AddPage(L"Scroll box and memo", new TScrollingPage(this));
     AddPage(L"Menus and tooltips", new TMenusPage(this));
@@ -83,6 +89,8 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"GDI+ panels", new TGPPanelsPage(this));
     AddPage(L"Styled forms", new TStyledFormsPage(this));
     AddPage(L"Page control", new TPageControlPage(this));
+    AddPage(L"Gallery menu", new TGalleryMenuPage(this));
+    AddPage(L"Frame bar", new TFrameBarPage(this));
     FitPageChips();
     EndLoading();
     ShowPage(L"Transparency");

@@ -5,10 +5,11 @@ namespace gallery {
 
 namespace {
 
-const TPageHeading Headings[] = {{8, L"Frames on chosen sides and rounded corners"},
-                                 {136, L"Solid and gradient fills with alpha over a patterned backdrop"},
-                                 {288, L"Wallpapers from a GDI+ image collection: nine slices, aspect ratio"},
-                                 {440, L"Caption with glow; a panel that drags the window"}};
+const TPageHeading Headings[] = {
+    {8, L"Frames on chosen sides and rounded corners"},
+    {136, L"Solid and gradient fills with alpha over a patterned backdrop"},
+    {288, L"Wallpapers from a GDI+ image collection: nine slices, aspect ratio"},
+    {440, L"Caption with glow; a panel that drags the window; a sizeable panel"}};
 
 // A frame image for nine-slice drawing: a 48 x 48 rounded card with a 6-pixel border, made in code.
 void MakeCard(TBitmap* B) {
@@ -153,6 +154,16 @@ TGPPanelsPage::TGPPanelsPage(TComponent* AOwner)
     drag->SetFrameRadius(10);
     drag->SetFillColor(clHighlight);
     drag->SetFillColorAlpha(90);
+    // Its 4-pixel frame is the resize zone: the size cursor shows over it.
+    TzkGPPanel* sizeable = AddPanel(this, L"Sizeable: drag an edge or a corner", Bounds(736, 468, 252, 80));
+    sizeable->SetSizeable(true);
+    sizeable->SetFrameWidth(4);
+    sizeable->SetFrameColor(clHighlight);
+    sizeable->SetFillColorAlpha(40);
+    sizeable->Constraints()->SetMinWidth(160);
+    sizeable->Constraints()->SetMinHeight(50);
+    sizeable->Constraints()->SetMaxWidth(400);
+    sizeable->Constraints()->SetMaxHeight(160);
 }
 
 TzkGPPanel* TGPPanelsPage::AddPanel(TWinControl* Parent, const std::wstring& Caption, const TRect& R) {

@@ -1,6 +1,6 @@
 // The gallery page of GDI+ panels: frames on chosen sides, rounded corners, gradient fills with
 // alpha, a glowing caption, wallpapers from a GDI+ image collection (nine slices, aspect ratio) and a
-// panel that drags its form.
+// panel that drags its form and one sized by its edges.
 #pragma once
 #include "kit/gpcontrols/gppanel.h"
 #include "kit/images/gpimagecollection.h"

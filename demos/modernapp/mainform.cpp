@@ -136,9 +136,11 @@ TzkGPButton* TForm1::AddNavButton(const std::wstring& Name, const std::wstring& 
     b->SetFluentLightEffect(true);
     TzkGPButtonOptions* o = b->Options();
     o->SetShapeStyle(zkgpLeftLineMargins);
-    // Only the hot and pressed states fill; the pressed state marks the item with a line.
+    // The hot and pressed states fill; the pressed state marks the item with a line. The focused
+    // item is tinted in the highlight colour, so that the keyboard's place shows.
     o->SetNormalColorAlpha(0);
-    o->SetFocusedColorAlpha(0);
+    o->SetFocusedColor(clHighlight);
+    o->SetFocusedColorAlpha(45);
     o->SetHotColor(clWindowText);
     o->SetHotColorAlpha(30);
     o->SetPressedColor(clWindowText);

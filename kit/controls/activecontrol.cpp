@@ -1,6 +1,7 @@
 #include "kit/controls/activecontrol.h"
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zk {
 
@@ -45,6 +46,11 @@ void TzkCustomActiveControl::StopAnimation() {
     FCanAnimate = false;
     if (HandleAllocated() && BufferedAnimationAvailable() && sysapi::BufferedPaintStopAllAnimations)
         sysapi::BufferedPaintStopAllAnimations(Handle());
+}
+
+void TzkCustomActiveControl::StopStateFade() {
+    StopCrossFade();
+    StopAnimation();
 }
 
 void TzkCustomActiveControl::MouseEntered() {
@@ -236,6 +242,21 @@ void TzkCustomActiveControl::Dispatch(TMessage& Message) {
     case CM_MOUSEENTER:
         TzkCustomControl::Dispatch(Message);
         MouseEntered();
+        return;
+    case WM_LBUTTONUP: {
+        const bool releasing = std::exchange(FReleasing, true);
+        TzkCustomControl::Dispatch(Message);
+        FReleasing = releasing;
+        return;
+    }
+    case WM_CANCELMODE:
+        TzkCustomControl::Dispatch(Message);
+        CancelPress();
+        return;
+    case WM_CAPTURECHANGED:
+        TzkCustomControl::Dispatch(Message);
+        if (!FReleasing && reinterpret_cast<HWND>(Message.LParam) != Handle())
+            CancelPress();
         return;
     case CM_MOUSELEAVE:
         TzkCustomControl::Dispatch(Message);

@@ -43,6 +43,11 @@ class TzkCustomActiveControl : public TzkCustomControl {
     // Opens the animation window; StopAnimation closes it and stops running animations.
     void ArmAnimation();
     void StopAnimation();
+    // Ends any cross-fade under way, so that the next paint shows the current state at once.
+    void StopStateFade();
+    // A left press ended without its release: WM_CANCELMODE, or another window took the capture
+    // (the release's own capture change is not one). Controls that track a press end it here.
+    virtual void CancelPress() {}
     static bool BufferedAnimationAvailable();
     // Paints one state, with the background, into DC; translucent: through an opaque 32-bit
     // bitmap blended with per-pixel alpha (what the system's animation buffers expect).
@@ -63,6 +68,8 @@ class TzkCustomActiveControl : public TzkCustomControl {
     void StopCrossFade();
     std::unique_ptr<TBitmap> FFadeFrom, FFadeTo, FFadeFrame;
     DWORD FFadeStart = 0;
+    // Inside WM_LBUTTONUP, whose own capture release is no cancel.
+    bool FReleasing = false;
 };
 
 } // namespace zk

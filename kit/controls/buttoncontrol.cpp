@@ -227,7 +227,7 @@ void TzkCustomButtonControl::DropDownGalleryMenu(bool AFromSplitArea) {
     TPoint topLeft = ClientToScreen({0, 0});
     TRect r = Bounds(topLeft.X, topLeft.Y, Width(), Height());
     FGalleryMenu->ScaleFactor = ScaleFactor();
-    FGalleryMenu->OwnerControl = this;
+    FGalleryMenu->SetOwnerControl(this);
     if (FShowGalleryMenuFromTop || FShowGalleryMenuFromRight)
         FGalleryMenu->PopupFromRectExt(r, FShowGalleryMenuFromTop, FShowGalleryMenuFromRight);
     else
@@ -637,22 +637,6 @@ void TzkCustomButtonControl::Dispatch(TMessage& Message) {
         if (FCanFocused)
             RePaintControl();
         FOldCtrlState = GetCtrlState();
-        return;
-    case WM_LBUTTONUP: {
-        const bool releasing = FReleasing;
-        FReleasing = true;
-        TzkCustomActiveControl::Dispatch(Message);
-        FReleasing = releasing;
-        return;
-    }
-    case WM_CANCELMODE:
-        TzkCustomActiveControl::Dispatch(Message);
-        CancelPress();
-        return;
-    case WM_CAPTURECHANGED:
-        TzkCustomActiveControl::Dispatch(Message);
-        if (!FReleasing && reinterpret_cast<HWND>(Message.LParam) != Handle())
-            CancelPress();
         return;
     case WM_CREATE:
         TzkCustomActiveControl::Dispatch(Message);

@@ -155,7 +155,7 @@ class TzkCustomButtonControl : public TzkCustomActiveControl {
     void StopRepeatClick();
     // Ends a mouse or keyboard press that lost its focus, its capture or its enabled state: the button
     // stops showing pressed and stops repeating. An open drop-down ends the press itself when it closes.
-    void CancelPress();
+    void CancelPress() override;
     bool HasDropDown() const { return FDropDownMenu || FGalleryMenu || FCustomDropDown; }
 
     int FSplitWidth = 19;
@@ -201,8 +201,6 @@ class TzkCustomButtonControl : public TzkCustomActiveControl {
     bool FWordWrap = true;
     bool FCaptionCenterAlignment = false;
     bool FCanFocused = true;
-    // Set while the release of the left button is handled: the capture it gives up ends no press.
-    bool FReleasing = false;
     bool FParentBiDiMode = true;
     // Set while BiDiMode is taken from the parent (that change keeps ParentBiDiMode).
     bool FTakingParentBiDiMode = false;

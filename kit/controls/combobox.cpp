@@ -39,11 +39,7 @@ void TzkCustomComboBox::SetImages(TCustomImageList* Value) {
 
 void TzkCustomComboBox::Notification(TComponent* AComponent, TOperation Operation) {
     TCustomComboBox::Notification(AComponent, Operation);
-    if (Operation == opRemove && AComponent == FImages) {
-        FImages = nullptr;
-        if (!ComponentState().Contains(csDestroying))
-            Invalidate();
-    }
+    ForgetRemovedImages(this, FImages, AComponent, Operation);
 }
 
 void TzkCustomComboBox::SetStyle(TComboBoxStyle Value) {
@@ -99,66 +95,24 @@ void TzkCustomComboBox::CreateWnd() {
     FDropDownItemIndex = -1;
     if (!IsFluentOpaqueActive())
         return;
-    SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
-    if (Visible())
-        SetTimer(Handle(), FluentOpaqueTimerId, 10, nullptr);
+    StartFluentOpaqueWindow(this);
 }
 
 // ---------------------------------------------------------------- items
 
 void TzkCustomComboBox::DrawComboItem(TCanvas* Canvas, const TRect& R, bool InEditPart, TOwnerDrawState State,
                                       int Index) {
-    TCustomImageList* images = FImages;
-    int imageIndex = -1;
-    OnGetDrawItemParams(Index, State, Canvas, images, imageIndex);
-    const bool rtl = UseRightToLeftReading();
+    TzkItemContent content;
+    content.Images = FImages;
+    OnGetDrawItemParams(Index, State, Canvas, content.Images, content.ImageIndex);
+    content.DefaultImageIndex = FImageIndex;
+    content.TitleDivider = FTitleDivider;
+    content.WordBreak = FWordBreak;
     TRect r = R;
     r.Left += 2;
     r.Right -= 2;
-    if (images) {
-        const int y = r.Top + r.Height() / 2 - images->Height() / 2;
-        const int x = rtl ? r.Right - images->Width() - 2 : r.Left;
-        if (imageIndex == -1)
-            imageIndex = FImageIndex == -1 ? Index : FImageIndex;
-        if (imageIndex >= 0 && imageIndex < images->Count())
-            images->Draw(Canvas, x, y, imageIndex, Enabled());
-        if (rtl)
-            r.Right -= images->Width() + 5;
-        else
-            r.Left += images->Width() + 5;
-    }
     std::wstring text = Index >= 0 && Index < Items()->Count() ? Items()->Strings(Index) : std::wstring();
-    if (!FTitleDivider.empty()) {
-        if (size_t at = text.find(FTitleDivider); at != std::wstring::npos) {
-            std::wstring title = text.substr(0, at);
-            // The whole divider goes, also when it is longer than one character.
-            text.erase(0, at + FTitleDivider.size());
-            TFontStyles old = Canvas->Font()->Style();
-            TFontStyles bold = old;
-            bold.Include(fsBold);
-            Canvas->Font()->SetStyle(bold);
-            const int titleBottom = r.Top + 2 + Canvas->TextHeight(L"Wq");
-            DrawSingleLineText(Canvas, title, TRect(r.Left, r.Top + 2, r.Right, titleBottom), rtl, true);
-            Canvas->Font()->SetStyle(old);
-            r.Top = titleBottom;
-            r.Left += 2;
-        }
-    }
-    if (!FWordBreak) {
-        DrawSingleLineText(Canvas, text, r, rtl, true);
-        return;
-    }
-    if (text.empty())
-        return;
-    RECT calc{0, 0, r.Width(), r.Height()};
-    const UINT flags = BiDiDrawTextFlags(DT_WORDBREAK | DT_NOPREFIX, rtl);
-    HDC dc = Canvas->Handle();
-    SetBkMode(dc, TRANSPARENT);
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &calc, flags | DT_CALCRECT);
-    const int blockHeight = calc.bottom - calc.top;
-    const int top = r.Top + r.Height() / 2 - blockHeight / 2;
-    RECT out{r.Left, top, r.Right, top + blockHeight};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &out, flags | DT_NOCLIP);
+    DrawItemContent(Canvas, r, Index, std::move(text), content, this);
 }
 
 void TzkCustomComboBox::CNDrawItem(TMessage& Message) {
@@ -188,26 +142,8 @@ void TzkCustomComboBox::CNDrawItem(TMessage& Message) {
     const TRect r(0, 0, w, h);
 
     const bool selected = state.Contains(odSelected);
-    TColor text, fill;
-    if (selected && FSelectionStyle == zkstColor) {
-        if (FSelectionColor == clNone) {
-            text = GetStyleSystemColor(clHighlightText, this);
-            fill = GetStyleSystemColor(clHighlight, this);
-        } else {
-            text = FSelectionTextColor;
-            fill = FSelectionColor;
-        }
-    } else if (StyleElements().Contains(seClient) && styled) {
-        text = StyleElements().Contains(seFont) ? GetEditTextColor(zksNormal, this) : Font()->Color();
-        if (!Enabled())
-            text = GetEditTextColor(zksDisabled, this);
-        fill = GetEditBrushColor(zksNormal, this);
-    } else {
-        text = Font()->Color();
-        fill = Color();
-        if (!Enabled())
-            text = styled ? GetEditTextColor(zksDisabled, this) : clGrayText;
-    }
+    const auto [text, fill] =
+        GetItemColors(this, selected, {FSelectionStyle, FSelectionColor, FSelectionTextColor});
     c->Brush()->SetStyle(bsSolid);
     c->Brush()->SetColor(fill);
     c->FillRect(r);
@@ -441,12 +377,8 @@ void TzkCustomComboBox::Dispatch(TMessage& Message) {
         }
         break;
     case WM_TIMER:
-        if (Message.WParam == FluentOpaqueTimerId) {
-            KillTimer(Handle(), FluentOpaqueTimerId);
-            RedrawWindow(Handle(), nullptr, nullptr,
-                         RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        if (HandleFluentOpaqueTimer(this, Message))
             return;
-        }
         break;
     case WM_CHECKPARENTBG:
         if (IsPushButtonLook())

@@ -2,7 +2,7 @@
 // a colour or styled selection), a push-button look for the list styles, and the opaque layered
 // mode. TzkComboBoxStyleHook paints the native parts while a custom style is active.
 #pragma once
-#include "kit/drawutils/drawutils.h"
+#include "kit/controls/itempainter.h"
 #include "vcl/imglist/imglist.h"
 #include "vcl/stdctrls/combos.h"
 #include "vcl/themes/stylehooks.h"
@@ -11,8 +11,6 @@ namespace zk {
 
 enum class TzkComboStyleKind { zkscbDefault, zkscbPushButton };
 using enum TzkComboStyleKind;
-enum class TzkSelectionStyle { zkstStyled, zkstColor };
-using enum TzkSelectionStyle;
 
 using TzkDrawItemEvent = TEvent<int, TOwnerDrawState, TCanvas*, TRect>;
 using TzkGetDrawItemParamsEvent = TEvent<int, TOwnerDrawState, TCanvas*, TCustomImageList*&, int&>;

@@ -2,6 +2,7 @@
 // the opaque layered-window (Fluent) mode's rules, forgetting image collections that go, and the
 // focus leaving a page that goes.
 #pragma once
+#include "kit/controls/customcontrol.h"
 #include "kit/drawutils/systemchecks.h"
 #include "kit/images/imagecollection.h"
 #include "vcl/forms/forms.h"
@@ -46,6 +47,36 @@ inline void SetFluentOpaque(TWinControl* Control, bool& Field, bool Value) {
         return;
     if (IsFluentOpaqueSupported())
         Control->RecreateWnd();
+}
+
+// A native control's window made in the opaque layered mode: fully opaque, and redrawn whole
+// once it shows (FluentOpaqueTimerId).
+inline void StartFluentOpaqueWindow(TWinControl* Control) {
+    SetLayeredWindowAttributes(Control->Handle(), 0, 255, LWA_ALPHA);
+    if (Control->Visible())
+        SetTimer(Control->Handle(), FluentOpaqueTimerId, 10, nullptr);
+}
+
+// That redraw, when Message is its timer; true when it was.
+inline bool HandleFluentOpaqueTimer(TWinControl* Control, const TMessage& Message) {
+    if (Message.Msg != WM_TIMER || Message.WParam != FluentOpaqueTimerId)
+        return false;
+    KillTimer(Control->Handle(), FluentOpaqueTimerId);
+    RedrawWindow(Control->Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    return true;
+}
+
+// Forgets an image list that is being removed when Field refers to it; true when it did (the
+// control then repaints unless it is going too).
+template <class T>
+bool ForgetRemovedImages(TWinControl* Control, T*& Field, TComponent* AComponent, TOperation Operation) {
+    if (Operation != opRemove || AComponent != Field)
+        return false;
+    Field = nullptr;
+    if (!Control->ComponentState().Contains(csDestroying))
+        Control->Invalidate();
+    return true;
 }
 
 // Clears every collection reference that names a component being removed.

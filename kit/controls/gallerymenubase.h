@@ -25,7 +25,15 @@ class TzkGalleryMenuBase : public TComponent {
     virtual TCustomImageList* Images() const { return nullptr; }
 
     float ScaleFactor = 1.0f;
-    TControl* OwnerControl = nullptr;
+    // The control that opens the menu (a button), watched: the menu closes when it goes away.
+    TControl* OwnerControl() const { return FOwnerControl; }
+    // The free notification stays when the reference moves on: the control and the menu may also
+    // watch each other for another reason (a button's GalleryMenu).
+    void SetOwnerControl(TControl* Value) {
+        if (Value)
+            FreeNotification(Value);
+        FOwnerControl = Value;
+    }
 
     // The buttons that show this menu listen to these.
     struct TListener {
@@ -39,6 +47,15 @@ class TzkGalleryMenuBase : public TComponent {
     }
 
   protected:
+    // The owner control is being freed; the reference is already cleared.
+    virtual void OwnerControlGone() {}
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation == opRemove && AComponent == FOwnerControl) {
+            FOwnerControl = nullptr;
+            OwnerControlGone();
+        }
+    }
     void NotifyChanged() {
         for (auto& l : std::vector<TListener>(FListeners))
             l.Changed();
@@ -49,6 +66,7 @@ class TzkGalleryMenuBase : public TComponent {
     }
 
   private:
+    TControl* FOwnerControl = nullptr;
     std::vector<TListener> FListeners;
 };
 

@@ -271,7 +271,8 @@ void TzkCustomScrollBox::WndProc(TMessage& Message) {
         break;
     case WM_SIZE: {
         const bool images = HasWallpaper() || HasCustomImage();
-        const bool scrolledStyle = FBackgroundStyle != zksbsPanel && IsCustomStyleActive() &&
+        // The box's own style (its StyleName, else its parents'), not whatever style is active.
+        const bool scrolledStyle = FBackgroundStyle != zksbsPanel && TControl::IsCustomStyleActive() &&
                                    (HorzScrollBar()->Position() > 0 || VertScrollBar()->Position() > 0);
         if (FFullUpdate && Visible() && (images || scrolledStyle)) {
             WithFullRedraw([&] { TScrollBox::WndProc(Message); });

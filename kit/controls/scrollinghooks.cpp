@@ -61,7 +61,8 @@ void TzkScrollBarWindow::Place(const TRect& Area, bool Show) {
     const UINT common = SWP_NOACTIVATE | SWP_NOOWNERZORDER;
     if (!Show || Area.IsEmpty()) {
         FArea = TRect{};
-        if (IsWindowVisible(FHandle))
+        // Its own flag: a window under a parent not shown yet counts as invisible, yet would show.
+        if (GetWindowLongW(FHandle, GWL_STYLE) & WS_VISIBLE)
             SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
                          common | SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
         return;

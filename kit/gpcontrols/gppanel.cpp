@@ -170,7 +170,6 @@ void TzkGPPanel::SetSizeable(bool Value) {
     if (Value == FSizeable)
         return;
     FSizeable = Value;
-    FHoverZone = TzkGPPanelZone::zNone;
     EndResize();
 }
 
@@ -186,15 +185,16 @@ void TzkGPPanel::Notification(TComponent* AComponent, TOperation Operation) {
 }
 
 void TzkGPPanel::ChangeScale(int M, int D, bool isDpiChange) {
+    // The frame and margins first: the base's scaling realigns the children inside them.
+    if (M != D && D != 0) {
+        FContentMargins = TRect(MulDiv(FContentMargins.Left, M, D), MulDiv(FContentMargins.Top, M, D),
+                                MulDiv(FContentMargins.Right, M, D), MulDiv(FContentMargins.Bottom, M, D));
+        if (FScaleFrameWidth && FFrameWidth > 0)
+            FFrameWidth = MulDiv(FFrameWidth, M, D);
+        if (FFrameRadius > 0)
+            FFrameRadius = MulDiv(FFrameRadius, M, D);
+    }
     TzkCustomControl::ChangeScale(M, D, isDpiChange);
-    if (M == D || D == 0)
-        return;
-    FContentMargins = TRect(MulDiv(FContentMargins.Left, M, D), MulDiv(FContentMargins.Top, M, D),
-                            MulDiv(FContentMargins.Right, M, D), MulDiv(FContentMargins.Bottom, M, D));
-    if (FScaleFrameWidth && FFrameWidth > 0)
-        FFrameWidth = MulDiv(FFrameWidth, M, D);
-    if (FFrameRadius > 0)
-        FFrameRadius = MulDiv(FFrameRadius, M, D);
 }
 
 // ---------------------------------------------------------------- geometry
@@ -482,8 +482,6 @@ void TzkGPPanel::MouseMove(TShiftState Shift, int X, int Y) {
         return;
     }
     FDragger.Move();
-    if (!Shift.Contains(ssLeft))
-        FHoverZone = ZoneAt(X, Y);
 }
 
 void TzkGPPanel::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
@@ -554,7 +552,14 @@ void TzkGPPanel::EndResize() {
 void TzkGPPanel::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
     case WM_SETCURSOR: {
-        const TzkGPPanelZone zone = Resizing() ? FResizeZone : FHoverZone;
+        // The zone under the cursor now: the cursor is set before the move that brought it here.
+        TzkGPPanelZone zone = FResizeZone;
+        if (!Resizing()) {
+            POINT p;
+            GetCursorPos(&p);
+            ::ScreenToClient(Handle(), &p);
+            zone = ZoneAt(p.x, p.y);
+        }
         if (FSizeable && zone != TzkGPPanelZone::zNone && LOWORD(Message.LParam) == HTCLIENT) {
             SetCursor(LoadCursorW(nullptr, ZoneCursor(zone)));
             Message.Result = TRUE;

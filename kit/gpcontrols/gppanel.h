@@ -187,7 +187,6 @@ class TzkGPPanel : public TzkCustomControl {
     TzkFormDragger FDragger;
 
     TzkGPPanelZone FResizeZone = TzkGPPanelZone::zNone;
-    TzkGPPanelZone FHoverZone = TzkGPPanelZone::zNone;
     // The cursor's distance from the target's edges at the press (left, top, right, bottom).
     TRect FResizeGrab;
 

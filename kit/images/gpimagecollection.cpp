@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <vector>
+#include "kit/controls/controlhelpers.h"
 #include "vcl/graphics/resourcebitmaps.h"
 
 namespace zk {
@@ -308,7 +309,28 @@ void DrawGPBitmapWithOptions(Graphics* G, Bitmap* Image, const TzkGPBitmapOption
 
 TzkGPImageCollectionItem::TzkGPImageCollectionItem(TCollection* ACollection)
     : TCollectionItem(ACollection), FBitmap(std::make_unique<TBitmap>()),
-      FPngImage(std::make_unique<TPngImage>()), FOptions(std::make_unique<TzkGPBitmapOptions>()) {}
+      FPngImage(std::make_unique<TPngImage>()), FOptions(std::make_unique<TzkGPBitmapOptions>()) {
+    WatchBitmap();
+}
+
+void TzkGPImageCollectionItem::WatchBitmap() {
+    // GPB may share the bitmap's pixels: a bitmap reshaped in place (a new size or format) gets a
+    // new GPB at once, before anything can draw from the old pixels.
+    FBitmap->OnChange = [this](TObject*) {
+        if (FSettingBitmap)
+            return;
+        ImageChanged();
+        ReapplyColor();
+    };
+}
+
+void TzkGPImageCollectionItem::ReapplyColor() {
+    const TColor color = FColor;
+    FColor = clFuchsia;
+    if (ColorToRGB(color) != ColorToRGB(FColor))
+        SetColor(color);
+    FColor = color;
+}
 
 TzkGPImageCollectionItem::~TzkGPImageCollectionItem() {
     // GPB may share the bitmap's pixels: it goes first.
@@ -322,7 +344,10 @@ bool TzkGPImageCollectionItem::Assign(const TPersistent* Source) {
     if (src == this)
         return true;
     FGPB.reset();
-    FBitmap->Assign(src->FBitmap.get());
+    {
+        TFlagScope setting(FSettingBitmap);
+        FBitmap->Assign(src->FBitmap.get());
+    }
     FPngImage->Assign(src->FPngImage.get());
     FOptions->Assign(src->FOptions.get());
     FDrawStyle = src->FDrawStyle;
@@ -341,20 +366,20 @@ bool TzkGPImageCollectionItem::Assign(const TPersistent* Source) {
     FDescription = src->FDescription;
     // The copy is built from the source's own images and then recoloured like it.
     ImageChanged();
-    const TColor color = src->FColor;
-    FColor = clFuchsia;
-    if (ColorToRGB(color) != ColorToRGB(FColor))
-        SetColor(color);
-    FColor = color;
+    FColor = src->FColor;
+    ReapplyColor();
     return true;
 }
 
 void TzkGPImageCollectionItem::SetBitmap(const TBitmap* Value) {
     FGPB.reset();
-    if (Value)
+    if (Value) {
+        TFlagScope setting(FSettingBitmap);
         FBitmap->Assign(Value);
-    else
+    } else {
         FBitmap = std::make_unique<TBitmap>();
+        WatchBitmap();
+    }
     ImageChanged();
 }
 

@@ -28,7 +28,9 @@ class TzkGPImageCollectionItem : public TCollectionItem {
     // From another item: images, options, placement, flags, margins, description and colour.
     bool Assign(const TPersistent* Source) override;
 
-    // Used in preference to PngImage when not empty. The setter copies and rebuilds GPB.
+    // Used in preference to PngImage when not empty. The setter copies and rebuilds GPB; so does a
+    // change of the bitmap's size or format made through this pointer. Pixels drawn in place show
+    // in a 32-bit bitmap at once; after drawing on another, call ImageChanged.
     TBitmap* Bitmap() const { return FBitmap.get(); }
     void SetBitmap(const TBitmap* Value);
     // Used when Bitmap is empty. The setter copies and rebuilds GPB.
@@ -90,6 +92,9 @@ class TzkGPImageCollectionItem : public TCollectionItem {
     Gdiplus::Bitmap* GPB() const { return FGPB.get(); }
 
   private:
+    void WatchBitmap();
+    // Colours the rebuilt GPB again (a recolouring lives in GPB's pixels).
+    void ReapplyColor();
     void BuildFromBitmap();
     void BuildFromPng();
     void TakePng(std::unique_ptr<TPngImage> Png);
@@ -108,6 +113,8 @@ class TzkGPImageCollectionItem : public TCollectionItem {
     int FContentLeftMargin = 0, FContentTopMargin = 0, FContentRightMargin = 0, FContentBottomMargin = 0;
     std::wstring FDescription;
     TColor FColor = clFuchsia;
+    // Inside a setter that rebuilds GPB itself once the bitmap is set.
+    bool FSettingBitmap = false;
 };
 
 class TzkGPImageCollectionItems : public TCollection {

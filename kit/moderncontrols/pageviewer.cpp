@@ -70,7 +70,7 @@ TPersistent* TzkPageViewerItems::GetOwner() const {
 TzkPageViewerItem* TzkPageViewerItems::Add() {
     auto item = static_cast<TzkPageViewerItem*>(TCollection::Add());
     if (!FPageViewer->Loading() && !FPageViewer->Designing()) {
-        item->FPage = FPageViewer->CreatePage();
+        item->FPage = FPageViewer->NewPage();
         FPageViewer->SetActivePage(item->FPage);
     }
     return item;
@@ -79,7 +79,7 @@ TzkPageViewerItem* TzkPageViewerItems::Add() {
 TzkPageViewerItem* TzkPageViewerItems::Insert(int Index) {
     auto item = static_cast<TzkPageViewerItem*>(TCollection::Insert(Index));
     if (!FPageViewer->Loading() && !FPageViewer->Designing()) {
-        item->FPage = FPageViewer->CreatePage();
+        item->FPage = FPageViewer->NewPage();
         FPageViewer->SetActivePage(item->FPage);
     }
     return item;
@@ -127,6 +127,16 @@ void TzkPageViewer::CreateParams(TCreateParams& Params) {
 }
 
 TzkPageViewerPage* TzkPageViewer::CreatePage() {
+    // Every page is in the list: one made here gets an item of its own at the end.
+    if (Loading() || Designing())
+        return NewPage();
+    auto item = static_cast<TzkPageViewerItem*>(FPages->TCollection::Add());
+    item->FPage = NewPage();
+    SetActivePage(item->FPage);
+    return item->FPage;
+}
+
+TzkPageViewerPage* TzkPageViewer::NewPage() {
     auto page = new TzkPageViewerPage(Owner());
     std::wstring name;
     MakeUniqueComponentName(L"zkPageViewerPage%d", Owner(), name);
@@ -135,7 +145,6 @@ TzkPageViewerPage* TzkPageViewer::CreatePage() {
     page->SetParent(this);
     page->SetBoundsRect(TRect(0, 0, Width(), Height()));
     page->FPageViewer = this;
-    SetActivePage(page);
     return page;
 }
 
@@ -160,9 +169,13 @@ void TzkPageViewer::BoundPage(TzkPageViewerPage* Page) {
 }
 
 void TzkPageViewer::SetPageIndex(int Value) {
+    SelectPage(Value, true);
+}
+
+void TzkPageViewer::SelectPage(int Value, bool Ask) {
     if (Value < 0 || Value >= FPages->Count())
         return;
-    if (OnCanChangePage && !Loading()) {
+    if (Ask && OnCanChangePage && !Loading()) {
         bool canChange = true;
         OnCanChangePage(this, Value, canChange);
         if (!canChange)
@@ -210,7 +223,7 @@ void TzkPageViewer::PageDestroyed(TzkPageViewerPage* Page) {
         if (FPages->Count() > 0) {
             const int keep = std::min(FPageIndex, FPages->Count() - 1);
             FPageIndex = -1;
-            SetPageIndex(keep);
+            SelectPage(keep, false);
         }
         return;
     }
@@ -218,9 +231,10 @@ void TzkPageViewer::PageDestroyed(TzkPageViewerPage* Page) {
     FPages->GetItem(index)->FPage = nullptr;
     FPages->TCollection::Delete(index); // a page before the selected one: SyncPageIndex
     if (wasSelected) {
-        // The page that followed, or the new last one.
+        // The page that followed, or the new last one. Not asked: the shown page is gone, and a
+        // refusal would leave no page showing.
         FPageIndex = -1;
-        SetPageIndex(std::min(index, FPages->Count() - 1));
+        SelectPage(std::min(index, FPages->Count() - 1), false);
     }
 }
 

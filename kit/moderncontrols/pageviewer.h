@@ -78,8 +78,8 @@ class TzkPageViewer : public TzkCustomControl {
     explicit TzkPageViewer(TComponent* AOwner);
     ~TzkPageViewer() override;
 
-    // A new page owned by the viewer's owner, named "zkPageViewerPage<n>" (the first free n), made
-    // the active page.
+    // A new page owned by the viewer's owner, named "zkPageViewerPage<n>" (the first free n), added
+    // to Pages with an item of its own and made the active page.
     TzkPageViewerPage* CreatePage();
 
     TzkPageViewerItems* Pages() const { return FPages.get(); }
@@ -113,6 +113,10 @@ class TzkPageViewer : public TzkCustomControl {
     // A page of the list is being destroyed: its item goes and the selection moves on.
     void PageDestroyed(TzkPageViewerPage* Page);
     void BoundPage(TzkPageViewerPage* Page);
+    // A page of the viewer, in no item yet.
+    TzkPageViewerPage* NewPage();
+    // SetPageIndex; without Ask, OnCanChangePage is not consulted (the selected page is gone).
+    void SelectPage(int Index, bool Ask);
     void ShowPage(int Index);
     // The selected index of the visible page, after the list changed order or length.
     void SyncPageIndex();

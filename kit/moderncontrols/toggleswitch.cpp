@@ -334,6 +334,16 @@ void TzkCustomToggleSwitch::MouseUp(TMouseButton Button, TShiftState Shift, int 
     RePaintControl();
 }
 
+void TzkCustomToggleSwitch::CancelPress() {
+    if (!FMouseDown)
+        return;
+    // The press ends without a change: a dragged thumb goes back to the current state's end.
+    FPressed = FMouseDown = FDraggingThumb = false;
+    if (!FSliding)
+        FThumbMoving = false;
+    RePaintControl();
+}
+
 void TzkCustomToggleSwitch::KeyDown(WORD& Key, TShiftState Shift) {
     TzkCustomActiveControl::KeyDown(Key, Shift);
     if ((Key == VK_SPACE || Key == VK_RETURN) && FCanFocused && !FReadOnly && Focused())
@@ -366,15 +376,19 @@ void TzkCustomToggleSwitch::Dispatch(TMessage& Message) {
             SetFocus();
         break;
     case WM_GETDLGCODE:
+        // Space is no dialog key, so it always arrives. Tab, Escape and Enter go to the form first:
+        // Tab moves on, Escape reaches a cancel button, and Enter a default button; an Enter that no
+        // button takes comes back here as a key and toggles.
         TzkCustomActiveControl::Dispatch(Message);
-        if (FCanFocused)
-            Message.Result |= DLGC_WANTALLKEYS;
+        Message.Result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB);
         return;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         TzkCustomActiveControl::Dispatch(Message);
         if (Message.Msg == WM_KILLFOCUS)
             FKeyDown = false;
+        // The focus cue shows at once, whatever a hover cross-fade was showing.
+        StopStateFade();
         RePaintControl();
         FOldCtrlState = GetCtrlState();
         return;

@@ -118,6 +118,8 @@ class TzkCustomToggleSwitch : public TzkCustomActiveControl {
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void KeyDown(WORD& Key, TShiftState Shift) override;
     void KeyUp(WORD& Key, TShiftState Shift) override;
+    // The press and any drag end; nothing toggles.
+    void CancelPress() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
     // The thumb at rest; the GDI+ switch uses a square of the track's height.

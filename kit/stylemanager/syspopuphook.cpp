@@ -643,15 +643,19 @@ void TzkSysPopupStyleHook::SelectionChanged(bool OnlyChanged) {
         if (HMENU sub = GetSubMenu(Menu(), hot))
             subs.push_back({sub, Handle(), hot});
     }
-    if (OnlyChanged && FItemsPainted && hot == FPreviousHotItemIndex)
+    // With no item hot the mouse may be on a separator, which the menu manager draws in its own
+    // colours when the mouse comes and goes; nor can the hook tell which one: the whole window is
+    // copied then. Between two items only their rectangles are.
+    const bool onItems = hot >= 0 && FPreviousHotItemIndex >= 0;
+    if (OnlyChanged && FItemsPainted && hot == FPreviousHotItemIndex && onItems)
         return;
     std::unique_ptr<TBitmap> bmp = RenderWindow(hot);
     if (!bmp)
         return;
     std::vector<TRect> rects;
-    if (OnlyChanged && FItemsPainted)
+    if (OnlyChanged && FItemsPainted && onItems)
         for (int index : {FPreviousHotItemIndex, hot})
-            if (index >= 0 && index < Count())
+            if (index < Count())
                 rects.push_back(Items(index).ItemRect());
     CopyToScreen(bmp.get(), rects);
     FPreviousHotItemIndex = hot;

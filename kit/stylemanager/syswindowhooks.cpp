@@ -76,33 +76,61 @@ TzkSysTooltipsStyleHook::TzkSysTooltipsStyleHook(HWND AHandle) : TSysStyleHook(A
 void TzkSysTooltipsStyleHook::PaintTooltip(HDC DC) {
     HWND h = Handle();
     TzkTooltipColors colors = GetTooltipColors(StyleServices());
-    Buffered(h, DC, [&](HDC mem, const RECT& client) {
-        VerticalGradient(mem, client, colors.Gradient1, colors.Gradient2);
-        Frame(mem, client, colors.Border);
-        RECT text = client;
-        // Where the tooltip cannot say (Wine does not answer), the text keeps clear of the frame.
-        if (!SendMessageW(h, TTM_ADJUSTRECT_, FALSE, reinterpret_cast<LPARAM>(&text)) ||
-            EqualRect(&text, &client))
-            InflateRect(&text, -3, -1);
-        HFONT font = reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0));
-        TSelectGuard select(mem, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
-        SetBkMode(mem, TRANSPARENT);
-        SetTextColor(mem, ColorToRGB(colors.Text));
-        DrawTooltipText(mem, WindowText(h), text);
-    });
+    RECT window{}, client{};
+    GetWindowRect(h, &window);
+    GetClientRect(h, &client);
+    const int w = window.right - window.left, hgt = window.bottom - window.top;
+    if (w <= 0 || hgt <= 0)
+        return;
+    // Client coordinates in the window: the system's border, if any, is painted over by the frame.
+    POINT origin{0, 0};
+    ClientToScreen(h, &origin);
+    const int dx = origin.x - window.left, dy = origin.y - window.top;
+    TBitmap bmp(w, hgt);
+    HDC mem = bmp.Canvas()->Handle();
+    const RECT all{0, 0, w, hgt};
+    VerticalGradient(mem, all, colors.Gradient1, colors.Gradient2);
+    Frame(mem, all, colors.Border);
+    RECT text = client;
+    // Where the tooltip cannot say (Wine does not answer), the text keeps clear of the frame.
+    if (!SendMessageW(h, TTM_ADJUSTRECT_, FALSE, reinterpret_cast<LPARAM>(&text)) ||
+        EqualRect(&text, &client))
+        InflateRect(&text, -3, -1);
+    OffsetRect(&text, dx, dy);
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0));
+    TSelectGuard select(mem, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(mem, TRANSPARENT);
+    SetTextColor(mem, ColorToRGB(colors.Text));
+    DrawTooltipText(mem, WindowText(h), text);
+    BitBlt(DC, 0, 0, w, hgt, mem, 0, 0, SRCCOPY);
 }
 
 void TzkSysTooltipsStyleHook::WndProc(TMessage& Message) {
-    if (Message.Msg != WM_PAINT)
-        return;
-    // The tooltip does its own work first (it keeps its state on WM_PAINT); then the style's look.
-    CallDefaultProc(Message);
-    Handled = true;
     HWND h = Handle();
-    if (GetWindowLongPtrW(h, GWL_STYLE) & TTS_BALLOON_)
+    const bool balloon = GetWindowLongPtrW(h, GWL_STYLE) & TTS_BALLOON_;
+    switch (Message.Msg) {
+    case WM_PAINT: {
+        // The tooltip does its own work first (it keeps its state on WM_PAINT); then the style's look.
+        CallDefaultProc(Message);
+        Handled = true;
+        if (balloon)
+            return;
+        TWholeWindowDC dc(h);
+        PaintTooltip(dc);
         return;
-    TWindowDC dc(h);
-    PaintTooltip(dc);
+    }
+    case WM_NCPAINT:
+        // One frame, the style's: the system's border would show around it.
+        if (balloon)
+            return;
+        {
+            TWholeWindowDC dc(h);
+            PaintTooltip(dc);
+        }
+        Message.Result = 0;
+        Handled = true;
+        return;
+    }
 }
 
 // ---------------------------------------------------------------- statics
@@ -153,20 +181,21 @@ UINT TzkSysStaticStyleHook::TextFormatOf(DWORD Style) {
 void TzkSysStaticStyleHook::PaintStatic(HDC DC) {
     HWND h = Handle();
     TCustomStyleServices* style = StyleServices();
-    bool transparent = GetWindowLongPtrW(h, GWL_EXSTYLE) & WS_EX_TRANSPARENT;
     bool enabled = IsWindowEnabled(h);
     std::wstring text = WindowText(h);
     UINT format = TextFormat();
     Buffered(h, DC, [&](HDC mem, const RECT& client) {
-        if (transparent)
-            style->DrawParentBackground(h, mem, nullptr, false);
-        else
-            FillSolid(mem, client, style->GetStyleColor(scWindow));
+        // A static shows what it stands on, transparent or not: its parent's colour in the style
+        // (a dialog's face where the parent is no control of the library), then whatever the
+        // parent paints under it (a page's own background), never a box of another colour.
+        TWinControl* parent = FindControl(GetParent(h));
+        FillSolid(mem, client, style->GetSystemColor(parent ? parent->Color() : clBtnFace));
+        style->DrawParentBackground(h, mem, nullptr, false);
         HFONT font = reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0));
         TSelectGuard select(mem, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
         SetBkMode(mem, TRANSPARENT);
-        TColor color =
-            enabled ? style->GetSystemColor(clBtnText) : style->GetStyleFontColor(sfWindowTextDisabled);
+        // The label's text colours: the style's window text, normal or disabled.
+        TColor color = style->GetStyleFontColor(enabled ? sfWindowTextNormal : sfWindowTextDisabled);
         SetTextColor(mem, ColorToRGB(color));
         RECT r = client;
         DrawTextW(mem, text.c_str(), static_cast<int>(text.size()), &r, format);

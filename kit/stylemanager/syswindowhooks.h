@@ -1,6 +1,7 @@
 // The kit's hooks for two kinds of windows the system creates: tooltips ("tooltips_class32"), drawn
 // with a vertical gradient, a frame and the tooltip text in the style's tooltip colours, and
-// static controls ("Static"), whose text, frames and lines follow the style. Popup menus have
+// static controls ("Static"), whose text, frames and lines follow the style and whose background
+// is the face they stand on. Popup menus have
 // their own unit (syspopuphook.h).
 #pragma once
 #include "kit/drawutils/kitbase.h"
@@ -22,7 +23,7 @@ class TzkSysTooltipsStyleHook : public TSysStyleHook {
     VCL_CLASS(TzkSysTooltipsStyleHook, TSysStyleHook)
   public:
     explicit TzkSysTooltipsStyleHook(HWND AHandle);
-    // The tooltip into DC at client coordinates.
+    // The whole tooltip window, its one frame at the outer edge, into DC at window coordinates.
     void PaintTooltip(HDC DC);
 
   protected:

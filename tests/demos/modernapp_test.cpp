@@ -367,3 +367,89 @@ TEST_F(TModernAppFixture, TheSmallestWindowKeepsEveryControlApart) {
         EXPECT_LE(Form->zkButton10->Left() + Form->zkButton10->Width(), Form->zkPageViewer1->Width());
     }
 }
+
+// The page title and the about page's heading draw in their bold font. Where the text lies is
+// compared with what the platform measures for the font at weights 700 and 400: bold text is
+// wider. (Under Wine the prefix's Tahoma Bold has bold glyph shapes only in its small bitmap
+// sizes; at these sizes it draws the regular shapes on bold advances, so the width is what tells.)
+TEST_F(TModernAppFixture, TheTitleAndTheHeadingDrawBold) {
+    Click(Form->zkGPButton2); // the about page, so that its heading is shown
+    struct Case {
+        TWinControl* Control;
+        std::wstring Text;
+    } cases[] = {{Form->zkGPPanel15, L"About"}, {Form->Label1, L"Zelkova VCL"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Text.begin(), c.Text.end()));
+        ASSERT_EQ(c.Control->Caption(), c.Text);
+        auto shot = CaptureClient(c.Control);
+        const TColor back = PixelAt(shot.get(), 1, 1);
+        int left = shot->Width(), right = -1;
+        for (int y = 0; y < shot->Height() - 3; ++y) // above the title's bottom frame
+            for (int x = 0; x < shot->Width(); ++x) {
+                const TColor p = PixelAt(shot.get(), x, y);
+                if (std::abs(Brightness(p) - Brightness(back)) > 150) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        ASSERT_GT(right, left);
+        const int inked = right - left + 1;
+        auto measure = [&](int Weight) {
+            LOGFONTW lf{};
+            GetObjectW(c.Control->Font()->Handle(), sizeof(lf), &lf);
+            lf.lfWeight = Weight;
+            TFontHandle font(CreateFontIndirectW(&lf));
+            TWindowDC dc(nullptr);
+            TSelectGuard select(dc, font);
+            SIZE size{};
+            GetTextExtentPoint32W(dc, c.Text.c_str(), static_cast<int>(c.Text.size()), &size);
+            return static_cast<int>(size.cx);
+        };
+        const int bold = measure(FW_BOLD), regular = measure(FW_NORMAL);
+        ASSERT_GT(bold, regular + 3);
+        EXPECT_LT(std::abs(inked - bold), std::abs(inked - regular))
+            << "inked " << inked << ", bold " << bold << ", regular " << regular;
+    }
+}
+
+// A keyboard user sees where the focus is: Tab from the last check box reaches the "Windows11 UI"
+// switch, which draws a focus rectangle around its caption, and Tab moves on from it; a navigation
+// button with the focus is tinted in the highlight colour.
+TEST_F(TModernAppFixture, TheKeyboardFocusShowsOnTheSwitchAndTheNavigationButtons) {
+    TzkGPToggleSwitch* s = Form->zkGPToggleSwitch1;
+    // Right of the track, above and below the caption's text: where only the focus rectangle draws.
+    const TRect track = s->Geometry().Track;
+    auto cue = [&] {
+        auto shot = CaptureClient(s);
+        const TColor back = PixelAt(shot.get(), s->Width() - 2, 1);
+        int n = 0;
+        for (int y = 0; y < shot->Height(); ++y)
+            for (int x = track.Right + 4; x < shot->Width(); ++x)
+                n += std::abs(Brightness(PixelAt(shot.get(), x, y)) - Brightness(back)) > 200;
+        return n;
+    };
+    const int unfocused = cue();
+    Form->zkCheckBox4->SetFocus();
+    PumpMessages();
+    PostMessageW(Form->zkCheckBox4->Handle(), WM_KEYDOWN, VK_TAB, 1);
+    Application->ProcessMessages();
+    PumpMessages();
+    ASSERT_TRUE(s->Focused());
+    EXPECT_GT(cue(), unfocused + 20) << "no focus rectangle";
+    PostMessageW(s->Handle(), WM_KEYDOWN, VK_TAB, 1);
+    Application->ProcessMessages();
+    PumpMessages();
+    EXPECT_FALSE(s->Focused());
+    EXPECT_EQ(cue(), unfocused);
+
+    // Low in the Reports button, right of its caption: the face alone.
+    TzkGPButton* b = Form->zkGPButton3;
+    const int x = b->Width() - 20, y = b->Height() - 6;
+    const TColor plain = PixelAt(PaintToBitmap(b).get(), x, y);
+    b->SetFocus();
+    PumpMessages();
+    ASSERT_TRUE(b->Focused());
+    const TColor focused = PixelAt(PaintToBitmap(b).get(), x, y);
+    EXPECT_GT(GetBValue(focused) - GetRValue(focused), GetBValue(plain) - GetRValue(plain) + 20)
+        << std::hex << plain << " -> " << focused;
+}

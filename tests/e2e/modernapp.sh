@@ -2,9 +2,10 @@
 # End-to-end test of modernapp: starts the real program on the session's X display under Wine and
 # uses it as a person would, with xdotool: hovers a navigation button (hot face and light spot),
 # visits every page (the title follows), hides the wallpaper, switches the "Windows11 UI" toggle
-# (shapes and margins), turns the light off, clicks the about page's link (a stand-in xdg-open on
-# PATH records the address Wine hands over), switches to "Windows10 Dark" and back, sizes the
-# window down to its smallest, and leaves through Exit.
+# (shapes and margins, Exit moves up by its margin), turns the light off (the hover still shows),
+# tabs to the switch and past it (its focus cue comes and goes), clicks the about page's link (a
+# stand-in xdg-open on PATH records the address Wine hands over), switches to "Windows10 Dark" and
+# back, sizes the window down to its smallest, and leaves through Exit.
 #   tests/e2e/modernapp.sh PATH/TO/modernapp.exe
 # Needs DISPLAY and the prefix's wineserver (ctest runs it inside tools/test's session). Every wait
 # polls with a bound; the program is ended by its pid when the test ends, whatever happened.
@@ -44,6 +45,11 @@ region_sum() { # X Y W H
     md5sum | cut -d' ' -f1
 }
 bright() { local a=($1); echo $(( a[0] + a[1] + a[2] )); }
+# The first row of a region (0 = its top) holding a red pixel, or nothing.
+red_top() { # X Y W H
+  import -window root -crop "${3}x${4}+$(( wx + border + $1 ))+$(( wy + $2 ))" +repage -depth 8 txt:- 2>/dev/null |
+    awk -F'[ ,:()]+' 'NR > 1 && !found && $3 > 170 && $4 < 110 && $5 < 110 { print $2; found = 1 }'
+}
 blueish() { local a=($1); [ $(( a[2] - a[0] )) -gt 25 ]; }
 
 focus_main() { xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"; }
@@ -138,6 +144,10 @@ edge_pixel() { # hovering Reports
   pixel 1 "$reports_y"
 }
 flush_edge="$(edge_pixel)"
+exit_box="4 $(( client_h - 60 )) 60 60"
+park
+settle $exit_box
+exit_top_flush="$(red_top $exit_box)"
 click $(( page_x + 24 + 20 )) $(( page_y + 95 + 15 ))
 park
 sleep 0.5
@@ -148,8 +158,16 @@ say "left edge of the hot item: flush $flush_edge, Windows 11 look $inset_edge"
 # Rounded: the hot fill's corner is not filled, its middle is.
 corner="$(pixel 4 $(( row_top + 3 + 1 )))" middle="$(pixel 4 "$reports_y")"
 [ "$(bright "$corner")" -gt $(( $(bright "$middle") + 10 )) ] || fail "the hot item is not rounded ($corner / $middle)"
-# Exit moved up by its bottom margin of 4.
+# Exit moved up by its bottom margin of 4 (its red glyph with it).
 park
+settle $exit_box
+exit_top_inset="$(red_top $exit_box)"
+say "Exit glyph's top row: flush ${exit_top_flush:-none}, Windows 11 look ${exit_top_inset:-none}"
+if [ -n "$exit_top_flush" ] && [ -n "$exit_top_inset" ]; then
+  [ $(( exit_top_flush - exit_top_inset )) = 4 ] || fail "Exit moved up by $(( exit_top_flush - exit_top_inset )), not 4"
+else
+  fail "no Exit glyph found"
+fi
 click $(( page_x + 24 + 20 )) $(( page_y + 95 + 15 ))
 park
 sleep 0.5
@@ -161,9 +179,34 @@ park
 click $(( page_x + 24 + 8 )) $(( page_y + 55 + 12 ))
 move 30 "$reports_y"
 settle 0 "$row_top" "$nav_w" 45
+hot_without_light="$(region_colour 10 $(( row_top + 4 )) 180 36)"
+[ "$(bright "$hot_without_light")" -lt $(( $(bright "$normal_face") - 15 )) ] ||
+  fail "the hover did not register with the light off ($hot_without_light)"
 near="$(region_colour 20 $(( row_top + 3 )) 20 4)" far="$(region_colour 160 $(( row_top + 3 )) 20 4)"
 say "without the light: near $near, far $far"
 [ "$(bright "$near")" -le $(( $(bright "$far") + 3 )) ] || fail "the light spot stayed with the effect off"
+park
+
+# ---------------------------------------------------------------- the keyboard
+# Tab walks the window's controls: it reaches the "Windows11 UI" switch, whose caption gets a
+# focus rectangle, and the next Tab leaves it again.
+switch_caption="$(( page_x + 24 + 48 )) $(( page_y + 95 )) 200 30"
+unfocused_switch="$(region_sum $switch_caption)"
+switch_focused() { [ "$(region_sum $switch_caption)" != "$unfocused_switch" ]; }
+focus_main
+reached=""
+for n in $(seq 14); do
+  key Tab
+  sleep 0.3
+  if switch_focused; then reached=$n; break; fi
+done
+say "Tab reached the switch after ${reached:-no} presses"
+[ -n "$reached" ] || fail "Tab never showed a focus cue on the switch"
+if [ -n "$reached" ]; then
+  key Tab
+  switch_left() { ! switch_focused; }
+  wait_until 5 switch_left || fail "Tab did not leave the switch"
+fi
 park
 
 # ---------------------------------------------------------------- the about page's link

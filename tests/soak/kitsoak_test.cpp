@@ -13,6 +13,7 @@
 #include "kit/controls/panel.h"
 #include "kit/controls/scrollbox.h"
 #include "kit/controls/statusbar.h"
+#include "kit/extcontrols/framebar.h"
 #include "kit/formtabsbar/formtabsbar.h"
 #include "kit/gpcontrols/gpbutton.h"
 #include "kit/gpcontrols/gpcharglyphbutton.h"
@@ -63,6 +64,14 @@ std::vector<TControl*> MakeEveryControl(TForm* Parent) {
     viewer->Pages()->Add();
     place(new TzkGPToggleSwitch(Parent), 60, 24);
     place(new TzkFormTabsBar(Parent), 240, 32);
+    auto* frameBar = place(new TzkFrameBar(Parent), 110, 80);
+    for (int i = 0; i < 2; ++i)
+        frameBar->Items()->Add()->OnFrameCreate = [Parent](TzkFrameBarItem*, TFrame*& Frame) {
+            Frame = new TFrame(Parent);
+            Frame->SetHeight(40);
+        };
+    frameBar->SetAnimation(false);
+    frameBar->OpenFrame(0);
     auto* status = new TzkStatusBar(Parent);
     status->SetSimplePanel(true);
     status->SetSimpleText(L"Status");

@@ -103,6 +103,17 @@ void SendKey(TWinControl* Control, WORD Key, bool Down) {
     SendMessageW(Control->Handle(), Down ? WM_KEYDOWN : WM_KEYUP, Key, Down ? 1 : 0xC0000001);
 }
 
+bool MoveRealCursor(TPoint P) {
+    SetCursorPos(P.X, P.Y);
+    return PumpUntil(
+        [&] {
+            POINT now;
+            GetCursorPos(&now);
+            return now.x == P.X && now.y == P.Y;
+        },
+        1000);
+}
+
 TWindowsVersionGuard::TWindowsVersionGuard(int Major, int Minor, int Build)
     : FMajor(WindowsMajorVersion), FMinor(WindowsMinorVersion), FBuild(WindowsBuildNumber) {
     WindowsMajorVersion = Major;

@@ -1387,6 +1387,14 @@ void TWinControl::Dispatch(TMessage& Message) {
         Message.WParam = key;
         break;
     }
+    case WM_CHAR: {
+        wchar_t key = static_cast<wchar_t>(Message.WParam);
+        KeyPress(key);
+        if (key == 0)
+            return;
+        Message.WParam = key;
+        break;
+    }
     case WM_SETFOCUS: {
         DefaultHandler(Message);
         // Every control of the top-level parent hears which control has the focus now (default
@@ -1523,6 +1531,10 @@ void TWinControl::CMVisibleChanged(TMessage& Message) {
     } else if (Visible() && Parent() && Parent()->HandleAllocated()) {
         CreateHandle();
     }
+}
+
+void TWinControl::KeyPress(wchar_t& Key) {
+    OnKeyPress(this, Key);
 }
 
 void TWinControl::KeyDown(WORD& Key, TShiftState Shift) {

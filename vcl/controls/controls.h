@@ -92,6 +92,8 @@ using enum TBiDiMode;
 using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
 using TKeyEvent = TEvent<TObject*, WORD&, TShiftState>;
+// A typed character; a handler that sets it to 0 drops it.
+using TKeyPressEvent = TEvent<TObject*, wchar_t&>;
 // A new size offered to the control: the handler may change it, or refuse it (Resize = false).
 using TCanResizeEvent = TEvent<TObject*, int&, int&, bool&>;
 using TWndMethod = std::function<void(TMessage&)>;
@@ -439,6 +441,7 @@ class TWinControl : public TControl {
 
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
 
@@ -453,6 +456,8 @@ class TWinControl : public TControl {
     virtual void AdjustClientRect(TRect& Rect) {}
     virtual void KeyDown(WORD& Key, TShiftState Shift);
     virtual void KeyUp(WORD& Key, TShiftState Shift);
+    // WM_CHAR: Key may be changed, or set to 0 to drop the character.
+    virtual void KeyPress(wchar_t& Key);
     void Loaded() override;
     // Places the window in the sibling z-order that matches its place in the parent's list.
     void UpdateZOrder();

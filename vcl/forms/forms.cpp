@@ -368,8 +368,25 @@ void TCustomForm::Paint() {
     OnPaint(this);
 }
 
+namespace {
+// Every control under Parent, at any depth, hears Message (whatever each answers).
+void TellEveryControl(TWinControl* Parent, TMessage& Message) {
+    for (int i = 0; i < Parent->ControlCount(); ++i) {
+        TControl* c = Parent->Controls(i);
+        c->Perform(Message.Msg, Message.WParam, Message.LParam);
+        if (auto w = dynamic_cast<TWinControl*>(c))
+            TellEveryControl(w, Message);
+    }
+}
+} // namespace
+
 void TCustomForm::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
+    case WM_FONTCHANGE:
+        // The system sends it to top-level windows only; font lists on the form rebuild on it.
+        TWinControl::Dispatch(Message);
+        TellEveryControl(this, Message);
+        return;
     case WM_CLOSE:
         Close();
         return;

@@ -412,6 +412,7 @@ void TBitmap::FreeImage() {
         FCanvas->FreeContext();
     FHandle.Reset();
     FBits = nullptr;
+    Changed();
 }
 
 void TBitmap::Recreate(int AWidth, int AHeight, TPixelFormat Format) {
@@ -439,6 +440,7 @@ void TBitmap::Recreate(int AWidth, int AHeight, TPixelFormat Format) {
         HBITMAP h = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
         if (!h) {
             FWidth = FHeight = 0;
+            Changed();
             throw EOutOfResources(L"Out of system resources (bitmap)");
         }
         FHandle.Reset(h);
@@ -459,6 +461,8 @@ void TBitmap::Recreate(int AWidth, int AHeight, TPixelFormat Format) {
             }
         }
     }
+    // Whoever kept the old pixels learns of the new ones (the old handle goes at the end of scope).
+    Changed();
 }
 
 void TBitmap::SetSize(int AWidth, int AHeight) {
@@ -474,6 +478,7 @@ void TBitmap::SetPixelFormat(TPixelFormat Value) {
         Recreate(FWidth, FHeight, Value);
     } else {
         FPixelFormat = Value;
+        Changed();
     }
 }
 
@@ -503,6 +508,7 @@ void TBitmap::SetAlphaFormat(TAlphaFormat Value) {
         }
     }
     FAlphaFormat = Value;
+    Changed();
 }
 
 void* TBitmap::ScanLine(int Row) {

@@ -277,6 +277,12 @@ class TGraphic : public TPersistent {
     virtual int Height() const = 0;
     virtual bool Empty() const = 0;
     virtual void Draw(TCanvas* ACanvas, const TRect& Rect) = 0;
+    // After the image was replaced or reshaped: size, pixel or alpha format, a copy, freeing.
+    // Drawing on its pixels in place raises nothing.
+    TNotifyEvent OnChange;
+
+  protected:
+    void Changed() { OnChange(this); }
 };
 
 enum class TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };

@@ -1,5 +1,6 @@
 #include "vcl/stdctrls/combos.h"
 #include <commctrl.h>
+#include "vcl/controls/appservices.h"
 
 namespace vcl {
 
@@ -13,6 +14,7 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner)
 }
 
 TCustomComboBox::~TCustomComboBox() {
+    DetachEdit();
     Destroying();
 }
 
@@ -161,9 +163,53 @@ void TCustomComboBox::CreateWnd() {
         SetWindowTextW(w, text.c_str());
     FCreating = false;
     SyncText();
+    AttachEdit();
+}
+
+namespace {
+constexpr UINT_PTR EditSubclassId = 0x5A4B; // the combo box's own subclass of its edit part
+} // namespace
+
+void TCustomComboBox::AttachEdit() {
+    COMBOBOXINFO info{sizeof(info)};
+    HWND w = WindowHandle();
+    if (!w || !HasEdit() || !GetComboBoxInfo(w, &info) || !info.hwndItem)
+        return;
+    if (SetWindowSubclass(info.hwndItem, EditProc, EditSubclassId, reinterpret_cast<DWORD_PTR>(this)))
+        FEdit = info.hwndItem;
+}
+
+void TCustomComboBox::DetachEdit() {
+    if (FEdit)
+        RemoveWindowSubclass(FEdit, EditProc, EditSubclassId);
+    FEdit = nullptr;
+}
+
+LRESULT CALLBACK TCustomComboBox::EditProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, UINT_PTR,
+                                           DWORD_PTR Data) {
+    auto* self = reinterpret_cast<TCustomComboBox*>(Data);
+    if (Msg == WM_NCDESTROY) {
+        RemoveWindowSubclass(Wnd, EditProc, EditSubclassId);
+        if (self->FEdit == Wnd)
+            self->FEdit = nullptr;
+    } else if (Msg == WM_CHAR) {
+        wchar_t key = static_cast<wchar_t>(WParam);
+        try {
+            self->KeyPress(key);
+        } catch (...) {
+            // Exceptions never cross a window procedure.
+            HandleApplicationException(self);
+            return 0;
+        }
+        if (key == 0)
+            return 0;
+        WParam = key;
+    }
+    return DefSubclassProc(Wnd, Msg, WParam, LParam);
 }
 
 void TCustomComboBox::DestroyWnd() {
+    DetachEdit();
     if (WindowHandle()) {
         FItemIndex = ItemIndex();
         SyncText();

@@ -41,6 +41,8 @@ class TCustomComboBox : public TWinControl {
     std::wstring Text() const;
     void SetText(const std::wstring& Value) override;
     TCanvas* Canvas() { return FCanvas.get(); }
+    // The edit part of the edit styles (null otherwise or without a window).
+    HWND EditHandle() const { return FEdit; }
 
     void Dispatch(TMessage& Message) override;
 
@@ -77,6 +79,12 @@ class TCustomComboBox : public TWinControl {
     void CNDrawItem(TMessage& Message);
     void CNMeasureItem(TMessage& Message);
     void SyncText();
+    // Characters typed into the edit part go through the combo box's KeyPress first.
+    void AttachEdit();
+    void DetachEdit();
+    static LRESULT CALLBACK EditProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, UINT_PTR Id,
+                                     DWORD_PTR Data);
+    HWND FEdit = nullptr;
 
     std::unique_ptr<TNativeItemStrings> FItems;
     std::unique_ptr<TCanvas> FCanvas;

@@ -232,6 +232,17 @@ void TCustomStatusBar::UpdatePanel(int Index) {
     SendMessageW(Handle(), SB_SETTEXTW, flags, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+std::vector<int> TCustomStatusBar::PanelEdges() const {
+    // Right edges; the last panel reaches the end of the bar (-1).
+    std::vector<int> edges(std::max(1, FPanels->Count()), -1);
+    int x = 0;
+    for (int i = 0; i + 1 < FPanels->Count(); ++i) {
+        x += FPanels->Items(i)->Width();
+        edges[i] = x;
+    }
+    return edges;
+}
+
 void TCustomStatusBar::UpdatePanels(bool UpdateRects, bool UpdateText) {
     if (!HandleAllocated())
         return;
@@ -242,15 +253,8 @@ void TCustomStatusBar::UpdatePanels(bool UpdateRects, bool UpdateText) {
         return;
     }
     if (UpdateRects) {
-        // Right edges; the last panel reaches the end of the bar.
-        int n = std::max(1, FPanels->Count());
-        std::vector<int> edges(n, -1);
-        int x = 0;
-        for (int i = 0; i + 1 < FPanels->Count(); ++i) {
-            x += FPanels->Items(i)->Width();
-            edges[i] = x;
-        }
-        SendMessageW(w, SB_SETPARTS, n, reinterpret_cast<LPARAM>(edges.data()));
+        std::vector<int> edges = PanelEdges();
+        SendMessageW(w, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
     }
     if (UpdateText) {
         if (FPanels->Count() == 0)
@@ -283,6 +287,14 @@ void TCustomStatusBar::Dispatch(TMessage& Message) {
         return;
     }
     TWinControl::Dispatch(Message);
+    // The bar does not size itself (CCS_NORESIZE), and the native control recomputes its parts
+    // only when they are set to new edges (the same ones are skipped): the last panel's end is
+    // given as the new width, so that it reaches the new end at once.
+    if (Message.Msg == WM_SIZE && HandleAllocated() && !FSimplePanel) {
+        std::vector<int> edges = PanelEdges();
+        edges.back() = ClientWidth();
+        SendMessageW(Handle(), SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+    }
 }
 
 // ---------------------------------------------------------------- TCustomUpDown

@@ -106,6 +106,8 @@ class TCustomStatusBar : public TWinControl {
     virtual void DrawPanel(TStatusPanel* Panel, const TRect& Rect);
     // Sends the panel layout and texts to the window.
     void UpdatePanels(bool UpdateRects, bool UpdateText);
+    // The parts' right edges for SB_SETPARTS, the last one -1 (the bar's end).
+    std::vector<int> PanelEdges() const;
     void UpdatePanel(int Index);
 
   private:

@@ -165,6 +165,27 @@ void TCustomListBox::SetBorderStyle(TBorderStyle Value) {
     RecreateWnd();
 }
 
+void TCustomListBox::SetColumns(int Value) {
+    if (Value < 0 || Value == FColumns)
+        return;
+    // The multi-column style is fixed when the window is made; only the width follows later.
+    const bool recreate = (Value == 0) != (FColumns == 0);
+    FColumns = Value;
+    if (recreate)
+        RecreateWnd();
+    else
+        UpdateColumnWidth();
+}
+
+void TCustomListBox::UpdateColumnWidth() {
+    HWND w = WindowHandle();
+    if (!w || FColumns <= 0)
+        return;
+    RECT r{};
+    GetClientRect(w, &r);
+    SendMessageW(w, LB_SETCOLUMNWIDTH, std::max<LONG>(1, (r.right - r.left) / FColumns), 0);
+}
+
 int TCustomListBox::TopIndex() const {
     if (HWND w = WindowHandle())
         return static_cast<int>(SendMessageW(w, LB_GETTOPINDEX, 0, 0));
@@ -210,6 +231,8 @@ void TCustomListBox::CreateParams(TCreateParams& Params) {
         Params.Style |= FExtendedSelect ? LBS_EXTENDEDSEL : LBS_MULTIPLESEL;
     if (FSorted)
         Params.Style |= LBS_SORT;
+    if (FColumns > 0)
+        Params.Style = (Params.Style & ~WS_VSCROLL) | LBS_MULTICOLUMN | WS_HSCROLL;
     if (!FIntegralHeight)
         Params.Style |= LBS_NOINTEGRALHEIGHT;
     if (FBorderStyle == bsSingle)
@@ -234,6 +257,7 @@ void TCustomListBox::CreateWnd() {
     }
     FSavedSelection.clear();
     SendMessageW(w, LB_SETTOPINDEX, FSavedTopIndex, 0);
+    UpdateColumnWidth();
 }
 
 void TCustomListBox::DestroyWnd() {
@@ -299,6 +323,10 @@ void TCustomListBox::Dispatch(TMessage& Message) {
         return;
     case CN_MEASUREITEM:
         CNMeasureItem(Message);
+        return;
+    case WM_SIZE:
+        TWinControl::Dispatch(Message);
+        UpdateColumnWidth();
         return;
     }
     TWinControl::Dispatch(Message);

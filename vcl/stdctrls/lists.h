@@ -49,6 +49,9 @@ class TCustomListBox : public TWinControl {
     void SetIntegralHeight(bool Value);
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle Value);
+    // Items in columns of Width / Columns each, scrolled sideways; 0: one column, scrolled down.
+    int Columns() const { return FColumns; }
+    void SetColumns(int Value);
     int TopIndex() const;
     void SetTopIndex(int Value);
     // The item at a client point: -1 when there is none there (Existing) or else the nearest one.
@@ -75,6 +78,7 @@ class TCustomListBox : public TWinControl {
   private:
     void CNDrawItem(TMessage& Message);
     void CNMeasureItem(TMessage& Message);
+    void UpdateColumnWidth();
 
     std::unique_ptr<TNativeItemStrings> FItems;
     std::unique_ptr<TCanvas> FCanvas;
@@ -85,6 +89,7 @@ class TCustomListBox : public TWinControl {
     bool FExtendedSelect = true;
     bool FSorted = false;
     bool FIntegralHeight = false;
+    int FColumns = 0;
     TBorderStyle FBorderStyle = bsSingle;
     std::vector<bool> FSavedSelection;
     int FSavedTopIndex = 0;

@@ -225,6 +225,36 @@ TEST_F(TScrollBoxFixture, UnderAStyleTheHookTakesThePanelColourOrTheBoxColour) {
     EXPECT_EQ(PixelAt(CaptureClient(Box).get(), 250, 90), clOlive);
 }
 
+// A resize of a scrolled box redraws it whole (window redraw off around the resize, then on) when
+// its own style is a custom one; a box kept in the system style under an active custom style is
+// resized as usual.
+TEST_F(TScrollBoxFixture, AResizeOfAScrolledBoxRedrawsWholeOnlyUnderItsOwnCustomStyle) {
+    AddColumn();
+    TStateStyleGuard style;
+    Box->SetBackgroundStyle(zksbsFormBackground);
+    Host.Show();
+    int redrawOffs = 0;
+    const TWndMethod original = Box->WindowProc;
+    Box->WindowProc = [&](TMessage& M) {
+        if (M.Msg == WM_SETREDRAW && M.WParam == 0)
+            ++redrawOffs;
+        original(M);
+    };
+    for (const auto& [name, redraws] : {std::pair{L"", true}, std::pair{L"Windows", false}}) {
+        SCOPED_TRACE(name[0] ? "the box in the system style" : "the box in the active style");
+        Box->SetStyleName(name);
+        ASSERT_EQ(Box->IsCustomStyleActive(), redraws);
+        Box->SetBounds(0, 0, 300, 200);
+        Box->VertScrollBar()->SetPosition(100);
+        PumpMessages();
+        redrawOffs = 0;
+        Box->SetBounds(0, 0, 300, 210);
+        PumpMessages();
+        EXPECT_EQ(redrawOffs > 0, redraws);
+    }
+    Box->WindowProc = original;
+}
+
 TEST_F(TScrollBoxFixture, APanGestureScrollsWithTheFingerAndRedrawsOnce) {
     auto children = AddColumn();
     Host.Show();

@@ -118,6 +118,34 @@ TEST_F(TStatusBarFixture, HookPaintsPanesTextsOwnerDrawnPanelsAndTheGrip) {
     EXPECT_TRUE(HasColour(&erased, text, clRed));
 }
 
+// The last panel stretches to the bar's end whatever width the bar gets after its panels were set:
+// widened, narrowed and widened again, its rectangle follows and the hook paints its text there.
+TEST_F(TStatusBarFixture, TheLastPanelFollowsEveryResize) {
+    TPartStyleGuard style;
+    Bar->Font()->SetHeight(-20);
+    Bar->Font()->SetStyle(TFontStyles{fsBold});
+    Bar->Panels()->Add()->SetWidth(100);
+    Bar->Panels()->Add()->SetWidth(50);
+    Bar->Panels()->Add()->SetText(L"WWW");
+    Host->SetBounds(0, 0, 150, 300);
+    Host.Show();
+    for (int width : {600, 300, 500}) {
+        SCOPED_TRACE(testing::Message() << "bar " << width << " wide");
+        Host->SetBounds(0, 0, width, 300);
+        PumpMessages();
+        ASSERT_EQ(Bar->ClientWidth(), width);
+        const TRect last = Bar->PanelRect(2);
+        // It starts after the other two (and the native bar's gap between parts) and reaches the
+        // end, but for the size grip (no wider than a scroll bar and its borders).
+        EXPECT_GE(last.Left, 150);
+        EXPECT_LE(last.Left, 154);
+        EXPECT_GE(last.Right, width - GetSystemMetrics(SM_CXVSCROLL) - 4);
+        EXPECT_LE(last.Right, width);
+        auto shot = CaptureClient(Bar);
+        EXPECT_TRUE(HasColour(shot.get(), TRect(150, 0, width, Bar->ClientHeight()), clRed));
+    }
+}
+
 TEST_F(TStatusBarFixture, SimpleTextAndWhenTheGripShows) {
     TPartStyleGuard style;
     Bar->Font()->SetHeight(-20);

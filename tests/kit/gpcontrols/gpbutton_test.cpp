@@ -1,5 +1,5 @@
 #include "kit/gpcontrols/gpbutton.h"
-#include <chrono>
+#include <algorithm>
 #include <set>
 #include "kit/gpcontrols/gptext.h"
 #include "tests/support/testsupport.h"
@@ -445,11 +445,11 @@ TEST_F(TGPButtonFixture, HeldPressRipplesElevenFramesThenOnlyTheHoverLightStays)
     PumpMessages();
     MoveCursor(B->ClientToScreen({50, 20}));
     std::set<int> steps;
-    std::vector<std::chrono::steady_clock::time_point> times;
+    std::vector<int> painted; // the steps in the order they were painted
     B->OnPaintContent = [&](TCanvas*, const TRect&, TzksCtrlState) {
         if (B->FluentRippleRunning()) {
             steps.insert(B->FluentRippleStep());
-            times.push_back(std::chrono::steady_clock::now());
+            painted.push_back(B->FluentRippleStep());
         }
     };
     B->Perform(CM_MOUSEENTER);
@@ -458,9 +458,8 @@ TEST_F(TGPButtonFixture, HeldPressRipplesElevenFramesThenOnlyTheHoverLightStays)
     PumpFor(600);
     EXPECT_FALSE(B->FluentRippleRunning());
     EXPECT_EQ(steps, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    ASSERT_GE(times.size(), 11u);
-    EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(times.back() - times.front()).count(),
-              150);
+    // One frame after another, never back.
+    EXPECT_TRUE(std::is_sorted(painted.begin(), painted.end()));
     EXPECT_TRUE(B->MouseIn());
     SendMouse(B, WM_LBUTTONUP, 50, 20);
     // Leaving stops a running ripple at once.

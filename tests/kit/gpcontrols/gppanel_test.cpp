@@ -123,6 +123,60 @@ TEST_F(GPPanelFixture, ChildrenKeepClearOfFrameOrContentMargins) {
     EXPECT_EQ(child->BoundsRect(), TRect(0, 0, 110, 80));
 }
 
+// The size cursor is decided from where the cursor is when it is asked for, with no mouse move
+// in between: entering a 2-pixel zone shows it at once, leaving it shows the arrow at once.
+TEST_F(GPPanelFixture, SizeCursorFollowsThePositionWhenAsked) {
+    P->SetSizeable(true);
+    PumpMessages();
+    struct TCase {
+        int X, Y;
+        LPCWSTR Cursor;
+    };
+    auto check = [&](const std::vector<TCase>& Cases) {
+        for (const auto& c : Cases) {
+            SCOPED_TRACE(testing::Message() << "at " << c.X << ", " << c.Y);
+            ASSERT_TRUE(MoveRealCursor(P->ClientToScreen({c.X, c.Y})));
+            SendMessageW(P->Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(P->Handle()),
+                         MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+            EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, c.Cursor));
+        }
+    };
+    // 120 x 80, the 2-pixel frame.
+    check({{119, 40, IDC_SIZEWE},
+           {0, 40, IDC_SIZEWE},
+           {60, 0, IDC_SIZENS},
+           {60, 79, IDC_SIZENS},
+           {0, 0, IDC_SIZENWSE},
+           {119, 79, IDC_SIZENWSE},
+           {119, 0, IDC_SIZENESW},
+           {60, 40, IDC_ARROW},
+           {117, 40, IDC_ARROW},
+           {119, 41, IDC_SIZEWE},
+           {60, 40, IDC_ARROW}});
+    // At 144 dpi: 180 x 120, the frame and its zone 3 pixels.
+    P->ChangeScale(144, 96, true);
+    ASSERT_EQ(P->Width(), 180);
+    check({{177, 60, IDC_SIZEWE}, {176, 60, IDC_ARROW}, {90, 117, IDC_SIZENS}, {2, 2, IDC_SIZENWSE}});
+    SetCursorPos(700, 700);
+}
+
+// Scaling by 3/2 scales the frame before the children are realigned: a client-aligned child
+// keeps clear of the wider frame (the move from 96 to 144 dpi), and back.
+TEST_F(GPPanelFixture, ScalingRealignsChildrenInsideTheScaledFrame) {
+    auto* child = new TColorBlock(Host.Form(), clGreen);
+    child->SetParent(P);
+    child->SetAlign(alClient);
+    P->SetFrameRadius(0);
+    P->SetFrameWidth(4);
+    ASSERT_EQ(child->BoundsRect(), TRect(4, 4, 116, 76));
+    P->ChangeScale(3, 2, true);
+    EXPECT_EQ(P->Width(), 180);
+    EXPECT_EQ(P->Height(), 120);
+    EXPECT_EQ(child->BoundsRect(), TRect(6, 6, 174, 114));
+    P->ChangeScale(2, 3, true);
+    EXPECT_EQ(child->BoundsRect(), TRect(4, 4, 116, 76));
+}
+
 TEST_F(GPPanelFixture, ClientAlignedSizeablePanelResizesItsParentByAnEdge) {
     auto* holder = new TzkGPPanel(Host.Form());
     holder->SetBounds(150, 20, 200, 100);

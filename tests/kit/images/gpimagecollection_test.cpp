@@ -1,6 +1,7 @@
 // TzkGPImageCollection: GDI+ bitmaps built from PNG images and bitmaps, placement by draw style and
 // scale, nine slices with a virtual size, recolouring, and loaders that refuse what they cannot decode.
 #include "kit/images/gpimagecollection.h"
+#include <functional>
 #include "tests/kit/images/imagetestutils.h"
 
 using namespace zk;
@@ -106,7 +107,7 @@ TEST_F(GPImageCollection, OpaqueTilesOverlapTransparentOnesDoNot) {
     }
     auto out = Render(20, 20, 0, 1.0);
     EXPECT_EQ(ColorAt(out.get(), 2, 2), clRed);
-    EXPECT_NE(ColorAt(out.get(), 4, 2), clWhite); // the fifth column of the first tile
+    EXPECT_EQ(ColorAt(out.get(), 4, 2), clRed); // the fifth column, drawn by the first tile
     EXPECT_EQ(ColorAt(out.get(), 6, 2), clWhite);
     out = Render(20, 20, 1, 1.0);
     EXPECT_EQ(ColorAt(out.get(), 2, 2), clRed);
@@ -214,6 +215,51 @@ TEST_F(GPImageCollection, ColorRecoloursTransparentImagesKeepingAlpha) {
     opaque->SetColor(clBlue);
     out = Render(16, 16, 1, 1.0);
     EXPECT_EQ(ColorAt(out.get(), 10, 10), clRed);
+}
+
+// The item's bitmap reshaped in place (through Bitmap()) gets a new GDI+ bitmap at once: the old one
+// shared the freed pixels. Each row changes the bitmap one way and draws what it now holds.
+TEST_F(GPImageCollection, ABitmapChangedInPlaceIsDrawnAsItIsNow) {
+    const struct {
+        const char* Name;
+        std::function<void(TBitmap*)> Change;
+        int Width;
+        TColor Shown;
+    } cases[] = {
+        {"new size, new pixels blue",
+         [](TBitmap* B) {
+             B->SetSize(16, 4);
+             for (int y = 0; y < 4; ++y)
+                 for (int x = 0; x < 16; ++x)
+                     At(B, x, y) = Blue;
+         },
+         16, clBlue},
+        {"24 bits", [](TBitmap* B) { B->SetPixelFormat(pf24bit); }, 8, clRed},
+        {"emptied", [](TBitmap* B) { B->SetSize(0, 0); }, 0, clWhite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Images.Images()->Clear();
+        auto red = SolidBitmap(8, 8, Red);
+        TzkGPImageCollectionItem* item = Images.Images()->Add();
+        item->SetBitmap(red.get());
+        item->SetDrawStyle(idsStretch);
+        ASSERT_EQ(ColorAt(Render(16, 16, 0, 1.0).get(), 8, 8), clRed);
+        c.Change(item->Bitmap());
+        EXPECT_EQ(item->GPB() ? static_cast<int>(item->GPB()->GetWidth()) : 0, c.Width);
+        EXPECT_EQ(ColorAt(Render(16, 16, 0, 1.0).get(), 8, 8), c.Shown);
+    }
+    // A recoloured image keeps its colour through the change.
+    auto white = SolidBitmap(8, 8, 0xFFFFFFFFu);
+    At(white.get(), 0, 0) = 0;
+    Images.Images()->Clear();
+    TzkGPImageCollectionItem* tinted = Images.Images()->Add();
+    tinted->SetBitmap(white.get());
+    tinted->SetDrawStyle(idsStretch);
+    tinted->SetColor(clLime);
+    tinted->Bitmap()->SetSize(12, 12);
+    EXPECT_EQ(static_cast<int>(tinted->GPB()->GetWidth()), 12);
+    EXPECT_EQ(ColorAt(Render(16, 16, 0, 1.0, clBlack).get(), 3, 3), clLime);
 }
 
 // Data that cannot be decoded is refused with a clear error; the item keeps its image.

@@ -120,6 +120,34 @@ TEST_F(PageViewerFixture, FreedPagesLeaveTheListAndTheSelectionMovesOn) {
     EXPECT_EQ(Host->FindComponent(L"zkPageViewerPage2"), nullptr);
 }
 
+// Every way a page comes or goes ends with exactly one page showing, the selected one, and every
+// page in the list: a page made by CreatePage itself, and the selected page freed while
+// OnCanChangePage refuses every change.
+TEST_F(PageViewerFixture, EveryPageIsListedAndOneAlwaysShows) {
+    AddPages(2);
+    Listen();
+    TzkPageViewerPage* made = V->CreatePage();
+    ASSERT_EQ(V->Pages()->Count(), 3);
+    EXPECT_EQ(Page(2), made);
+    EXPECT_EQ(V->IndexOfPage(made), 2);
+    EXPECT_EQ(V->PageIndex(), 2);
+    EXPECT_EQ(V->ActivePage(), made);
+    EXPECT_EQ(Visible(), L"2");
+    EXPECT_EQ(Log, L"changing2 change2 ");
+
+    V->SetPageIndex(1);
+    V->OnCanChangePage = [](TObject*, int, bool& CanChange) { CanChange = false; };
+    TzkPageViewerPage* next = Page(2);
+    delete Page(1);
+    ASSERT_EQ(V->Pages()->Count(), 2);
+    EXPECT_EQ(V->PageIndex(), 1);
+    EXPECT_EQ(V->ActivePage(), next);
+    EXPECT_EQ(Visible(), L"1");
+    // The refusal still holds for changes asked for.
+    V->SetPageIndex(0);
+    EXPECT_EQ(V->PageIndex(), 1);
+}
+
 // Moving items reorders the pages: the selected index follows the visible page, and selecting an
 // index afterwards shows the page now at that index.
 TEST_F(PageViewerFixture, MovingItemsKeepsTheSelectionOnItsPage) {

@@ -1,7 +1,9 @@
 // Toggle switches driven in real windows: clicks, drags, keys and the slide; geometry in every size;
 // the GDI+ and the mask look painted into bitmaps.
+#include "kit/controls/button.h"
 #include "kit/moderncontrols/gptoggleswitch.h"
 #include "tests/support/testsupport.h"
+#include "vcl/stdctrls/edits.h"
 
 using namespace zk;
 using namespace zktest;
@@ -51,6 +53,8 @@ struct SwitchFixture : testing::Test {
     TzkGPToggleSwitch* S = nullptr;
     int Changes = 0;
     void SetUp() override {
+        // The real cursor away from the switch: tests say when the mouse is over it.
+        SetCursorPos(700, 700);
         S = new TzkGPToggleSwitch(Host.Form());
         S->SetBounds(10, 10, 120, 40);
         S->SetSwitchWidth(60);
@@ -161,6 +165,122 @@ TEST_F(SwitchFixture, SpaceAndEnterToggleOnKeyUp) {
     SendKey(S, VK_RETURN, false);
     EXPECT_FALSE(S->IsOn());
     EXPECT_EQ(Changes, 2);
+}
+
+// The keyboard leaves a focused switch: Tab moves on, Escape reaches the cancel button and Enter the
+// default button; only Space, and an Enter that no button takes, toggle it. Keys go through the
+// application's dialog-key routing, as typed keys do.
+TEST_F(SwitchFixture, KeysTheFormNeedsPassThrough) {
+    S->SetAnimation(false);
+    auto* edit = new TEdit(Host.Form());
+    edit->SetBounds(150, 10, 100, 24);
+    edit->SetParent(Host.Form());
+    auto* ok = new TzkButton(Host.Form());
+    ok->SetBounds(150, 60, 60, 26);
+    ok->SetParent(Host.Form());
+    int okClicks = 0, cancelClicks = 0;
+    ok->OnClick = [&](TObject*) { ++okClicks; };
+    auto* cancel = new TzkButton(Host.Form());
+    cancel->SetBounds(220, 60, 60, 26);
+    cancel->SetParent(Host.Form());
+    cancel->SetCancel(true);
+    cancel->OnClick = [&](TObject*) { ++cancelClicks; };
+    PumpMessages();
+    auto type = [&](WORD Key) {
+        S->SetFocus();
+        PumpMessages();
+        ASSERT_TRUE(S->Focused());
+        PostMessageW(S->Handle(), WM_KEYDOWN, Key, 1);
+        PostMessageW(S->Handle(), WM_KEYUP, Key, 0xC0000001);
+        Application->ProcessMessages();
+    };
+    const struct {
+        WORD Key;
+        bool Default;
+        int Toggles, OkClicks, CancelClicks;
+        bool KeepsFocus;
+    } cases[] = {
+        {VK_SPACE, true, 1, 0, 0, true},  {VK_RETURN, true, 0, 1, 0, true}, {VK_RETURN, false, 1, 0, 0, true},
+        {VK_ESCAPE, true, 0, 0, 1, true}, {VK_TAB, true, 0, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "key " << c.Key << (c.Default ? " with" : " without") << " a default button");
+        ok->SetDefault(c.Default);
+        Changes = okClicks = cancelClicks = 0;
+        type(c.Key);
+        EXPECT_EQ(Changes, c.Toggles);
+        EXPECT_EQ(okClicks, c.OkClicks);
+        EXPECT_EQ(cancelClicks, c.CancelClicks);
+        EXPECT_EQ(S->Focused(), c.KeepsFocus);
+    }
+}
+
+// A focus change while the hover cross-fade runs shows at once: the screen shows the focus cue
+// exactly as a plain paint of the focused switch does, and loses it with the focus.
+TEST_F(SwitchFixture, FocusChangesShowDuringTheHoverFade) {
+    auto* other = new TEdit(Host.Form());
+    other->SetBounds(150, 80, 100, 24);
+    other->SetParent(Host.Form());
+    PumpMessages();
+    // Right of the track: the caption and its focus rectangle (the track lightens with the hover).
+    const TRect box(Track().Right + 1, 0, S->Width(), S->Height());
+    auto differing = [&] {
+        auto shown = CaptureClient(S);
+        auto plain = Render();
+        int n = 0;
+        for (int y = box.Top; y < box.Bottom; ++y)
+            for (int x = box.Left; x < box.Right; ++x)
+                n += PixelAt(shown.get(), x, y) != PixelAt(plain.get(), x, y);
+        return n;
+    };
+    for (bool focus : {true, false}) {
+        SCOPED_TRACE(focus ? "gaining the focus" : "losing the focus");
+        // Out and in again: a fade of 150 ms starts each time the hover state changes.
+        S->Perform(CM_MOUSELEAVE);
+        PumpFor(CrossFadeDuration + 50);
+        S->Perform(CM_MOUSEENTER);
+        ASSERT_TRUE(S->CrossFading());
+        if (focus)
+            S->SetFocus();
+        else
+            other->SetFocus();
+        PumpFor(20);
+        EXPECT_EQ(S->Focused(), focus);
+        EXPECT_EQ(differing(), 0);
+    }
+}
+
+// A cancel (a menu opening, a dialog, another window taking the capture) ends a drag: the thumb
+// goes back to rest and stops following the mouse, and the later release changes nothing.
+TEST_F(SwitchFixture, CancelModeAndCaptureLossEndADrag) {
+    S->SetAnimation(false);
+    auto* thief = new TEdit(Host.Form());
+    thief->SetBounds(150, 80, 100, 24);
+    thief->SetParent(Host.Form());
+    PumpMessages();
+    const std::pair<const char*, std::function<void()>> cuts[] = {
+        {"WM_CANCELMODE", [&] { SendMessageW(S->Handle(), WM_CANCELMODE, 0, 0); }},
+        {"capture taken", [&] { SetCapture(thief->Handle()); }},
+    };
+    for (const auto& [name, cut] : cuts) {
+        SCOPED_TRACE(name);
+        const TRect t = Track();
+        const int y = t.Top + t.Height() / 2, grip = t.Left + 10;
+        SendMouse(S, WM_LBUTTONDOWN, grip, y, MK_LBUTTON);
+        SendMouse(S, WM_MOUSEMOVE, grip + 20, y, MK_LBUTTON);
+        ASSERT_EQ(S->ThumbRect().Left, t.Left + 20);
+        cut();
+        ReleaseCapture();
+        // The mouse goes on moving with the button held: nothing follows it.
+        SendMouse(S, WM_MOUSEMOVE, grip + 40, y, MK_LBUTTON);
+        EXPECT_FALSE(S->Pressed());
+        EXPECT_FALSE(S->ThumbMoving());
+        EXPECT_EQ(S->ThumbRect(), S->Geometry().RestThumb(false));
+        SendMouse(S, WM_LBUTTONUP, grip + 40, y);
+        EXPECT_FALSE(S->IsOn());
+        EXPECT_EQ(Changes, 0);
+    }
 }
 
 TEST(ToggleSwitch, MinimumTrackSizeDependsOnTheClass) {

@@ -109,6 +109,11 @@ class TMenuScript {
     static inline size_t FNext = 0;
 };
 
+// A key for the open menu. Under Wine the menu manager takes keys out of its own message loop and
+// never dispatches them to the menu window, so the hook's own key handling (WM_KEYDOWN, WM_CHAR)
+// is not reached here: these tests see Wine move the highlight and the hook repaint on the
+// WM_MENUSELECT that follows. The hook's arrow-key rule itself is pinned by
+// ArrowKeysWrapAroundAndNeverLandOnSeparators; mouse moves are driven with the real cursor.
 void PressKey(WORD Key) {
     std::vector<TzkSysPopupStyleHook*> open = OpenPopups();
     ASSERT_FALSE(open.empty());
@@ -257,6 +262,62 @@ TEST_F(TPopupFixture, PaintsFaceMarksSeparatorHeaderAndTheHotItemThatFollowsTheK
          }});
 }
 
+// The mouse crosses a separator from one item to the next. Over the separator no item is hot, and
+// the menu manager draws the separator (and the item it leaves) in its own colours: every step
+// shows the style's faces, with the hot face only on the item under the mouse.
+TEST_F(TPopupFixture, TheMouseCrossingASeparatorLeavesEveryItemStyled) {
+    Add(L"First");
+    Add(L"-");
+    Add(L"Second");
+    Add(L"Third");
+    TzkSysPopupStyleHook* hook = nullptr;
+    auto moveTo = [&](int Index) {
+        RECT w{};
+        GetWindowRect(hook->Handle(), &w);
+        const TRect r = hook->Items(Index).ItemRect();
+        SetCursorPos(w.left + (r.Left + r.Right) / 2, w.top + (r.Top + r.Bottom) / 2);
+    };
+    // What each item shows, at a point of its face away from the text.
+    auto expectFaces = [&](int Hot) {
+        auto bmp = CaptureWindow(hook->Handle());
+        for (int i = 0; i < 4; ++i) {
+            const TRect r = hook->Items(i).ItemRect();
+            const TPoint p = i == 1 ? TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2} : FacePoint(r);
+            const TColor expected = i == 1 ? SeparatorFill : i == Hot ? HotFill : FrameFill;
+            EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), p.X, p.Y), expected), 8) << "item " << i;
+        }
+    };
+    Run({[&] {
+             hook = OpenPopups().at(0);
+             moveTo(0);
+         },
+         [&] {
+             SCOPED_TRACE("on the first item");
+             expectFaces(0);
+             moveTo(1);
+         },
+         [&] {
+             SCOPED_TRACE("on the separator");
+             expectFaces(-1);
+             moveTo(2);
+         },
+         [&] {
+             SCOPED_TRACE("on the item after it");
+             expectFaces(2);
+             moveTo(1);
+         },
+         [&] {
+             SCOPED_TRACE("back on the separator");
+             expectFaces(-1);
+             moveTo(0);
+         },
+         [&] {
+             SCOPED_TRACE("back on the first item");
+             expectFaces(0);
+             SetCursorPos(700, 700);
+         }});
+}
+
 TEST_F(TPopupFixture, OpensAStyledSubMenuWhoseParentItemStaysHot) {
     TMenuItem* more = Add(L"More");
     Add(L"Inner one", more);
@@ -317,8 +378,10 @@ TEST_F(TPopupFixture, MenusBecomeLayeredOnlyBelowFullAlpha) {
                  EXPECT_EQ(hook->AlphaBlended(), alpha != 255);
                  BYTE value = 0;
                  DWORD flags = 0;
-                 if (layered && GetLayeredWindowAttributes(hook->Handle(), nullptr, &value, &flags)) {
+                 if (layered) {
+                     ASSERT_TRUE(GetLayeredWindowAttributes(hook->Handle(), nullptr, &value, &flags));
                      EXPECT_EQ(value, alpha);
+                     EXPECT_TRUE(flags & LWA_ALPHA);
                  }
              }});
     }

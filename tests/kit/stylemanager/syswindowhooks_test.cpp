@@ -106,11 +106,14 @@ TEST(TzkSysTooltipsStyleHook, RealStylesGiveTheirOwnTooltipColours) {
     }
 }
 
+// The whole window in the style: one frame, the style's, at its outer edge (the system's border
+// is painted over), then a vertical gradient from the first colour at the top to the second at the
+// bottom, and the text.
 TEST(TzkSysTooltipsStyleHook, PaintsAShownTooltipInTheStyle) {
     THostForm host(300, 200);
     host.Show();
     TTooltipStyleScope scope;
-    const TColor border = RGBColor(200, 0, 0), top = RGBColor(0, 0, 200), bottom = RGBColor(0, 0, 200),
+    const TColor border = RGBColor(200, 0, 0), top = RGBColor(0, 0, 240), bottom = RGBColor(0, 240, 0),
                  text = RGBColor(255, 255, 0);
     scope.Style->Colors = {
         {ecBorderColor, border}, {ecGradientColor1, top}, {ecGradientColor2, bottom}, {ecTextColor, text}};
@@ -129,13 +132,21 @@ TEST(TzkSysTooltipsStyleHook, PaintsAShownTooltipInTheStyle) {
     SendMessageW(tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
     UpdateWindow(tip);
     PumpMessages();
-    // The hook paints the client area (the frame around it stays the system's).
-    auto bmp = CaptureClientArea(tip);
-    ASSERT_GT(bmp->Width(), 10);
-    int w = bmp->Width(), h = bmp->Height();
-    EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), w / 2, 0), border), 8);
-    EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), 0, h / 2), border), 8);
-    EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), 2, 2), top), 8);
+    auto bmp = CaptureWindow(tip);
+    const int w = bmp->Width(), h = bmp->Height();
+    ASSERT_GT(w, 20);
+    ASSERT_GT(h, 10);
+    for (const TPoint& edge :
+         {TPoint{w / 2, 0}, TPoint{0, h / 2}, TPoint{w - 1, h / 2}, TPoint{w / 2, h - 1}})
+        EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), edge.X, edge.Y), border), 8) << edge.X << ", " << edge.Y;
+    // Inside the frame at once: no second frame. Along the left edge, clear of the text, the green
+    // grows and the blue fades from row to row.
+    auto mix = [&](int Row) {
+        const double t = static_cast<double>(Row) / h;
+        return RGBColor(0, static_cast<int>(240 * t), static_cast<int>(240 * (1 - t)));
+    };
+    for (int row : {1, h / 2, h - 2})
+        EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), 1, row), mix(row)), 16) << "row " << row;
     EXPECT_GT(CountNear(bmp.get(), TRect(0, 0, w, h), text), 10);
     DestroyWindow(tip);
 }
@@ -178,27 +189,40 @@ TEST(TzkSysStaticStyleHook, ClassifiesStaticStyles) {
         EXPECT_EQ(TzkSysStaticStyleHook::TextFormatOf(f.Style), f.Expected) << std::hex << f.Style;
 }
 
+// A text static shows what it stands on (the form's background, seamless with the form beside
+// it) and draws its text in the label colours, the style's window text; the window colour and the
+// button text are not its.
 TEST(TzkSysStaticStyleHook, PaintsTextStaticsInTheStyleAndFollowsEnable) {
-    THostForm host(300, 200);
+    THostForm host(300, 200, RGBColor(30, 30, 90));
     host.Show();
     TFakeStyleGuard style(L"Statics");
-    const TColor window = RGBColor(30, 30, 90), text = RGBColor(255, 255, 0), grey = RGBColor(0, 200, 200);
+    const TColor text = RGBColor(255, 255, 0), grey = RGBColor(0, 200, 200);
+    const TColor window = RGBColor(250, 0, 250), buttonText = RGBColor(0, 250, 0);
     style->StyleColors[scWindow] = window;
-    style->SystemColors[clBtnText] = text;
+    style->SystemColors[clBtnText] = buttonText;
+    style->FontColors[sfWindowTextNormal] = text;
     style->FontColors[sfWindowTextDisabled] = grey;
     HWND label = CreateWindowExW(0, L"Static", L"Styled static text", WS_CHILD | WS_VISIBLE | SS_LEFT, 10, 10,
                                  200, 24, host->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(dynamic_cast<TzkSysStaticStyleHook*>(TStyleEngine::SysHookOf(label)), nullptr);
+    host->Invalidate();
     InvalidateRect(label, nullptr, TRUE);
     PumpMessages();
+    // The form beside the static, as the screen shows it.
+    const TColor ground = PixelAt(CaptureClient(host.Form()).get(), 250, 20);
+    ASSERT_NE(ground, window);
     auto bmp = CaptureWindow(label);
-    EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), 195, 20), window), 8);
-    EXPECT_GT(CountNear(bmp.get(), TRect(0, 0, 200, 24), text), 10);
+    const TRect all(0, 0, 200, 24);
+    EXPECT_LE(ChannelDistance(PixelAt(bmp.get(), 195, 20), ground), 8)
+        << std::hex << PixelAt(bmp.get(), 195, 20) << " vs " << ground;
+    EXPECT_GT(CountNear(bmp.get(), all, text), 10);
+    EXPECT_EQ(CountNear(bmp.get(), all, window, 8), 0);
+    EXPECT_EQ(CountNear(bmp.get(), all, buttonText, 8), 0);
     EnableWindow(label, FALSE);
     PumpMessages();
     bmp = CaptureWindow(label);
-    EXPECT_EQ(CountNear(bmp.get(), TRect(0, 0, 200, 24), text, 8), 0);
-    EXPECT_GT(CountNear(bmp.get(), TRect(0, 0, 200, 24), grey), 10);
+    EXPECT_EQ(CountNear(bmp.get(), all, text, 8), 0);
+    EXPECT_GT(CountNear(bmp.get(), all, grey), 10);
     DestroyWindow(label);
 }
 

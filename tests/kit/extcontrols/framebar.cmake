@@ -1,0 +1,2 @@
+zk_add_test_suite(framebar_tests
+  kit/extcontrols/framebar_test.cpp)

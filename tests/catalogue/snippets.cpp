@@ -9,7 +9,12 @@
 #include "kit/controls/memo.h"
 #include "kit/controls/panel.h"
 #include "kit/controls/scrollbox.h"
+#include "kit/controls/gallerymenu.h"
 #include "kit/drawutils/faces.h"
+#include "kit/extcontrols/fontlists.h"
+#include "kit/extcontrols/fontsizecombobox.h"
+#include "kit/extcontrols/framebar.h"
+#include "kit/extcontrols/listbox.h"
 #include "kit/formtabsbar/formtabsbar.h"
 #include "kit/gpcontrols/gpbutton.h"
 #include "kit/gpcontrols/gpcharglyphbutton.h"
@@ -23,6 +28,7 @@
 #include "kit/styledform/styledform.h"
 #include "kit/stylemanager/hint.h"
 #include "kit/stylemanager/stylemanager.h"
+#include "vcl/forms/frames.h"
 #include "vcl/menus/menus.h"
 #include "vcl/themes/themes.h"
 
@@ -47,8 +53,7 @@ TControl* Transparency(TForm* Form) {
 
 void StyleElements(TCanvas* Canvas, TControl* Control) {
     // catalogue: styleelements
-    TCustomStyleServices* style = StyleServices(Control); // the active style, e.g. after
-    // TStyleManager::TrySetStyle(L"Windows10 Dark")
+    TCustomStyleServices* style = StyleServices(Control); // the active style (TStyleManager::TrySetStyle)
     style->DrawElement(Canvas->Handle(), style->GetElementDetails(tbPushButtonHot), Bounds(8, 8, 90, 28));
     style->DrawElement(Canvas->Handle(), style->GetElementDetails(tbCheckBoxCheckedNormal),
                        Bounds(110, 14, 16, 16));
@@ -166,6 +171,35 @@ TControl* ComboBoxes(TForm* Form) {
     combo->SetParent(Form);
     // end
     return combo;
+}
+
+TControl* ListBoxes(TForm* Form) {
+    // catalogue: listboxes
+    auto* list = new TzkListBox(Form);
+    for (const wchar_t* item : {L"Inbox|12 unread messages", L"Drafts|2 not sent yet", L"Sent|All that went out"})
+        list->Items()->Add(item);
+    list->SetTitleDivider(L"|"); // a bold title line over each item's text
+    list->SetItemHeight(38);
+    list->SetItemIndex(0);
+    list->SetBounds(16, 16, 220, 160);
+    list->SetParent(Form);
+    // end
+    return list;
+}
+
+TControl* Fonts(TForm* Form) {
+    // catalogue: fonts
+    auto* families = new TzkFontComboBox(Form);
+    families->SetBounds(16, 16, 240, 24);
+    families->SetParent(Form);
+    auto* sizes = new TzkFontSizeComboBox(Form);
+    sizes->SetBounds(264, 16, 70, 24);
+    sizes->SetParent(Form);
+    families->SetFontName(L"Tahoma");
+    sizes->SetFontName(L"Tahoma"); // the sizes that family offers
+    families->OnClick = [families, sizes](TObject*) { sizes->SetFontName(families->FontName()); };
+    // end
+    return families;
 }
 
 TControl* Hints(TForm* Form) {
@@ -291,6 +325,49 @@ TControl* PageControl(TForm* Form) {
     return pages;
 }
 
+TControl* GalleryMenu(TForm* Form) {
+    // catalogue: gallerymenu
+    auto* images = new TCustomImageList(Form, 32, 32); // one image per item
+    auto* menu = new TzkGalleryMenu(Form);
+    menu->SetImages(images);
+    menu->SetColumnsCount(4);
+    for (const wchar_t* caption : {L"Red", L"Green", L"Blue", L"Grey"}) {
+        TzkGalleryMenuItem* item = menu->Items()->Add();
+        item->SetCaption(caption);
+        item->SetImageIndex(menu->Items()->Count() - 1);
+    }
+    menu->OnItemClick = [menu](TObject*) { /* menu->SelectedItem() was chosen */ };
+    auto* button = new TzkButton(Form);
+    button->SetCaption(L"Colour");
+    button->SetGalleryMenu(menu); // a click drops the menu down under the button
+    button->SetBounds(16, 16, 150, 34);
+    button->SetParent(Form);
+    // end
+    return button;
+}
+
+TControl* FrameBar(TForm* Form) {
+    // catalogue: framebar
+    auto* bar = new TzkFrameBar(Form);
+    bar->SetBounds(16, 16, 300, 280);
+    for (const wchar_t* caption : {L"General", L"Appearance", L"Advanced"}) {
+        TzkFrameBarItem* item = bar->Items()->Add();
+        item->SetCaption(caption);
+        item->OnFrameCreate = [Form](TzkFrameBarItem*, TFrame*& Frame) { // when the item first opens
+            Frame = new TFrame(Form);
+            Frame->SetBounds(0, 0, 280, 80);
+            auto* check = new TzkCheckBox(Form);
+            check->SetCaption(L"An option");
+            check->SetBounds(10, 10, 200, 24);
+            check->SetParent(Frame);
+        };
+    }
+    bar->SetParent(Form);
+    bar->SetActiveFrameIndex(0);
+    // end
+    return bar;
+}
+
 } // namespace
 
 const std::vector<TSnippet>& Snippets() {
@@ -307,6 +384,8 @@ const std::vector<TSnippet>& Snippets() {
         {"glyphbuttons", GlyphButtons},
         {"iconfontbuttons", IconFontButtons},
         {"comboboxes", ComboBoxes},
+        {"listboxes", ListBoxes},
+        {"fonts", Fonts},
         {"hints", Hints},
         {"scrollboxandmemo", ScrollBoxAndMemo},
         {"menusandtooltips", MenusAndTooltips},
@@ -315,6 +394,8 @@ const std::vector<TSnippet>& Snippets() {
         {"gppanels", GPPanels},
         {"styledforms", StyledForms},
         {"pagecontrol", PageControl},
+        {"gallerymenu", GalleryMenu},
+        {"framebar", FrameBar},
     };
     return snippets;
 }

@@ -314,9 +314,12 @@ TControl* PageControl(TForm* Form) {
     pages->SetBounds(16, 16, 360, 160);
     pages->SetParent(Form);
     for (const wchar_t* caption : {L"Home", L"Documents", L"Settings"}) {
-        TzkGPPageControlPage* page = pages->CreatePage(); // a styled scroll box for the page's controls
-        pages->Tabs()->GetItem(pages->Tabs()->Count() - 1)->SetCaption(caption);
-        (void)page;
+        TzkGPPageControlPage* page = pages->CreatePage(); // a new tab, and a styled scroll box under it
+        pages->Tabs()->GetItem(pages->GetPageIndex(page))->SetCaption(caption);
+        auto* label = new TzkLabel(Form);
+        label->SetCaption(std::wstring(L"The page ") + caption);
+        label->SetBounds(12, 10, 300, 22);
+        label->SetParent(page);
     }
     pages->TabOptions()->SetTabStyle(gptsRoundedLine);
     pages->SetShowCloseButtons(true);

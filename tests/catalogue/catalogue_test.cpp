@@ -2,10 +2,12 @@
 // dark one, makes a control that shows and paints something over the form; each painting snippet
 // paints; the styled-form snippet changes what the form's caption shows.
 #include <windows.h>
+#include <algorithm>
+#include <memory>
 #include <string>
 #include "tests/catalogue/snippets.h"
 #include "tests/support/testsupport.h"
-#include "vcl/graphics/gdiguards.h"
+#include "vcl/graphics/windowguards.h"
 #include "vcl/themes/themes.h"
 
 using namespace zktest;
@@ -34,9 +36,8 @@ std::unique_ptr<TBitmap> CaptureWindow(TForm* Form) {
     GetWindowRect(Form->Handle(), &wr);
     auto image = std::make_unique<TBitmap>(wr.right - wr.left, wr.bottom - wr.top);
     image->SetPixelFormat(pf32bit);
-    HDC dc = GetWindowDC(Form->Handle());
+    TWholeWindowDC dc(Form->Handle());
     BitBlt(image->Canvas()->Handle(), 0, 0, image->Width(), image->Height(), dc, 0, 0, SRCCOPY);
-    ReleaseDC(Form->Handle(), dc);
     return image;
 }
 

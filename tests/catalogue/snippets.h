@@ -2,6 +2,7 @@
 // controls on a form, or paints with the kit's drawing routines. tools/make-catalogue copies the lines
 // between a snippet's markers into the catalogue; catalogue_test.cpp runs every snippet.
 #pragma once
+#include <vector>
 #include "kit/controls/customcontrol.h"
 
 namespace catalogue {

@@ -1,5 +1,5 @@
-// modernapp's costs: the whole window's repaint at 96 and 144 dpi (median of 50) against a plain
-// form holding as many native controls; the windows one navigation-button hover paints; and the
+// modernapp's costs: the whole window's repaint at 96, 120, 144 and 192 dpi against a plain form
+// holding as many native controls, the two taking turns; the windows one navigation-button hover paints; and the
 // paints of a page switch, per window of the new page.
 #include <windows.h>
 #include <algorithm>
@@ -19,17 +19,15 @@ using namespace zktest;
 
 namespace {
 
-double MedianRepaintMs(HWND Wnd, int Runs) {
-    std::vector<double> times;
-    for (int i = 0; i < Runs; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        RedrawWindow(Wnd, nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+double RepaintMs(HWND Wnd) {
+    auto start = std::chrono::steady_clock::now();
+    RedrawWindow(Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> Values) {
+    std::sort(Values.begin(), Values.end());
+    return Values[Values.size() / 2];
 }
 
 int CountChildWindows(HWND Wnd) {
@@ -60,14 +58,55 @@ TForm* MakePlainForm(int Count, int PPI) {
     return form;
 }
 
-void ReportRepaint(TForm1* Form, const char* Name, const char* RatioName) {
-    const double app = MedianRepaintMs(Form->Handle(), 50);
+// The whole window's repaint against the plain form's, the two taking turns (medians of Rounds
+// each, after a few rounds that fill the caches of the system and the kit).
+void ReportRepaint(TForm1* Form, int PPI) {
     TForm* plain = MakePlainForm(CountChildWindows(Form->Handle()), Form->CurrentPPI());
-    const double reference = MedianRepaintMs(plain->Handle(), 50);
+    std::vector<double> app, reference;
+    for (int i = 0; i < 3; ++i) {
+        RepaintMs(Form->Handle());
+        RepaintMs(plain->Handle());
+    }
+    for (int i = 0; i < 40; ++i) {
+        app.push_back(RepaintMs(Form->Handle()));
+        reference.push_back(RepaintMs(plain->Handle()));
+    }
     delete plain;
     PumpMessages();
-    Report(Name, app, "ms");
-    Report(RatioName, app / reference, "x");
+    // The windows that cost most, each repainted on its own (the form's own paint with its frame).
+    std::vector<std::pair<double, HWND>> windows;
+    std::vector<HWND> all{Form->Handle()};
+    EnumChildWindows(
+        Form->Handle(),
+        [](HWND W, LPARAM P) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(P)->push_back(W);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&all));
+    for (HWND w : all) {
+        std::vector<double> t;
+        for (int i = 0; i < 7; ++i) {
+            auto start = std::chrono::steady_clock::now();
+            RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+            t.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        windows.push_back({Median(t), w});
+    }
+    std::sort(windows.rbegin(), windows.rend());
+    for (std::size_t i = 0; i < std::min<std::size_t>(4, windows.size()); ++i) {
+        wchar_t cls[64];
+        GetClassNameW(windows[i].second, cls, 64);
+        RECT r;
+        GetClientRect(windows[i].second, &r);
+        std::printf("# %d dpi: %ls %ldx%ld alone %.3f ms\n", PPI, cls, r.right, r.bottom, windows[i].first);
+    }
+    char name[96];
+    std::snprintf(name, sizeof name, "full_repaint_%ddpi_median", PPI);
+    Report(name, Median(app), "ms");
+    std::snprintf(name, sizeof name, "full_repaint_%ddpi_native_form_median", PPI);
+    Report(name, Median(reference), "ms");
+    std::snprintf(name, sizeof name, "full_repaint_%ddpi_ratio_to_native_form", PPI);
+    Report(name, Median(app) / Median(reference), "x");
 }
 
 } // namespace
@@ -83,7 +122,7 @@ int main() {
     PumpMessages();
     std::printf("# %d windows in the form\n", CountChildWindows(form->Handle()));
 
-    ReportRepaint(form, "full_repaint_96dpi_median", "full_repaint_96dpi_ratio_to_native_form");
+    ReportRepaint(form, 96);
 
     // One hover: the mouse enters a navigation button and rests there until the cross-fade ends.
     {
@@ -124,8 +163,10 @@ int main() {
         Report("page_switch_most_paints_of_one_window", most, "paints");
     }
 
-    form->ScaleForPPI(144);
-    PumpMessages();
-    ReportRepaint(form, "full_repaint_144dpi_median", "full_repaint_144dpi_ratio_to_native_form");
+    for (int ppi : {120, 144, 192}) {
+        form->ScaleForPPI(ppi);
+        PumpMessages();
+        ReportRepaint(form, ppi);
+    }
     return 0;
 }

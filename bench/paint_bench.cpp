@@ -1,7 +1,9 @@
 // The paint pipeline's costs: how often a repaint draws, captures and copies, and the blur's speed.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <vector>
 #include "bench/benchmark.h"
 #include "kit/kit.h"
 #include "tests/support/referenceblur.h"
@@ -86,11 +88,18 @@ void BlurSpeed() {
     auto big = NoiseBitmap(1000, 1000);
     double fastMs = MillisecondsPerRun([&] { StackBlur(big.get(), 16); }, 5, 300);
     Report("stackblur_r16", fastMs, "ms/megapixel");
-    // The straightforward blur is slow: measure it on a smaller image and scale per megapixel.
-    auto small = NoiseBitmap(250, 200);
-    double referenceMs = MillisecondsPerRun([&] { ReferenceStackBlur(small.get(), 16); }, 2, 300) * 20.0;
-    Report("stackblur_r16_straightforward", referenceMs, "ms/megapixel");
-    Report("stackblur_r16_speedup", referenceMs / fastMs, "x");
+    // Against the straightforward blur on one image of 500 x 400, the two taking turns (medians).
+    auto image = NoiseBitmap(500, 400);
+    std::vector<double> fast, reference;
+    for (int round = 0; round < 15; ++round) {
+        fast.push_back(MillisecondsPerRun([&] { StackBlur(image.get(), 16); }, 5, 0));
+        reference.push_back(MillisecondsPerRun([&] { ReferenceStackBlur(image.get(), 16); }, 1, 0));
+    }
+    std::sort(fast.begin(), fast.end());
+    std::sort(reference.begin(), reference.end());
+    const double f = fast[fast.size() / 2], r = reference[reference.size() / 2];
+    Report("stackblur_r16_straightforward", r * 5, "ms/megapixel");
+    Report("stackblur_r16_speedup", r / f, "x");
     // One thread against two by size, in turns: where sharing the work starts to pay.
     for (int side : {256, 512, 1000, 1448, 2048}) {
         auto bmp = NoiseBitmap(side, side);

@@ -207,6 +207,45 @@ void StyleSwitch() {
             FullRepaint(form);
             repaints.push_back(Since(t));
         }
+    // Where a switch goes besides the one repaint: every control told of the change with the
+    // window's redraw off (as the switch does), and the repaint right after a real switch.
+    // The same with the repaint request each control used to make although its window could not
+    // be seen (an invalidation and an update that paint nothing).
+    auto notify = [&](bool Repaints) {
+        SendMessageW(form, WM_SETREDRAW, FALSE, 0);
+        for (int i = 0; i < host.Form()->ControlCount(); ++i) {
+            TControl* c = host.Form()->Controls(i);
+            c->Perform(CM_STYLECHANGED);
+            if (Repaints)
+                c->Repaint();
+        }
+        SendMessageW(form, WM_SETREDRAW, TRUE, 0);
+    };
+    std::vector<double> notifies, repaintingNotifies;
+    for (int round = 0; round < 8; ++round) {
+        auto t = clock_type::now();
+        notify(false);
+        notifies.push_back(Since(t));
+        t = clock_type::now();
+        notify(true);
+        repaintingNotifies.push_back(Since(t));
+    }
+    FullRepaint(form);
+    Report("style_switch_step_notify_200_controls", Median(notifies), "ms");
+    Report("style_switch_step_notify_with_hidden_repaints", Median(repaintingNotifies), "ms");
+    // The switch call itself (it repaints every window once), then the messages it leaves queued.
+    std::vector<double> calls, queued;
+    for (int round = 0; round < 6; ++round)
+        for (const wchar_t* name : {L"Windows10 Dark", L"Windows"}) {
+            auto t = clock_type::now();
+            TStyleManager::TrySetStyle(name);
+            calls.push_back(Since(t));
+            t = clock_type::now();
+            PumpMessages();
+            queued.push_back(Since(t));
+        }
+    Report("style_switch_step_call", Median(calls), "ms");
+    Report("style_switch_step_queued_messages", Median(queued), "ms");
     const double s = Median(switches), f = Median(repaints);
     Report("style_switch_200_controls_median", s, "ms");
     Report("full_repaint_200_controls_median", f, "ms");
@@ -224,9 +263,9 @@ class TStepButton : public TzkGPButton {
     using TzkGPButton::TzkGPButton;
     double Capture = 0, Background = 0, Face = 0, Copy = 0;
     int Paints = 0;
+    TBitmap buffer; // kept between paints, as the pipeline keeps its own
     void Paint() override {
         const int w = Width(), h = Height();
-        TBitmap buffer;
         buffer.SetSize(w, h);
         auto t = clock_type::now();
         GetParentBG();
@@ -246,6 +285,14 @@ class TStepButton : public TzkGPButton {
     }
 };
 
+// A 32-bit bitmap the size of the buttons below, for painting them into.
+std::unique_ptr<TBitmap> ButtonTarget() {
+    auto target = std::make_unique<TBitmap>();
+    target->SetPixelFormat(pf32bit);
+    target->SetSize(120, 36);
+    return target;
+}
+
 void GPButtonSteps() {
     THostForm host(400, 200);
     auto* button = new TStepButton(host.Form());
@@ -254,10 +301,8 @@ void GPButtonSteps() {
     button->SetParent(host.Form());
     host.Show();
     PumpMessages();
-    TBitmap target;
-    target.SetPixelFormat(pf32bit);
-    target.SetSize(120, 36);
-    HDC dc = target.Canvas()->Handle();
+    auto target = ButtonTarget();
+    HDC dc = target->Canvas()->Handle();
     button->Capture = button->Background = button->Face = button->Copy = 0;
     button->Paints = 0;
     for (int i = 0; i < 1000; ++i)
@@ -269,12 +314,61 @@ void GPButtonSteps() {
     Report("gpbutton_step_copy_out", button->Copy * 1000 / n, "us");
 }
 
+// The pipeline as it was: a new off-screen bitmap and DC for every paint.
+template <class T> class TFreshBuffer : public T {
+  public:
+    using T::T;
+    void Paint() override {
+        const int w = this->Width(), h = this->Height();
+        TBitmap buffer;
+        buffer.SetSize(w, h);
+        this->GetParentBG();
+        this->DrawBackground(buffer.Canvas());
+        this->DrawControl(buffer.Canvas(), this->GetCtrlState());
+        BitBlt(this->Canvas()->Handle(), 0, 0, w, h, buffer.Canvas()->Handle(), 0, 0, SRCCOPY);
+    }
+};
+
+// One full paint (capture, background, face, copy) with the kept off-screen bitmap against a new
+// bitmap per paint, the two controls taking turns.
+template <class T> void KeptAgainstFreshBuffer(const char* Kind) {
+    THostForm host(400, 200);
+    auto* kept = new T(host.Form());
+    auto* fresh = new TFreshBuffer<T>(host.Form());
+    for (auto [c, top] : {std::pair<TzkCustomControl*, int>{kept, 10}, {fresh, 60}}) {
+        c->SetBounds(10, top, 120, 36);
+        c->SetCaption(L"Button");
+        c->SetParent(host.Form());
+    }
+    host.Show();
+    PumpMessages();
+    auto target = ButtonTarget();
+    HDC dc = target->Canvas()->Handle();
+    auto paints = [dc](TzkCustomControl* C) {
+        return [C, dc] {
+            for (int i = 0; i < 100; ++i)
+                C->Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+            GdiFlush();
+        };
+    };
+    auto [k, f] = Interleaved(paints(kept), paints(fresh), 30);
+    char name[96];
+    std::snprintf(name, sizeof name, "%s_paint_kept_buffer", Kind);
+    Report(name, k * 10, "us");
+    std::snprintf(name, sizeof name, "%s_paint_new_buffer", Kind);
+    Report(name, f * 10, "us");
+    std::snprintf(name, sizeof name, "%s_paint_kept_vs_new_buffer", Kind);
+    Report(name, k / f, "x");
+}
+
 } // namespace
 
 int main() {
     TzkKit kit;
     TApplication application;
     GPButtonSteps();
+    KeptAgainstFreshBuffer<TzkGPButton>("gpbutton");
+    KeptAgainstFreshBuffer<TzkButton>("zkbutton");
     for (auto [style, tag] : {std::pair{L"Windows", "windows"}, std::pair{L"Windows10 Dark", "windows10dark"}}) {
         WindowOf60<TzkButton>("zkbuttons", style, tag);
         WindowOf60<TzkGPButton>("gpbuttons", style, tag);

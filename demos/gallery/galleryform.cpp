@@ -99,7 +99,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
 void TGalleryForm::AddPage(const std::wstring& Caption, TControl* Page) {
     auto* chip = new TChip(this);
     chip->SetCaption(Caption);
-    chip->SetBounds(8, 10 + 34 * static_cast<int>(FPages.size()), 134, 28);
+    chip->SetBounds(8, 10 + 34 * static_cast<int>(FPages.size()), 134, 28); // placed by LayoutPageChips
     chip->OnClick = [this, Caption](TObject*) { ShowPage(Caption); };
     chip->SetParent(FPageBar);
     Page->SetAlign(alClient);
@@ -122,6 +122,23 @@ void TGalleryForm::FitPageChips() {
     FPageBar->SetWidth(chipWidth + 2 * 8);
     for (auto& [chip, page] : FPages)
         chip->SetWidth(chipWidth);
+    FPageBar->OnResize = [this](TObject*) { LayoutPageChips(); };
+    LayoutPageChips();
+}
+
+// The chips stand 34 pixels apart (at 96 dpi) while they fit the bar's height, closer together when
+// they do not (down to 24), so that every page can be reached in a smaller window too.
+void TGalleryForm::LayoutPageChips() {
+    if (FPages.empty())
+        return;
+    const int top = FPageBar->ScaleValue(10), gap = FPageBar->ScaleValue(6);
+    const int count = static_cast<int>(FPages.size());
+    const int pitch = std::clamp((FPageBar->Height() - top - gap) / count, FPageBar->ScaleValue(24),
+                                 FPageBar->ScaleValue(34));
+    for (int i = 0; i < count; ++i) {
+        TChip* chip = FPages[i].first;
+        chip->SetBounds(chip->Left(), top + i * pitch, chip->Width(), pitch - gap);
+    }
 }
 
 void TGalleryForm::AfterConstruction() {

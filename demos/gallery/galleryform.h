@@ -37,6 +37,7 @@ class TGalleryForm : public TForm {
   private:
     void AddPage(const std::wstring& Caption, TControl* Page);
     void FitPageChips();
+    void LayoutPageChips();
     TCard* AddCard(TWinControl* Parent, const TRect& Bounds, const std::wstring& Title,
                    const std::wstring& Detail, TColor Tint);
     TControl* BuildTransparencyPage();

@@ -85,7 +85,8 @@ void TStyledFormsPage::Present(TForm* Form) {
     const int ppi = CurrentPPI();
     const TRect designed = Form->BoundsRect();
     Form->ScaleForPPI(ppi);
-    Form->SetBounds(MulDiv(designed.Left, ppi, 96), MulDiv(designed.Top, ppi, 96), Form->Width(), Form->Height());
+    Form->SetBounds(MulDiv(designed.Left, ppi, 96), MulDiv(designed.Top, ppi, 96), Form->Width(),
+                    Form->Height());
     Form->Show();
 }
 

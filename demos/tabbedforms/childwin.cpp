@@ -107,9 +107,12 @@ void TSDIChild::SetFileName(const std::wstring& Value) {
     SetCaption(Value);
 }
 
-bool TSDIChild::LoadText(TDecodedText Text) {
+bool TSDIChild::LoadText(TDecodedText Text, std::string FileBytes) {
     FEncoding = Text.Encoding;
     FLineBreak = Text.LineBreak;
+    FLoss = std::move(Text.Loss);
+    if (!FLoss.empty())
+        FFileBytes = std::move(FileBytes);
     FLoadText = std::move(Text.Text);
     FLoading = true;
     Memo1->SetReadOnly(true);
@@ -198,6 +201,11 @@ void TSDIChild::SetModified(bool Value) {
 
 std::wstring TSDIChild::TabCaption() const {
     return Modified() ? Caption() + L" *" : Caption();
+}
+
+void TSDIChild::ForgetFileBytes() {
+    FLoss.clear();
+    std::string().swap(FFileBytes);
 }
 
 std::string TSDIChild::EncodedText(bool* Lossless) const {

@@ -40,7 +40,7 @@ class TSDIChild : public TForm {
     // could not hold it. Not into the text the window is created with: under Wine a window created
     // with megabytes of text holds only part of it, or is not made at all. False when the memo did
     // not take even a short text whole (the loading has ended then, OnLoaded already called).
-    bool LoadText(TDecodedText Text);
+    bool LoadText(TDecodedText Text, std::string FileBytes = {});
     bool LoadingText() const { return FLoading; }
     // How much of the text is in the memo, 0 to 100.
     int LoadedPercent() const;
@@ -60,6 +60,13 @@ class TSDIChild : public TForm {
 
     // The memo's text in the file's form (see EncodeText).
     std::string EncodedText(bool* Lossless = nullptr) const;
+    // What of its file the text cannot give back as it was (TDecodedText::Loss); empty when the
+    // text, encoded again, is the file. The file's bytes are kept meanwhile: an unchanged document
+    // saves them as they were read.
+    const std::wstring& Loss() const { return FLoss; }
+    const std::string& FileBytes() const { return FFileBytes; }
+    // The file now holds the text as the editor writes it.
+    void ForgetFileBytes();
 
     // The close question: true lets the form close. Without it, it always closes.
     std::function<bool(TSDIChild*)> OnQueryClose;
@@ -77,6 +84,8 @@ class TSDIChild : public TForm {
     bool MemoHoldsLoadedText() const;
 
     std::wstring FFileName;
+    std::wstring FLoss;
+    std::string FFileBytes;
     TTextEncoding FEncoding = teUtf8;
     TLineBreak FLineBreak = lbCRLF;
     bool FShownModified = false;

@@ -91,11 +91,13 @@ std::string Narrow(UINT CodePage, const std::wstring& Text, bool* Lossless) {
             --n;
         BOOL usedDefault = FALSE;
         BOOL* used = CodePage == CP_UTF8 ? nullptr : &usedDefault;
-        int len = WideCharToMultiByte(CodePage, 0, Text.data() + at, static_cast<int>(n), nullptr, 0, nullptr,
-                                      used);
+        // No best fit: a character the code page lacks is reported, not written as a look-alike.
+        const DWORD flags = CodePage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+        int len = WideCharToMultiByte(CodePage, flags, Text.data() + at, static_cast<int>(n), nullptr, 0,
+                                      nullptr, used);
         std::size_t old = out.size();
         out.resize(old + static_cast<std::size_t>(len));
-        WideCharToMultiByte(CodePage, 0, Text.data() + at, static_cast<int>(n), out.data() + old, len,
+        WideCharToMultiByte(CodePage, flags, Text.data() + at, static_cast<int>(n), out.data() + old, len,
                             nullptr, used);
         if (usedDefault)
             lossless = false;
@@ -103,6 +105,73 @@ std::string Narrow(UINT CodePage, const std::wstring& Text, bool* Lossless) {
     }
     if (Lossless)
         *Lossless = lossless;
+    return out;
+}
+
+// Whether the text breaks its lines in more than one way (a lone CR, a lone LF, CR LF).
+bool MixedLineBreaks(const std::wstring& Text) {
+    int kinds = 0;
+    for (std::size_t i = 0; i < Text.size() && kinds != 7; ++i) {
+        if (Text[i] == L'\r') {
+            const bool pair = i + 1 < Text.size() && Text[i + 1] == L'\n';
+            kinds |= pair ? 1 : 2;
+            i += pair ? 1 : 0;
+        } else if (Text[i] == L'\n') {
+            kinds |= 4;
+        }
+    }
+    return kinds != 0 && (kinds & (kinds - 1)) != 0;
+}
+
+// UTF-16 without a byte order mark, when the bytes make it plain: an even count, and of the
+// characters most have a zero high byte while few have a zero low byte (text of Latin script).
+bool LooksLikeUtf16(const std::string& Bytes, bool& Little) {
+    const std::size_t pairs = Bytes.size() / 2;
+    if (pairs < 2 || Bytes.size() % 2)
+        return false;
+    std::size_t zeroEven = 0, zeroOdd = 0;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        zeroEven += Bytes[2 * i] == '\0';
+        zeroOdd += Bytes[2 * i + 1] == '\0';
+    }
+    auto plain = [&](std::size_t High, std::size_t Low) {
+        return High * 10 >= pairs * 6 && Low * 10 <= pairs;
+    };
+    if (plain(zeroOdd, zeroEven)) {
+        Little = true;
+        return true;
+    }
+    if (plain(zeroEven, zeroOdd)) {
+        Little = false;
+        return true;
+    }
+    return false;
+}
+
+std::wstring Utf16Text(const unsigned char* B, std::size_t N, bool Little) {
+    std::wstring text(N / 2, L'\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned char lo = B[2 * i + (Little ? 0 : 1)], hi = B[2 * i + (Little ? 1 : 0)];
+        text[i] = static_cast<wchar_t>(lo | (hi << 8));
+    }
+    // An odd last byte is kept as a character of its own rather than dropped.
+    if (N % 2)
+        text += static_cast<wchar_t>(B[N - 1]);
+    return text;
+}
+
+std::string Utf16Bytes(const std::wstring& Text, bool Little, bool Mark) {
+    const std::size_t head = Mark ? 2 : 0;
+    std::string out(head + 2 * Text.size(), '\0');
+    if (Mark) {
+        out[0] = static_cast<char>(Little ? 0xFF : 0xFE);
+        out[1] = static_cast<char>(Little ? 0xFE : 0xFF);
+    }
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        const auto c = static_cast<unsigned>(Text[i]);
+        out[head + 2 * i + (Little ? 0 : 1)] = static_cast<char>(c & 0xFF);
+        out[head + 2 * i + (Little ? 1 : 0)] = static_cast<char>((c >> 8) & 0xFF);
+    }
     return out;
 }
 
@@ -184,20 +253,17 @@ TDecodedText DecodeText(const std::string& Bytes) {
     std::wstring text;
     const auto* b = reinterpret_cast<const unsigned char*>(Bytes.data());
     const std::size_t n = Bytes.size();
+    bool little = true;
     if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
         result.Encoding = teUtf8Bom;
         text = Widen(CP_UTF8, Bytes.data() + 3, n - 3);
     } else if (n >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) {
-        const bool little = b[0] == 0xFF;
+        little = b[0] == 0xFF;
         result.Encoding = little ? teUtf16LE : teUtf16BE;
-        text.resize((n - 2) / 2);
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            unsigned char lo = b[2 + 2 * i + (little ? 0 : 1)], hi = b[2 + 2 * i + (little ? 1 : 0)];
-            text[i] = static_cast<wchar_t>(lo | (hi << 8));
-        }
-        // An odd last byte is kept as a character of its own rather than dropped.
-        if ((n - 2) % 2)
-            text += static_cast<wchar_t>(b[n - 1]);
+        text = Utf16Text(b + 2, n - 2, little);
+    } else if (LooksLikeUtf16(Bytes, little)) {
+        result.Encoding = little ? teUtf16LENoBom : teUtf16BENoBom;
+        text = Utf16Text(b, n, little);
     } else if (IsValidUtf8(Bytes, 0)) {
         result.Encoding = teUtf8;
         text = Widen(CP_UTF8, Bytes.data(), n);
@@ -207,6 +273,20 @@ TDecodedText DecodeText(const std::string& Bytes) {
     }
     result.LineBreak = FindLineBreak(text);
     result.Text = ToMemoText(text);
+    // What a save of the unchanged text would not give back.
+    if (EncodeText(result.Text, result.Encoding, result.LineBreak) != Bytes) {
+        std::wstring loss;
+        auto add = [&loss](const wchar_t* What) {
+            loss += (loss.empty() ? L"" : L", ") + std::wstring(What);
+        };
+        if (text.find(L'\0') != std::wstring::npos)
+            add(L"NUL characters");
+        if (MixedLineBreaks(text))
+            add(L"mixed line breaks");
+        if (loss.empty() || text.find(L'\xFFFD') != std::wstring::npos)
+            add(L"bytes that are no text in its encoding");
+        result.Loss = loss;
+    }
     return result;
 }
 
@@ -221,18 +301,11 @@ std::string EncodeText(const std::wstring& Text, TTextEncoding Encoding, TLineBr
     case teUtf8Bom:
         return "\xEF\xBB\xBF" + Narrow(CP_UTF8, text, nullptr);
     case teUtf16LE:
-    case teUtf16BE: {
-        const bool little = Encoding == teUtf16LE;
-        std::string out(2 + 2 * text.size(), '\0');
-        out[0] = static_cast<char>(little ? 0xFF : 0xFE);
-        out[1] = static_cast<char>(little ? 0xFE : 0xFF);
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const auto c = static_cast<unsigned>(text[i]);
-            out[2 + 2 * i + (little ? 0 : 1)] = static_cast<char>(c & 0xFF);
-            out[2 + 2 * i + (little ? 1 : 0)] = static_cast<char>((c >> 8) & 0xFF);
-        }
-        return out;
-    }
+    case teUtf16BE:
+        return Utf16Bytes(text, Encoding == teUtf16LE, true);
+    case teUtf16LENoBom:
+    case teUtf16BENoBom:
+        return Utf16Bytes(text, Encoding == teUtf16LENoBom, false);
     case teAnsi:
         return Narrow(CP_ACP, text, Lossless);
     }

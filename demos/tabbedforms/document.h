@@ -8,7 +8,8 @@
 
 namespace tabbedforms {
 
-enum class TTextEncoding { teUtf8, teUtf8Bom, teUtf16LE, teUtf16BE, teAnsi };
+// The UTF-16 kinds without "Bom" carry a byte order mark; the last two are found without one.
+enum class TTextEncoding { teUtf8, teUtf8Bom, teUtf16LE, teUtf16BE, teAnsi, teUtf16LENoBom, teUtf16BENoBom };
 using enum TTextEncoding;
 enum class TLineBreak { lbCRLF, lbLF, lbCR };
 using enum TLineBreak;
@@ -26,14 +27,19 @@ struct TDecodedText {
     std::wstring Text;
     TTextEncoding Encoding = teUtf8;
     TLineBreak LineBreak = lbCRLF;
+    // What of the file the text cannot give back as it was, in words for the user ("NUL
+    // characters, mixed line breaks"); empty when the text, encoded again, is the file byte for byte.
+    std::wstring Loss;
 };
 
-// A byte order mark decides; else valid UTF-8 is UTF-8, anything else is the system code page.
+// A byte order mark decides; else UTF-16 whose every other byte is mostly zero (and the other
+// ones not) is UTF-16 without a mark, valid UTF-8 is UTF-8, anything else is the system code page.
 // The first line break found decides the document's kind (none found: CR LF).
 TDecodedText DecodeText(const std::string& Bytes);
 
 // The memo's text in the document's encoding and line breaks. Lossless is cleared when the system
-// code page cannot hold every character (they come out as its default character).
+// code page cannot hold every character (they come out as its default character, never as a
+// look-alike).
 std::string EncodeText(const std::wstring& Text, TTextEncoding Encoding, TLineBreak LineBreak,
                        bool* Lossless = nullptr);
 

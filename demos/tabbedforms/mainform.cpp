@@ -12,6 +12,9 @@ namespace tabbedforms {
 namespace {
 
 const wchar_t* const MainCaption = L"TzkFormTabsBar - Demo";
+// The smallest window at 100 %: the title strip's menu and tool buttons, the room kept for the
+// window's buttons and one tab; the status bar's style chooser; a few lines of the document.
+constexpr int MinWindowWidth = 560, MinWindowHeight = 240;
 
 // The system hooks of the style manager switched off for the scope (a common dialog shows in the
 // native look) and given back on every path.
@@ -74,11 +77,13 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
     AskFileName = [this](TSDIChild* d, std::wstring& name) { return DefaultAskFileName(d, name); };
     AskOpenFileName = [this](std::wstring& name) { return DefaultAskOpenFileName(name); };
     ShowError = [this](const std::wstring& text) { DefaultShowError(text); };
+    AskWriteChangedForm = [this](TSDIChild* d) { return DefaultAskWriteChangedForm(d); };
 
     OnCreate = TNotifyEvent::Bind(this, &TMainForm::FormCreate);
     OnResize = TNotifyEvent::Bind(this, &TMainForm::FormResize);
     OnCloseQuery = TCloseQueryEvent::Bind(this, &TMainForm::FormCloseQuery);
     SetVisualManager(zkFormTabsBar1);
+    ApplyMinimumSize();
     EndLoading();
 }
 
@@ -263,6 +268,8 @@ void TMainForm::BuildTitleBar() {
     zkFormTabsBar1->OnChanged = TNotifyEvent::Bind(this, &TMainForm::zkFormTabsBar1Changed);
     zkFormTabsBar1->OnGetTabCaption =
         TzkFormTabsBarGetTabCaptionEvent::Bind(this, &TMainForm::zkFormTabsBar1GetTabCaption);
+    zkFormTabsBar1->OnGetTabHint =
+        TzkFormTabsBarGetTabCaptionEvent::Bind(this, &TMainForm::zkFormTabsBar1GetTabHint);
     zkFormTabsBar1->SetParent(TitleBarPanel1);
 }
 
@@ -312,6 +319,7 @@ TSDIChild* TMainForm::ActiveDocument() const {
 TSDIChild* TMainForm::CreateChildForm(TzkPanel* AParent, const std::wstring& AFileName) {
     // The file is read before anything is made: a refusal leaves no trace.
     TDecodedText text;
+    std::string bytes;
     bool fromFile = false;
     if (!AFileName.empty()) {
         TReadResult read = ReadFileBytes(AFileName);
@@ -321,6 +329,8 @@ TSDIChild* TMainForm::CreateChildForm(TzkPanel* AParent, const std::wstring& AFi
         }
         if (read.Status == rsOk) {
             text = DecodeText(read.Bytes);
+            if (!text.Loss.empty())
+                bytes = std::move(read.Bytes);
             fromFile = true;
         }
     }
@@ -345,7 +355,7 @@ TSDIChild* TMainForm::CreateChildForm(TzkPanel* AParent, const std::wstring& AFi
         // The file's text goes to the memo's window once the document is on its panel (see
         // LoadText); a document that does not show all of its file is not trusted with it.
         if (fromFile) {
-            if (!child->LoadText(std::move(text))) {
+            if (!child->LoadText(std::move(text), std::move(bytes))) {
                 ShowError(TooLargeMessage(AFileName));
                 return nullptr;
             }
@@ -354,6 +364,8 @@ TSDIChild* TMainForm::CreateChildForm(TzkPanel* AParent, const std::wstring& AFi
             child->OnLoaded = [this](TSDIChild* d, bool Whole) { DocumentLoaded(d, Whole); };
             if (child->LoadingText())
                 DocumentLoadProgress(child.get());
+            else
+                DocumentLoaded(child.get(), true); // a short text went in at once
         }
         child->Show();
         result = child.release();
@@ -376,7 +388,11 @@ void TMainForm::DocumentLoadProgress(TSDIChild* Document) {
 
 void TMainForm::DocumentLoaded(TSDIChild* Document, bool Whole) {
     if (Whole) {
-        StatusBar->SetSimpleText(L"Opened " + Document->FileName());
+        StatusBar->SetSimpleText(Document->Loss().empty()
+                                     ? L"Opened " + Document->FileName()
+                                     : L"Opened " + Document->FileName() + L". It holds " + Document->Loss() +
+                                           L", which the editor cannot keep: saved unchanged, the file "
+                                           L"stays as it is.");
         return;
     }
     // Read-only until now, so nothing of the user's goes with it.
@@ -399,8 +415,13 @@ bool TMainForm::SaveDocument(TSDIChild* Document, bool AskName) {
         if (!AskFileName(Document, name) || name.empty())
             return false;
     }
+    // An unchanged document writes its file's bytes back as they were read; a changed one whose
+    // file the editor cannot keep whole is written in the editor's form only once the user agrees.
+    const bool asRead = !Document->Modified() && !Document->Loss().empty();
+    if (!asRead && !Document->Loss().empty() && !AskWriteChangedForm(Document))
+        return false;
     bool lossless = true;
-    std::string bytes = Document->EncodedText(&lossless);
+    std::string bytes = asRead ? Document->FileBytes() : Document->EncodedText(&lossless);
     TTextEncoding encoding = Document->Encoding();
     if (!lossless) {
         // The code page cannot hold what was typed: UTF-8 (marked) keeps every character.
@@ -414,26 +435,37 @@ bool TMainForm::SaveDocument(TSDIChild* Document, bool AskName) {
         return false;
     }
     Document->SetEncoding(encoding);
+    if (!asRead)
+        Document->ForgetFileBytes();
     if (name != Document->FileName())
         Document->SetFileName(name);
     Document->SetModified(false);
-    StatusBar->SetSimpleText(L"Saved " + name);
+    StatusBar->SetSimpleText(lossless ? L"Saved " + name
+                                      : L"Saved " + name +
+                                            L" as UTF-8 with a byte order mark: the system code page "
+                                            L"cannot hold every character of it.");
     return true;
 }
 
 bool TMainForm::QueryCloseDocument(TSDIChild* Document) {
     if (!Document || !Document->Modified())
         return true;
-    // The document in question is shown while it is asked about.
+    // The document in question is shown while it is asked about (its tab selected, the others'
+    // documents hidden), and stays the one the user works in when the close is called off.
+    Document->Show();
     zkFormTabsBar1->ActivateFormTab(Document);
     switch (AskSave(Document)) {
     case saSave:
-        return SaveDocument(Document, false);
+        if (SaveDocument(Document, false))
+            return true;
+        break;
     case saDontSave:
         return true;
     case saCancel:
         break;
     }
+    if (Document->Memo1->CanFocus())
+        Document->Memo1->SetFocus();
     return false;
 }
 
@@ -455,6 +487,7 @@ void TMainForm::ChooseStyle(const std::wstring& Name) {
 // ---------------------------------------------------------------- conversations
 
 TSaveAnswer TMainForm::DefaultAskSave(TSDIChild* Document) {
+    TSystemHooksOff nativeLook; // the question wholly in the system's look, as the other dialogs
     const std::wstring question = L"Save the changes to \"" + Document->Caption() + L"\"?";
     using TaskDialogIndirectFn = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
     static auto taskDialog = reinterpret_cast<TaskDialogIndirectFn>(
@@ -500,7 +533,16 @@ bool TMainForm::DefaultAskOpenFileName(std::wstring& FileName) {
 }
 
 void TMainForm::DefaultShowError(const std::wstring& Text) {
+    TSystemHooksOff nativeLook;
     MessageBoxW(OwnerWindow(this), Text.c_str(), MainCaption, MB_OK | MB_ICONERROR);
+}
+
+bool TMainForm::DefaultAskWriteChangedForm(TSDIChild* Document) {
+    TSystemHooksOff nativeLook;
+    const std::wstring text = L"\"" + Document->Caption() + L"\" holds " + Document->Loss() +
+                              L", which the editor cannot keep.\n\nSave it anyway, with those written as the "
+                              L"editor shows them?";
+    return MessageBoxW(OwnerWindow(this), text.c_str(), MainCaption, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }
 
 // ---------------------------------------------------------------- handlers
@@ -586,6 +628,15 @@ void TMainForm::zkFormTabsBar1GetTabCaption(TForm* AForm, std::wstring& Caption)
         Caption = document->TabCaption();
 }
 
+void TMainForm::zkFormTabsBar1GetTabHint(TForm* AForm, std::wstring& Hint) {
+    // A document whose file the editor cannot keep whole says so on its tab too.
+    auto* document = dynamic_cast<TSDIChild*>(AForm);
+    if (!document || document->Loss().empty())
+        return;
+    Hint = (Hint.empty() ? document->Caption() : Hint) + L"\nIt holds " + document->Loss() +
+           L", which the editor cannot keep.";
+}
+
 void TMainForm::ApplicationHint(TObject*) {
     StatusBar->SetSimpleText(Application->Hint());
 }
@@ -599,6 +650,16 @@ void TMainForm::ApplicationIdle(TObject*, bool& Done) {
     EditCopy1->Update();
     EditPaste1->Update();
     Done = true;
+}
+
+void TMainForm::ChangeScale(int M, int D, bool isDpiChange) {
+    TForm::ChangeScale(M, D, isDpiChange);
+    ApplyMinimumSize();
+}
+
+void TMainForm::ApplyMinimumSize() {
+    Constraints()->SetMinWidth(MulDiv(MinWindowWidth, CurrentPPI(), 96));
+    Constraints()->SetMinHeight(MulDiv(MinWindowHeight, CurrentPPI(), 96));
 }
 
 void TMainForm::CreateWnd() {

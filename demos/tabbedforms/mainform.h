@@ -89,8 +89,13 @@ class TMainForm : public TForm {
     std::function<bool(TSDIChild*, std::wstring&)> AskFileName;
     std::function<bool(std::wstring&)> AskOpenFileName;
     std::function<void(const std::wstring&)> ShowError;
+    // Before a changed document whose file the editor cannot keep whole is first written: true
+    // lets it be written in the editor's form.
+    std::function<bool(TSDIChild*)> AskWriteChangedForm;
 
     void Dispatch(TMessage& Message) override;
+
+    void ChangeScale(int M, int D, bool isDpiChange) override;
 
   protected:
     void CreateWnd() override;
@@ -100,6 +105,8 @@ class TMainForm : public TForm {
     void BuildActions();
     void BuildMenu();
     void BuildStatusBar();
+    // The window's smallest size at its current DPI (its constraints).
+    void ApplyMinimumSize();
     TzkGPThemedCharGlyphButton* AddToolButton(TAction* Action, int Glyph, int Size);
     TAction* AddAction(const std::wstring& Caption, const std::wstring& Hint, TShortCut ShortCut,
                        void (TMainForm::*Handler)(TObject*));
@@ -122,6 +129,7 @@ class TMainForm : public TForm {
     void zkFormTabsBar1AcceptForm(TForm* AForm, bool& Accept);
     void zkFormTabsBar1Changed(TObject* Sender);
     void zkFormTabsBar1GetTabCaption(TForm* AForm, std::wstring& Caption);
+    void zkFormTabsBar1GetTabHint(TForm* AForm, std::wstring& Hint);
     void ApplicationHint(TObject* Sender);
     void ApplicationIdle(TObject* Sender, bool& Done);
 
@@ -129,6 +137,7 @@ class TMainForm : public TForm {
     bool DefaultAskFileName(TSDIChild* Document, std::wstring& FileName);
     bool DefaultAskOpenFileName(std::wstring& FileName);
     void DefaultShowError(const std::wstring& Text);
+    bool DefaultAskWriteChangedForm(TSDIChild* Document);
 
     int FCount = 0;
 };

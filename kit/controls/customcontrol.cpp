@@ -1,4 +1,5 @@
 #include "kit/controls/customcontrol.h"
+#include <cstring>
 #include <optional>
 #include "kit/controls/controlhelpers.h"
 #include "kit/drawutils/storedbackground.h"
@@ -68,31 +69,77 @@ void TzkCustomControl::DrawBackground(TCanvas* Canvas) {
     Canvas->Draw(0, 0, &ParentBGBuffer);
 }
 
+// The off-screen bitmap of one paint: the control's kept buffer when it fits and no other paint of
+// the control holds it, else a new one. A kept bitmap comes back black, with a new canvas's tools
+// and DC state, so nothing of the previous paint shows; at the end the DC state is put back.
+class TzkCustomControl::TPaintBufferScope {
+  public:
+    TPaintBufferScope(std::shared_ptr<TBitmap>& Kept, int W, int H) {
+        if (Kept && (Kept.use_count() > 1 || Kept->PixelFormat() != pfDevice ||
+                     Kept->AlphaFormat() != afIgnored || Kept->Width() != W || Kept->Height() != H))
+            Kept.reset(); // in use by an outer paint, or not this size and depth
+        const bool reused = Kept != nullptr;
+        if (!reused) {
+            Kept = std::make_shared<TBitmap>();
+            Kept->SetSize(W, H);
+        }
+        FBuffer = Kept;
+        FCanvas = FBuffer->Canvas();
+        if (reused) {
+            FCanvas->ResetTools();
+            std::memset(FBuffer->ScanLine(H - 1), 0, static_cast<std::size_t>(FBuffer->RowBytes()) * H);
+        }
+        FDC = FCanvas->Handle();
+        FSaved = SaveDC(FDC);
+    }
+    ~TPaintBufferScope() {
+        FCanvas->ResetTools();
+        if (FSaved)
+            RestoreDC(FDC, FSaved);
+    }
+    TPaintBufferScope(const TPaintBufferScope&) = delete;
+    TPaintBufferScope& operator=(const TPaintBufferScope&) = delete;
+    TCanvas* Canvas() const { return FCanvas; }
+
+  private:
+    std::shared_ptr<TBitmap> FBuffer; // alive while this paint uses it
+    TCanvas* FCanvas = nullptr;
+    HDC FDC = nullptr;
+    int FSaved = 0;
+};
+
 void TzkCustomControl::Paint() {
     const int w = Width(), h = Height();
     if (w <= 0 || h <= 0)
         return;
-    // A paint nested in another paint of this control gets its own bitmap and leaves the outer
-    // one in place; the buffer stays alive while any paint uses it.
-    std::shared_ptr<TBitmap> outer = FPaintBuffer;
-    if (!FStorePaintBuffer || !FPaintBuffer)
-        FPaintBuffer = std::make_shared<TBitmap>();
-    std::shared_ptr<TBitmap> buffer = FPaintBuffer;
+    // The bitmap is kept between paints (FPaintBuffer while StorePaintBuffer is on, FSpareBuffer
+    // otherwise). A paint nested in another paint of this control gets its own bitmap and leaves
+    // the outer one in place.
+    std::shared_ptr<TBitmap> outer = FStorePaintBuffer ? nullptr : FPaintBuffer;
+    std::shared_ptr<TBitmap>& kept = FStorePaintBuffer ? FPaintBuffer : FSpareBuffer;
+    TPaintBufferScope scope(kept, w, h);
+    std::shared_ptr<TBitmap> buffer = kept;
+    FPaintBuffer = buffer; // PaintBuffer() during the paint
     struct TRestore {
         TzkCustomControl* Self;
-        std::shared_ptr<TBitmap> Outer;
-        ~TRestore() {
-            if (!Self->FStorePaintBuffer)
-                Self->FPaintBuffer = std::move(Outer);
-        }
-    } restore{this, std::move(outer)};
+        std::shared_ptr<TBitmap> Outer, Buffer;
+        // Off, the outer paint's buffer comes back (nil outside a paint); on, the painting that
+        // ended last (the outermost) is the one kept.
+        ~TRestore() { Self->FPaintBuffer = Self->FStorePaintBuffer ? std::move(Buffer) : std::move(Outer); }
+    } restore{this, std::move(outer), buffer};
 
-    buffer->SetSize(w, h);
+    TCanvas* canvas = scope.Canvas();
     if (FTransparentBackground && !FStopEraseBackground)
         GetParentBG();
-    DrawBackground(buffer->Canvas());
-    DrawControl(buffer->Canvas(), GetCtrlState());
-    BitBlt(Canvas()->Handle(), 0, 0, w, h, buffer->Canvas()->Handle(), 0, 0, SRCCOPY);
+    DrawBackground(canvas);
+    DrawControl(canvas, GetCtrlState());
+    BitBlt(Canvas()->Handle(), 0, 0, w, h, canvas->Handle(), 0, 0, SRCCOPY);
+}
+
+void TzkCustomControl::FreePaintBuffers() {
+    FSpareBuffer.reset();
+    if (FStorePaintBuffer)
+        FPaintBuffer.reset();
 }
 
 void TzkCustomControl::RePaintControl() {
@@ -222,6 +269,8 @@ void TzkCustomControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 void TzkCustomControl::ChangeScale(int M, int D, bool isDpiChange) {
     float old = ScaleFactor();
     TCustomControl::ChangeScale(M, D, isDpiChange);
+    if (isDpiChange)
+        FreePaintBuffers();
     if (ScaleFactor() != old)
         OnChangeScale(this);
 }

@@ -77,7 +77,12 @@ class TzkCustomControl : public TCustomControl {
   protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
-    void UpdateStyleElements() override { RePaintControl(); }
+    // A control that cannot be seen now (a style switch turns its window's redraw off) is painted
+    // whole by the redraw that shows it again: a repaint here would only cost.
+    void UpdateStyleElements() override {
+        if (HandleAllocated() && IsWindowVisible(Handle()))
+            RePaintControl();
+    }
     bool IsFluentOpaqueActive() const;
     // The setter of a property that only changes the look: stores a new value and repaints.
     template <class T> void SetAndRepaint(T& Field, T Value) {
@@ -102,8 +107,13 @@ class TzkCustomControl : public TCustomControl {
     bool FForceDraw = false;
     bool FGetControlBG = false;
     std::shared_ptr<TBitmap> FPaintBuffer;
+    // The off-screen bitmap kept between paints while StorePaintBuffer is off (one DC and a
+    // 32-bit bitmap of the control's size), freed with the control and on a DPI change.
+    std::shared_ptr<TBitmap> FSpareBuffer;
+    void FreePaintBuffers();
 
   private:
+    class TPaintBufferScope;
     void WMPaint(TMessage& Message);
     void WMEraseBkgnd(TMessage& Message);
     void PaintBuffered(TMessage& Message);

@@ -103,6 +103,9 @@ class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager 
     TzkFormTabsBarAcceptEvent OnAcceptForm;
     TNotifyEvent OnChanged;
     TzkFormTabsBarGetTabCaptionEvent OnGetTabCaption;
+    // The hint of a tab under the mouse: the whole caption when it is cut and the tab options ask
+    // for it, else empty; the program may change it (any text shows, an empty one none).
+    TzkFormTabsBarGetTabCaptionEvent OnGetTabHint;
     TNotifyEvent OnStartFormDragging;
     TNotifyEvent OnStopFormDragging;
     TNotifyEvent OnFormDragging;
@@ -148,6 +151,7 @@ class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager 
     void CancelMouse();
     void HideTabHint();
     void ShowTabHint();
+    std::wstring TabHintText(int Index);
     void StartTabHint(int Index);
 
     std::unique_ptr<TzkFormTabsBarTabs> FTabs;

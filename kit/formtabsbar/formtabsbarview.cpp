@@ -309,9 +309,13 @@ void TzkCustomFormTabsBar::SetShowBottomLine(bool Value) {
 }
 
 void TzkCustomFormTabsBar::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    const bool resized = AWidth != Width() || AHeight != Height();
     TzkCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (FTabs) {
-        PlaceUpDown();
+        // Only a new size moves the scroll control (and brings the selected tab back into view): a
+        // realign that keeps the size keeps the user's scroll.
+        if (resized)
+            PlaceUpDown();
         CalcTabRects();
     }
 }
@@ -544,7 +548,11 @@ void TzkCustomFormTabsBar::MouseDown(TMouseButton Button, TShiftState Shift, int
     const TPoint p{X, Y};
     const int index = TabIndexAtPos(p);
     TzkFormTabsBarTab* tab = index >= 0 ? FTabs->GetItem(index) : nullptr;
-    if (tab && FTabOptions->ShowFormIcon() && FTabOptions->ShowFormSystemMenu() &&
+    // The icon opens the form's system menu where the form has one; on a form without one (a
+    // borderless document) it is part of the tab.
+    const bool sysMenu = tab && tab->Form() && tab->Form()->HandleAllocated() &&
+                         (GetWindowLongW(tab->Form()->Handle(), GWL_STYLE) & WS_SYSMENU);
+    if (sysMenu && FTabOptions->ShowFormIcon() && FTabOptions->ShowFormSystemMenu() &&
         GetIconRect(tab, tab->BoundsRect()).Contains(p)) {
         ShowFormSystemMenu(tab->Form(), ClientToScreen({tab->BoundsRect().Left, tab->BoundsRect().Bottom}));
         return;
@@ -673,8 +681,7 @@ void TzkCustomFormTabsBar::MouseMove(TShiftState Shift, int X, int Y) {
     if (index != FTabHintTabIndex) {
         HideTabHint();
         FTabHintTabIndex = index;
-        if (index >= 0 && FTabOptions->ShowHintForTruncatedCaption() &&
-            FTabs->GetItem(index)->TextTruncated())
+        if (index >= 0 && !TabHintText(index).empty())
             StartTabHint(index);
     }
     if (index != FTabHotIndex) {
@@ -811,6 +818,17 @@ bool TzkCustomFormTabsBar::TabHintShowing() const {
     return FTabHintWindow && FTabHintWindow->Showing();
 }
 
+std::wstring TzkCustomFormTabsBar::TabHintText(int Index) {
+    TzkFormTabsBarTab* tab = FTabs->GetItem(Index);
+    TForm* form = tab ? tab->Form() : nullptr;
+    if (!form)
+        return {};
+    std::wstring text =
+        FTabOptions->ShowHintForTruncatedCaption() && tab->TextTruncated() ? form->Caption() : std::wstring();
+    OnGetTabHint(form, text);
+    return text;
+}
+
 void TzkCustomFormTabsBar::StartTabHint(int Index) {
     if (!HandleAllocated())
         return;
@@ -830,10 +848,13 @@ void TzkCustomFormTabsBar::ShowTabHint() {
     if (TabIndexAtPos(ScreenToClient({cursor.x, cursor.y})) != index)
         return;
     TzkFormTabsBarTab* tab = FTabs->GetItem(index);
+    const std::wstring text = TabHintText(index);
+    if (text.empty())
+        return;
     TRect work = Screen ? Screen->MonitorFromWindow(Handle()).WorkareaRect : TRect{};
     const int maxWidth = std::max(100, work.Width() / 2);
-    FTabHintWindow->Show(this, tab->Form() ? tab->Form()->Caption() : std::wstring(),
-                         ClientToScreen({tab->BoundsRect().Left, tab->BoundsRect().Bottom}), maxWidth);
+    FTabHintWindow->Show(this, text, ClientToScreen({tab->BoundsRect().Left, tab->BoundsRect().Bottom}),
+                         maxWidth);
     FTabHintActiveIndex = index;
     SetTimer(Handle(), TabHintHideTimerId,
              static_cast<UINT>(std::max(Application ? Application->HintHidePause() : 2500, 1)), nullptr);

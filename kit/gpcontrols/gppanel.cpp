@@ -57,6 +57,102 @@ LPCWSTR ZoneCursor(TzkGPPanelZone Zone) {
     }
 }
 
+// The outline of the body: sides without a frame reach past the control, so no line and no rounding
+// shows there.
+RectF PanelBodyRect(const TzkGPPanelBody& B) {
+    RectF R(0, 0, REAL(B.Width), REAL(B.Height));
+    const REAL push = REAL(B.FrameWidth + B.Radius);
+    if (!B.Sides.Contains(gppfsLeft)) {
+        R.X -= push;
+        R.Width += push;
+    }
+    if (!B.Sides.Contains(gppfsTop)) {
+        R.Y -= push;
+        R.Height += push;
+    }
+    if (!B.Sides.Contains(gppfsRight))
+        R.Width += push;
+    if (!B.Sides.Contains(gppfsBottom))
+        R.Height += push;
+    return R;
+}
+
+// The fill and the frame, from resolved values.
+void DrawPanelBody(Graphics& g, const TzkGPPanelBody& B) {
+    const int fw = B.FrameWidth, radius = B.Radius;
+    const RectF R = PanelBodyRect(B);
+    RectF KR = R, FR = R;
+    if (fw > 0)
+        InflateGPRectF(KR, -fw / 2.0f, -fw / 2.0f);
+    if (radius > 0 && fw > 0) {
+        if (B.FrameAlpha == 255)
+            FR = KR;
+        else
+            InflateGPRectF(FR, -REAL(fw), -REAL(fw));
+    }
+
+    {
+        g.SetSmoothingMode(SmoothingModeHighQuality);
+        g.SetPixelOffsetMode(PixelOffsetModeHalf);
+
+        std::unique_ptr<Gdiplus::Brush> brush;
+        if (B.Fill) {
+            if (B.Gradient) {
+                RectF gr = FR;
+                InflateGPRectF(gr, 1, 1);
+                brush = std::make_unique<LinearGradientBrush>(
+                    gr, Gdiplus::Color(ColorToGPColor(B.GradientBegin, B.GradientBeginAlpha)),
+                    Gdiplus::Color(ColorToGPColor(B.GradientEnd, B.GradientEndAlpha)), REAL(B.GradientAngle),
+                    FALSE);
+            } else {
+                brush = std::make_unique<SolidBrush>(Gdiplus::Color(ColorToGPColor(B.FillColor, B.FillAlpha)));
+            }
+        }
+        const bool frame = fw > 0 && B.FrameColor != clNone && B.FrameAlpha > 0;
+        Pen pen(Gdiplus::Color(ColorToGPColor(B.FrameColor, B.FrameAlpha)),
+                REAL(std::max(fw, 1)));
+        if (radius != 0) {
+            if (brush && FR.Width > 0 && FR.Height > 0) {
+                REAL d = 2.0f * radius;
+                if (fw > 0 && B.FrameAlpha < 255)
+                    d = std::max(1.0f, d - fw);
+                GraphicsPath path;
+                AddPanelPath(&path, FR, d, FR.Height > d ? d + 1 : d, B.Corners);
+                g.FillPath(brush.get(), &path);
+            }
+            if (frame && KR.Width > 0 && KR.Height > 0) {
+                const REAL d = 2.0f * radius;
+                GraphicsPath path;
+                AddPanelPath(&path, KR, d, KR.Height > d ? d + 1 : d, B.Corners);
+                g.DrawPath(&pen, &path);
+            }
+        } else {
+            if (brush && FR.Width > 0 && FR.Height > 0)
+                g.FillRectangle(brush.get(), FR);
+            if (frame && KR.Width > 0 && KR.Height > 0) {
+                // Square frames stay crisp: a ring of whole pixels FW wide along R, where a pen's
+                // half-pixel centre line would round to either side.
+                const RectF outer(std::round(R.X), std::round(R.Y), std::round(R.Width),
+                                  std::round(R.Height));
+                RectF inner = outer;
+                InflateGPRectF(inner, -REAL(fw), -REAL(fw));
+                GraphicsPath ring(FillModeAlternate);
+                ring.AddRectangle(outer);
+                if (inner.Width > 0 && inner.Height > 0)
+                    ring.AddRectangle(inner);
+                SolidBrush frameBrush(
+                    Gdiplus::Color(ColorToGPColor(B.FrameColor, B.FrameAlpha)));
+                g.SetSmoothingMode(SmoothingModeNone);
+                g.SetPixelOffsetMode(PixelOffsetModeNone);
+                g.FillPath(&frameBrush, &ring);
+                g.SetSmoothingMode(SmoothingModeHighQuality);
+                g.SetPixelOffsetMode(PixelOffsetModeHalf);
+            }
+        }
+    }
+
+}
+
 } // namespace
 
 TzkGPPanel::TzkGPPanel(TComponent* AOwner)
@@ -276,97 +372,37 @@ void TzkGPPanel::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     if (FWallpapers && FWallpapers->IsIndexAvailable(FWallpaperIndex))
         FWallpapers->Draw(Canvas, ImageRect(), FWallpaperIndex, scale);
 
-    const int fw = FFrameWidth, radius = FFrameRadius;
-    // Sides without a frame reach past the control, so no line and no rounding shows there.
-    RectF R(0, 0, REAL(Width()), REAL(Height()));
-    const REAL push = REAL(fw + radius);
-    if (!FFrameSides.Contains(gppfsLeft)) {
-        R.X -= push;
-        R.Width += push;
-    }
-    if (!FFrameSides.Contains(gppfsTop)) {
-        R.Y -= push;
-        R.Height += push;
-    }
-    if (!FFrameSides.Contains(gppfsRight))
-        R.Width += push;
-    if (!FFrameSides.Contains(gppfsBottom))
-        R.Height += push;
-
-    RectF KR = R, FR = R;
-    if (fw > 0)
-        InflateGPRectF(KR, -fw / 2.0f, -fw / 2.0f);
-    if (radius > 0 && fw > 0) {
-        if (FFrameColorAlpha == 255)
-            FR = KR;
-        else
-            InflateGPRectF(FR, -REAL(fw), -REAL(fw));
-    }
-
-    {
-        Graphics g(Canvas->Handle());
-        g.SetSmoothingMode(SmoothingModeHighQuality);
-        g.SetPixelOffsetMode(PixelOffsetModeHalf);
-
-        std::unique_ptr<Gdiplus::Brush> brush;
-        if (FFillColor != clNone && FFillColorAlpha > 0) {
-            const TColor base = StyleColor(FFillColor);
-            if (FFillStyle == zkgpsfGradient) {
-                const TColor c1 = LighterColor(base, FFillGradientBeginColorOffset);
-                const TColor c2 = DarkerColor(FFillColor2 == clNone ? base : StyleColor(FFillColor2),
-                                              FFillGradientEndColorOffset);
-                RectF gr = FR;
-                InflateGPRectF(gr, 1, 1);
-                brush = std::make_unique<LinearGradientBrush>(
-                    gr, Gdiplus::Color(ColorToGPColor(c1, FFillGradientBeginAlpha)),
-                    Gdiplus::Color(ColorToGPColor(c2, FFillGradientEndAlpha)), REAL(FFillGradientAngle),
-                    FALSE);
-            } else {
-                brush = std::make_unique<SolidBrush>(Gdiplus::Color(ColorToGPColor(base, FFillColorAlpha)));
-            }
-        }
-        const bool frame = fw > 0 && FFrameColor != clNone && FFrameColorAlpha > 0;
-        Pen pen(Gdiplus::Color(ColorToGPColor(StyleColor(FFrameColor), FFrameColorAlpha)),
-                REAL(std::max(fw, 1)));
-        if (radius != 0) {
-            if (brush && FR.Width > 0 && FR.Height > 0) {
-                REAL d = 2.0f * radius;
-                if (fw > 0 && FFrameColorAlpha < 255)
-                    d = std::max(1.0f, d - fw);
-                GraphicsPath path;
-                AddPanelPath(&path, FR, d, FR.Height > d ? d + 1 : d, FRoundedCorners);
-                g.FillPath(brush.get(), &path);
-            }
-            if (frame && KR.Width > 0 && KR.Height > 0) {
-                const REAL d = 2.0f * radius;
-                GraphicsPath path;
-                AddPanelPath(&path, KR, d, KR.Height > d ? d + 1 : d, FRoundedCorners);
-                g.DrawPath(&pen, &path);
-            }
-        } else {
-            if (brush && FR.Width > 0 && FR.Height > 0)
-                g.FillRectangle(brush.get(), FR);
-            if (frame && KR.Width > 0 && KR.Height > 0) {
-                // Square frames stay crisp: a ring of whole pixels FW wide along R, where a pen's
-                // half-pixel centre line would round to either side.
-                const RectF outer(std::round(R.X), std::round(R.Y), std::round(R.Width),
-                                  std::round(R.Height));
-                RectF inner = outer;
-                InflateGPRectF(inner, -REAL(fw), -REAL(fw));
-                GraphicsPath ring(FillModeAlternate);
-                ring.AddRectangle(outer);
-                if (inner.Width > 0 && inner.Height > 0)
-                    ring.AddRectangle(inner);
-                SolidBrush frameBrush(
-                    Gdiplus::Color(ColorToGPColor(StyleColor(FFrameColor), FFrameColorAlpha)));
-                g.SetSmoothingMode(SmoothingModeNone);
-                g.SetPixelOffsetMode(PixelOffsetModeNone);
-                g.FillPath(&frameBrush, &ring);
-                g.SetSmoothingMode(SmoothingModeHighQuality);
-                g.SetPixelOffsetMode(PixelOffsetModeHalf);
-            }
+    TzkGPPanelBody body;
+    body.Width = Width();
+    body.Height = Height();
+    body.FrameWidth = FFrameWidth;
+    body.Radius = FFrameRadius;
+    body.Sides = FFrameSides;
+    body.Corners = FRoundedCorners;
+    body.Fill = FFillColor != clNone && FFillColorAlpha > 0;
+    if (body.Fill) {
+        const TColor base = StyleColor(FFillColor);
+        body.Gradient = FFillStyle == zkgpsfGradient;
+        body.FillColor = base;
+        body.FillAlpha = FFillColorAlpha;
+        if (body.Gradient) {
+            body.GradientBegin = LighterColor(base, FFillGradientBeginColorOffset);
+            body.GradientEnd = DarkerColor(FFillColor2 == clNone ? base : StyleColor(FFillColor2),
+                                           FFillGradientEndColorOffset);
+            body.GradientBeginAlpha = FFillGradientBeginAlpha;
+            body.GradientEndAlpha = FFillGradientEndAlpha;
+            body.GradientAngle = FFillGradientAngle;
         }
     }
+    body.FrameColor = FFrameColor == clNone ? clNone : StyleColor(FFrameColor);
+    body.FrameAlpha = FFrameColorAlpha;
+    // Drawn once per look and size, then blended in with one AlphaBlend.
+    TBitmap* face = FBodyFaces.Get(body, body.Width, body.Height, [&](TBitmap* Face) {
+        DrawGPOnPremultiplied(Face, [&](Graphics& g) { DrawPanelBody(g, body); });
+    });
+    DrawPremultiplied(Canvas->Handle(), 0, 0, face);
+    const RectF R = PanelBodyRect(body);
+    const int fw = FFrameWidth;
 
     if (FShowCaption && !Caption().empty()) {
         TRect text;

@@ -7,6 +7,7 @@
 #include <string>
 #include "kit/controls/panel.h"
 #include "kit/gpcontrols/gpbuttonoptions.h"
+#include "kit/gputils/facecache.h"
 #include "kit/images/imagecollection.h"
 
 namespace zk {
@@ -19,6 +20,19 @@ using TzkGPPanelFrameSides = TSet<TzkGPPanelFrameSide, std::uint8_t>;
 enum class TzkGPCorner : std::uint8_t { gpcrTopLeft, gpcrTopRight, gpcrBottomLeft, gpcrBottomRight };
 using enum TzkGPCorner;
 using TzkGPCorners = TSet<TzkGPCorner, std::uint8_t>;
+
+// Every value the fill and frame are drawn from (colours resolved through the style): the key of
+// the faces the panel keeps.
+struct TzkGPPanelBody {
+    int Width = 0, Height = 0, FrameWidth = 0, Radius = 0;
+    TzkGPPanelFrameSides Sides;
+    TzkGPCorners Corners;
+    bool Fill = false, Gradient = false;
+    TColor FillColor = clNone, GradientBegin = clNone, GradientEnd = clNone, FrameColor = clNone;
+    std::uint8_t FillAlpha = 0, GradientBeginAlpha = 0, GradientEndAlpha = 0, FrameAlpha = 0;
+    int GradientAngle = 0;
+    bool operator==(const TzkGPPanelBody&) const = default;
+};
 
 // The resize zones along a sizeable panel's edges.
 enum class TzkGPPanelZone {
@@ -192,6 +206,8 @@ class TzkGPPanel : public TzkCustomControl {
 
     // The caption's glow image and what it was built from.
     TzkCaptionGlowCache FGlow;
+    // The fill and frame as premultiplied faces (two sizes or looks, 4 bytes a pixel each).
+    TzkFaceCache<TzkGPPanelBody> FBodyFaces{2};
 };
 
 } // namespace zk

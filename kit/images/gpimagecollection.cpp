@@ -413,6 +413,7 @@ bool TzkGPImageCollectionItem::NeedFullUpdate() const {
 
 void TzkGPImageCollectionItem::BuildFromBitmap() {
     FGPB.reset();
+    FFaces.Clear();
     if (FBitmap->Empty())
         return;
     const int w = FBitmap->Width(), h = FBitmap->Height();
@@ -440,6 +441,7 @@ void TzkGPImageCollectionItem::BuildFromBitmap() {
 
 void TzkGPImageCollectionItem::BuildFromPng() {
     FGPB.reset();
+    FFaces.Clear();
     if (FPngImage->Empty())
         return;
     // The PNG's pixels are premultiplied: copied once as such, so GPB does not depend on the image.
@@ -451,6 +453,7 @@ void TzkGPImageCollectionItem::BuildFromPng() {
 }
 
 void TzkGPImageCollectionItem::ImageChanged() {
+    FFaces.Clear();
     if (!FBitmap->Empty())
         BuildFromBitmap();
     else if (!FPngImage->Empty())
@@ -511,6 +514,7 @@ void TzkGPImageCollectionItem::SetColor(TColor Value) {
     if (ColorToRGB(Value) == ColorToRGB(FColor))
         return;
     FColor = Value;
+    FFaces.Clear();
     if (!Transparent() || !FGPB || FGPB->GetWidth() == 0 || FGPB->GetHeight() == 0)
         return;
     const TColor rgb = ColorToRGB(Value);
@@ -621,12 +625,55 @@ void TzkGPImageCollection::Draw(TCanvas* ACanvas, const TRect& ARect, int AIndex
     if (!ACanvas || !IsIndexAvailable(AIndex))
         return;
     TzkGPImageCollectionItem* item = FImages->Items(AIndex);
-    Graphics g(ACanvas->Handle());
-    g.SetPixelOffsetMode(item->PixelOffsetModeHighQuality() ? PixelOffsetModeHighQuality
-                                                            : PixelOffsetModeDefault);
-    g.SetInterpolationMode(item->InterpolationModeHighQuality() ? InterpolationModeHighQuality
-                                                                : InterpolationModeDefault);
-    DrawToGraphic(&g, ARect, AIndex, AScaleFactor);
+    item->CheckGPB();
+    const int W = ARect.Width(), H = ARect.Height();
+    auto setModes = [item](Graphics& g) {
+        g.SetPixelOffsetMode(item->PixelOffsetModeHighQuality() ? PixelOffsetModeHighQuality
+                                                                : PixelOffsetModeDefault);
+        g.SetInterpolationMode(item->InterpolationModeHighQuality() ? InterpolationModeHighQuality
+                                                                    : InterpolationModeDefault);
+    };
+    if (W <= 0 || H <= 0 || static_cast<long long>(W) * H > MaxCachedFacePixels) {
+        Graphics g(ACanvas->Handle());
+        setModes(g);
+        DrawToGraphic(&g, ARect, AIndex, AScaleFactor);
+        return;
+    }
+    // Drawn once per key into a premultiplied face at the same position (so that every rounding
+    // falls as it would on the canvas), then blended in with one AlphaBlend.
+    const TzkGPBitmapOptions* o = item->Options();
+    const TzkGPImageFaceKey key{W,
+                                H,
+                                GetWidth(AIndex, AScaleFactor),
+                                GetHeight(AIndex, AScaleFactor),
+                                ARect.Left & 1,
+                                ARect.Top & 1,
+                                ItemScale(item, AScaleFactor),
+                                item->DrawStyle(),
+                                item->TileOffsetX(),
+                                item->TileOffsetY(),
+                                item->VirtualWidth(),
+                                item->VirtualHeight(),
+                                o->LeftMargin(),
+                                o->TopMargin(),
+                                o->RightMargin(),
+                                o->BottomMargin(),
+                                o->Stretch(),
+                                o->StretchBorder(),
+                                o->DrawOnlyBorder(),
+                                o->DrawOnlyClient(),
+                                item->Proportional(),
+                                item->Transparent(),
+                                item->PixelOffsetModeHighQuality(),
+                                item->InterpolationModeHighQuality()};
+    TBitmap* face = item->FFaces.Get(key, W, H, [&](TBitmap* Face) {
+        DrawGPOnPremultiplied(Face, [&](Graphics& g) {
+            setModes(g);
+            g.TranslateTransform(REAL(-ARect.Left), REAL(-ARect.Top));
+            DrawToGraphic(&g, ARect, AIndex, AScaleFactor);
+        });
+    });
+    DrawPremultiplied(ACanvas->Handle(), ARect.Left, ARect.Top, face);
 }
 
 void TzkGPImageCollection::DrawToGraphic(Graphics* G, const TRect& ARect, int AIndex, double AScaleFactor) {

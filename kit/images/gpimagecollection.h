@@ -8,6 +8,7 @@
 #include <objidl.h>
 #include <memory>
 #include <string>
+#include "kit/gputils/facecache.h"
 #include "kit/gputils/gputils.h"
 #include "kit/images/imagecollection.h"
 
@@ -15,10 +16,27 @@ namespace zk {
 
 class TzkGPImageCollection;
 
+// Everything one drawing of an item through TzkGPImageCollection::Draw depends on besides the
+// image itself (a changed image empties the item's cache).
+struct TzkGPImageFaceKey {
+    int Width = 0, Height = 0, DrawWidth = 0, DrawHeight = 0;
+    int LeftParity = 0, TopParity = 0; // halves round to even: the position's parity can move a pixel
+    double Scale = 1;
+    TzkImageDrawStyle DrawStyle = idsTile;
+    int TileOffsetX = 0, TileOffsetY = 0, VirtualWidth = 0, VirtualHeight = 0;
+    int LeftMargin = 0, TopMargin = 0, RightMargin = 0, BottomMargin = 0;
+    bool Stretch = false, StretchBorder = false, DrawOnlyBorder = false, DrawOnlyClient = false;
+    bool Proportional = false, Transparent = false, PixelOffsetHighQuality = false, InterpolationHighQuality = false;
+    friend bool operator==(const TzkGPImageFaceKey&, const TzkGPImageFaceKey&) = default;
+};
+
 // The largest image an item accepts, in pixels per side and in all: the PNG decoder's limits (a
 // decoded image this size already takes 256 MB).
 constexpr int GPImageMaxSide = TPngImage::MaxSide;
 constexpr long long GPImageMaxPixels = TPngImage::MaxPixels;
+// Draw keeps its results as faces up to this many pixels (16 MB each, four per item); larger
+// destinations are drawn directly every time.
+constexpr long long MaxCachedFacePixels = 4LL << 20;
 
 class TzkGPImageCollectionItem : public TCollectionItem {
     VCL_CLASS(TzkGPImageCollectionItem, TCollectionItem)
@@ -90,6 +108,8 @@ class TzkGPImageCollectionItem : public TCollectionItem {
 
     // The cached GDI+ bitmap the item draws; nil until built. A 32-bit Bitmap shares its pixels.
     Gdiplus::Bitmap* GPB() const { return FGPB.get(); }
+    // The results of Draw kept as premultiplied faces (a few sizes; emptied when the image changes).
+    const TzkFaceCache<TzkGPImageFaceKey>& Faces() const { return FFaces; }
 
   private:
     void WatchBitmap();
@@ -103,6 +123,8 @@ class TzkGPImageCollectionItem : public TCollectionItem {
     std::unique_ptr<TPngImage> FPngImage;
     std::unique_ptr<TzkGPBitmapOptions> FOptions;
     std::unique_ptr<Gdiplus::Bitmap> FGPB;
+    TzkFaceCache<TzkGPImageFaceKey> FFaces{4};
+    friend class TzkGPImageCollection;
     TzkImageDrawStyle FDrawStyle = idsTile;
     int FTileOffsetX = 0, FTileOffsetY = 0;
     int FVirtualWidth = 0, FVirtualHeight = 0;

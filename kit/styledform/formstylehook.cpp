@@ -347,11 +347,12 @@ void TzkFormStyleHook::PaintCaption(TCanvas* Canvas, const TRect& Border) {
     if (sf && sf->ShowIcon() && sysMenu && bs != bsDialog && bs != bsToolWindow && bs != bsSizeToolWin) {
         // The icon sits in the content of the style's system-button element, at the caption's left.
         TSize button{};
-        if (!style->GetElementSize(dc, ThemedDetails(twSysButtonNormal), esActual, button, q) || button.cx <= 0)
+        if (!style->GetElementSize(dc, ThemedDetails(twSysButtonNormal), esActual, button, q) ||
+            button.cx <= 0)
             button = {RoundHalfEven(scale * 24), RoundHalfEven(scale * 22)};
         button.cy = std::min<int>(button.cy, std::max(1, bounding.Height() - 2));
-        const TRect element = Bounds(Border.Left, bounding.Top + (bounding.Height() - button.cy) / 2,
-                                     button.cx, button.cy);
+        const TRect element =
+            Bounds(Border.Left, bounding.Top + (bounding.Height() - button.cy) / 2, button.cx, button.cy);
         TRect icon = element;
         if (!style->GetElementContentRect(dc, ThemedDetails(twSysButtonNormal), element, icon, q))
             icon = element;

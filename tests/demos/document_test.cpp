@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "demos/tabbedforms/document.h"
+#include "tests/demos/samplefiles.h"
 
 using namespace tabbedforms;
 
@@ -123,9 +124,52 @@ TEST(DocumentText, WritesBackTheBytesItRead) {
     }
 }
 
+TEST(DocumentText, FilesTheTextCannotGiveBackAreToldAndOthersComeBackByteForByte) {
+    // Each file decoded and encoded again as a save of the unchanged text would: identical bytes
+    // exactly when nothing is reported lost.
+    const std::string binary = zktest::BinaryFileBytes();
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        TTextEncoding Encoding;
+        const wchar_t* Loss; // a part of the words for what is lost; nullptr: nothing
+    } cases[] = {
+        {"utf-8, LF", "one\ntwo\n", teUtf8, nullptr},
+        {"utf-8 with mark", "\xEF\xBB\xBFmarked\r\n", teUtf8Bom, nullptr},
+        {"utf-16 LE with mark", std::string("\xFF\xFEh\0i\0", 6), teUtf16LE, nullptr},
+        {"utf-16 LE without mark", std::string("h\0e\0l\0l\0o\0\r\0\n\0", 14), teUtf16LENoBom, nullptr},
+        {"utf-16 BE without mark", std::string("\0h\0e\0l\0l\0o\0\n", 12), teUtf16BENoBom, nullptr},
+        {"utf-16 LE without mark, a NUL", std::string("a\0\0\0b\0c\0d\0e\0f\0g\0h\0i\0j\0k\0", 24),
+         teUtf16LENoBom, L"NUL characters"},
+        {"code page", "caf\xE9\r\n", teAnsi, nullptr},
+        {"NUL bytes", std::string("a\0b\nc", 5), teUtf8, L"NUL characters"},
+        {"binary", binary, teAnsi, L"NUL characters"},
+        {"mixed line breaks", "a\nb\r\nc", teUtf8, L"mixed line breaks"},
+        {"trailing lone CR", "a\nb\r", teUtf8, L"mixed line breaks"},
+        {"empty", "", teUtf8, nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TDecodedText d = DecodeText(c.Bytes);
+        EXPECT_EQ(d.Encoding, c.Encoding);
+        const bool same = EncodeText(d.Text, d.Encoding, d.LineBreak) == c.Bytes;
+        if (c.Loss) {
+            EXPECT_NE(d.Loss.find(c.Loss), std::wstring::npos) << std::string(d.Loss.begin(), d.Loss.end());
+            EXPECT_FALSE(same);
+        } else {
+            EXPECT_EQ(d.Loss, L"");
+            EXPECT_TRUE(same);
+        }
+    }
+}
+
 TEST(DocumentText, CodePageReportsCharactersItCannotHold) {
     bool lossless = true;
     EncodeText(L"\u4E2D\u6587", teAnsi, lbCRLF, &lossless);
+    EXPECT_FALSE(lossless);
+    // Letters with a look-alike in the code page are not written as it.
+    lossless = true;
+    EncodeText(L"\u0151 \u0142", teAnsi, lbCRLF, &lossless);
     EXPECT_FALSE(lossless);
     EXPECT_EQ(EncodeText(L"\u4E2D", teUtf8, lbCRLF, &lossless), "\xE4\xB8\xAD");
     EXPECT_TRUE(lossless);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "demos/tabbedforms/mainform.h"
+#include "tests/demos/samplefiles.h"
 #include "tests/support/testsupport.h"
 #include "vcl/themes/themes.h"
 
@@ -180,6 +181,90 @@ TEST_F(TMainFormFixture, TypingMarksTheTabAndSaveWritesTheFileInItsEncoding) {
     EXPECT_TRUE(Errors.empty());
 }
 
+TEST_F(TMainFormFixture, SavingAnUnchangedDocumentLeavesItsFileAsItWas) {
+    const std::string binary = zktest::BinaryFileBytes();
+    struct TCase {
+        const wchar_t* Name;
+        std::string Bytes;
+        bool Told; // the program says on opening that it cannot keep the file whole
+    } cases[] = {
+        {L"crlf.txt", "one\r\ntwo\r\n", false},
+        {L"utf16nomark.txt", std::string("h\0i\0\n\0t\0h\0e\0r\0e\0", 16), false},
+        {L"nul.txt", std::string("a\0b\r\nc", 6), true},
+        {L"binary.bin", binary, true},
+        {L"mixed.txt", "a\nb\r\nc\rd", true},
+        {L"lonecr.txt", "a\nb\r", true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Name, c.Name + std::wcslen(c.Name)));
+        const std::wstring name = File(c.Name);
+        WriteBytes(name, c.Bytes);
+        TSDIChild* doc = Form->CreateChildForm(Form->ClientPanel, name);
+        ASSERT_TRUE(doc);
+        PumpMessages();
+        const std::wstring status = Form->StatusBar->SimpleText();
+        EXPECT_NE(status.find(name), std::wstring::npos);
+        EXPECT_EQ(status.find(L"cannot keep") != std::wstring::npos, c.Told)
+            << std::string(status.begin(), status.end());
+        std::wstring hint; // the tab's hint says it as well
+        Form->zkFormTabsBar1->OnGetTabHint(doc, hint);
+        EXPECT_EQ(hint.find(L"cannot keep") != std::wstring::npos, c.Told);
+        Form->FileSave1->Execute();
+        PumpMessages();
+        EXPECT_EQ(tabbedforms::ReadFileBytes(name).Bytes, c.Bytes);
+        EXPECT_TRUE(Errors.empty());
+        doc->Close();
+        PumpMessages();
+    }
+}
+
+TEST_F(TMainFormFixture, AChangedFileTheEditorCannotKeepAsksBeforeItsFirstSave) {
+    const std::wstring name = File(L"mixed.txt");
+    const std::string bytes = "a\nb\r\nc";
+    WriteBytes(name, bytes);
+    TSDIChild* doc = Form->CreateChildForm(Form->ClientPanel, name);
+    ASSERT_TRUE(doc);
+    PumpMessages();
+    int asked = 0;
+    bool agree = false;
+    Form->AskWriteChangedForm = [&](TSDIChild* d) {
+        ++asked;
+        EXPECT_EQ(d, doc);
+        return agree;
+    };
+    SendMessageW(doc->Memo1->Handle(), EM_SETSEL, 0, 0);
+    Type(doc, L"x");
+    Form->FileSave1->Execute(); // refused: the file stays, the document stays changed
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(tabbedforms::ReadFileBytes(name).Bytes, bytes);
+    EXPECT_TRUE(doc->Modified());
+    agree = true;
+    Form->FileSave1->Execute(); // written in the editor's form: the first line break's kind
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(tabbedforms::ReadFileBytes(name).Bytes, "xa\nb\nc");
+    EXPECT_FALSE(doc->Modified());
+    Type(doc, L"y");
+    Form->FileSave1->Execute(); // the file now holds what the editor writes: no more question
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(tabbedforms::ReadFileBytes(name).Bytes, "xya\nb\nc");
+}
+
+TEST_F(TMainFormFixture, CharactersTheCodePageLacksAreSavedAsUtf8WithAMark) {
+    const std::wstring name = File(L"ansi.txt");
+    WriteBytes(name, "caf\xE9");
+    TSDIChild* doc = Form->CreateChildForm(Form->ClientPanel, name);
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(doc->Encoding(), teAnsi);
+    SendMessageW(doc->Memo1->Handle(), EM_SETSEL, 4, 4);
+    Type(doc, L" \u0151 \u0142"); // both have look-alikes in the code page
+    Form->FileSave1->Execute();
+    PumpMessages();
+    EXPECT_EQ(tabbedforms::ReadFileBytes(name).Bytes, "\xEF\xBB\xBF"
+                                                      "caf\xC3\xA9 \xC5\x91 \xC5\x82");
+    EXPECT_EQ(doc->Encoding(), teUtf8Bom);
+    EXPECT_NE(Form->StatusBar->SimpleText().find(L"UTF-8"), std::wstring::npos);
+}
+
 TEST_F(TMainFormFixture, NewDocumentAsksForANameAndIsSavedAsUtf8) {
     Form->FileNew1->Execute();
     PumpMessages();
@@ -265,6 +350,34 @@ TEST_F(TMainFormFixture, EndOfSessionAsksForEveryModifiedDocument) {
     EXPECT_FALSE(canClose);
 }
 
+TEST_F(TMainFormFixture, TheCloseQuestionShowsItsDocumentAndCancelLeavesItFocused) {
+    Form->FileNew1->Execute();
+    Form->FileNew1->Execute();
+    Form->FileNew1->Execute();
+    PumpMessages();
+    TSDIChild* changed = Form->Documents(0);
+    Type(changed, L"a");
+    Form->zkFormTabsBar1->ActivateFormTab(Form->Documents(2));
+    PumpMessages();
+    ASSERT_FALSE(IsWindowVisible(changed->Handle()));
+    bool shown = false;
+    Form->AskSave = [&](TSDIChild* d) {
+        Asked.push_back(d->Caption());
+        shown = IsWindowVisible(d->Handle()) && Form->ActiveDocument() == d;
+        return saCancel;
+    };
+    SendMessageW(Form->Handle(), WM_CLOSE, 0, 0);
+    PumpMessages();
+    EXPECT_EQ(Asked, std::vector<std::wstring>{L"NoName 1"});
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(Form->DocumentCount(), 3);
+    EXPECT_EQ(Form->ActiveDocument(), changed);
+    EXPECT_TRUE(IsWindowVisible(changed->Handle()));
+    EXPECT_EQ(GetFocus(), changed->Memo1->Handle());
+    for (int i = 1; i < 3; ++i)
+        EXPECT_FALSE(IsWindowVisible(Form->Documents(i)->Handle())) << i;
+}
+
 TEST_F(TMainFormFixture, CreationThatFailsLeavesNothingBehind) {
     Form->FileNew1->Execute();
     PumpMessages();
@@ -301,6 +414,56 @@ TEST_F(TMainFormFixture, ShortCutsRunTheirActions) {
     keys[VK_CONTROL] = saved;
     SetKeyboardState(keys);
     EXPECT_EQ(Form->DocumentCount(), 2);
+}
+
+TEST_F(TMainFormFixture, EscapeInADocumentLeavesItOpen) {
+    Form->FileNew1->Execute();
+    Form->FileNew1->Execute();
+    PumpMessages();
+    Type(Form->ActiveDocument(), L"x");
+    Asked.clear();
+    // Escape typed into each memo, unchanged and changed, through the application's message loop.
+    for (TSDIChild* doc : {Form->Documents(0), Form->ActiveDocument()}) {
+        Form->zkFormTabsBar1->ActivateFormTab(doc);
+        PumpMessages();
+        PostMessageW(doc->Memo1->Handle(), WM_KEYDOWN, VK_ESCAPE, 1);
+        PostMessageW(doc->Memo1->Handle(), WM_KEYUP, VK_ESCAPE, 0xC0000001);
+        Application->ProcessMessages();
+        PumpMessages();
+    }
+    EXPECT_EQ(Form->DocumentCount(), 2);
+    EXPECT_TRUE(Asked.empty());
+}
+
+TEST_F(TMainFormFixture, TheSmallestWindowStillShowsItsControls) {
+    for (int ppi : {96, 144}) {
+        SCOPED_TRACE(ppi);
+        Form->ScaleForPPI(ppi);
+        Form->FileNew1->Execute();
+        PumpMessages();
+        // Asked for less than any window can be: the form stops at its minimum, which the system's
+        // sizing loop is told too.
+        Form->SetBounds(10, 10, 112, 27);
+        PumpMessages();
+        MINMAXINFO mmi{};
+        SendMessageW(Form->Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+        EXPECT_EQ(mmi.ptMinTrackSize.x, Form->Width());
+        EXPECT_EQ(mmi.ptMinTrackSize.y, Form->Height());
+        // Every control of the title strip and the status bar stays whole inside the window, and
+        // the tab strip, the tab and the document keep some room.
+        int index = 0;
+        for (TControl* c : std::vector<TControl*>{Form->zkGPGlyphButton1, Form->zkGPThemedCharGlyphButton7,
+                                                  Form->StyleLabel, Form->zkComboBox1}) {
+            const TRect r = c->BoundsRect();
+            EXPECT_GE(r.Left, 0) << index;
+            EXPECT_LE(r.Right, c->Parent()->ClientWidth()) << index++;
+        }
+        EXPECT_GE(Form->StyleLabel->Left(), MulDiv(20, ppi, 96));       // clear of the left edge
+        EXPECT_GE(Form->zkFormTabsBar1->Width(), MulDiv(120, ppi, 96)); // a tab's least width
+        EXPECT_GE(Form->ActiveDocument()->Memo1->ClientHeight(), MulDiv(60, ppi, 96)); // a few lines
+        Form->ActiveDocument()->Close();
+        PumpMessages();
+    }
 }
 
 TEST_F(TMainFormFixture, TitleBarIsHigherWhileMaximized) {

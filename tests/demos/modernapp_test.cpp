@@ -122,8 +122,8 @@ TEST_F(TModernAppFixture, StartsOnTheSettingsPageWithTheFormsSettings) {
 
     // The client area has its designed size at the form's DPI; the images are 24 pixels there.
     const int ppi = Form->CurrentPPI();
-    EXPECT_EQ(Form->ClientWidth(), MulDiv(DesignClientWidth, ppi, 96));
-    EXPECT_EQ(Form->ClientHeight(), MulDiv(DesignClientHeight, ppi, 96));
+    EXPECT_EQ(Form->ClientWidth(), MulDiv(796, ppi, 96)); // the window's designed 796 x 493
+    EXPECT_EQ(Form->ClientHeight(), MulDiv(493, ppi, 96));
     EXPECT_EQ(Form->VirtualImageList1->Count(), NavImageCount);
     EXPECT_EQ(Form->VirtualImageList1->Width(), MulDiv(NavImageSize, ppi, 96));
 }
@@ -345,8 +345,8 @@ TEST_F(TModernAppFixture, TheSmallestWindowKeepsEveryControlApart) {
     MINMAXINFO info{};
     SendMessageW(Form->Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     const int ppi = Form->CurrentPPI();
-    EXPECT_EQ(info.ptMinTrackSize.x, MulDiv(MinFormWidth, ppi, 96));
-    EXPECT_EQ(info.ptMinTrackSize.y, MulDiv(MinFormHeight, ppi, 96));
+    EXPECT_EQ(info.ptMinTrackSize.x, MulDiv(700, ppi, 96)); // its designed minimum, 700 x 400
+    EXPECT_EQ(info.ptMinTrackSize.y, MulDiv(400, ppi, 96));
 
     for (bool on : {false, true}) {
         Form->zkGPToggleSwitch1->SetState(on ? zkswOn : zkswOff);

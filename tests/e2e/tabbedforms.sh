@@ -85,6 +85,23 @@ selected_tab() {
   sel_left=$(( sel_left + from )) sel_right=$(( sel_right + from ))
 }
 
+# How many tabs the strip shows: each tab's icon (the program's green tree) is a run of green
+# pixels along a row through the icons; runs closer than a tab's width belong to one icon.
+tab_count() {
+  local y n best=0
+  for y in 12 15 18 21; do
+    n=$(import -window root -crop "$(( client_w - 150 - tabs_left ))x1+$(( cx + tabs_left ))+$(( cy + y ))" +repage \
+          -depth 8 txt:- 2>/dev/null |
+        sed -n 's/^\([0-9]*\),[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p' |
+        awk 'BEGIN { n = 0; last = -100 }
+             $3 > $2 + 40 && $3 > $4 + 40 { if ($1 - last > 40) n++; last = $1 }
+             END { print n }')
+    [ "$n" -le "$best" ] || best=$n
+  done
+  echo "$best"
+}
+tabs_are() { [ "$(tab_count)" = "$1" ]; }
+
 focus_main() { xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"; }
 key() { xdotool key --delay 30 "$@"; }
 typetext() { xdotool type --delay 20 -- "$1"; }
@@ -194,12 +211,15 @@ key ctrl+s
 # An existing file saves in place, keeping its line breaks: no dialog.
 wait_until 20 file_is "$work/unix.txt" "$(hex $'line1\nline2\nx')" ||
   fail "unix.txt after save: $(od -c "$work/unix.txt")"
-# Saved, so its close button closes it without a question.
+# Saved, so its close button closes it without a question, and its tab goes.
 sleep 0.3
+park
+wait_until 5 tabs_are 3 || fail "three tabs before the close, not $(tab_count)"
 if selected_tab; then
   click $(( sel_right - 12 )) 20
   park
   wait_dialog "TzkFormTabsBar - Demo" 2 && { fail "a question for a saved document"; key Escape; }
+  wait_until 5 tabs_are 2 || fail "the close button left $(tab_count) tabs"
 else
   fail "no selected tab for unix.txt"
 fi
@@ -218,6 +238,7 @@ sleep 1
 # Three tabs now; the long one is last, cut to at most 250 pixels. Entering it shows the hint. (A
 # tab that appears under a resting pointer shows its hint at once, so the pointer stays parked
 # until the windows before the hint are listed.)
+wait_until 5 tabs_are 3 || fail "three tabs with the long one, not $(tab_count)"
 selected_tab || fail "no selected tab for the long path"
 long_left=$sel_left long_right=$sel_right
 [ $(( long_right - long_left )) -le 252 ] || fail "the long tab is $(( long_right - long_left )) wide"
@@ -225,8 +246,20 @@ before="$(xdotool search --onlyvisible --name '' 2>/dev/null | sort)"
 point $(( long_left + 60 )) 20
 sleep 0.1
 point $(( long_left + 63 )) 21
-new_window() { [ -n "$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name '' 2>/dev/null | sort))" ]; }
-wait_until 10 new_window || fail "no caption hint over the long tab"
+# The hint is a new window just under the long tab (moved left as far as the screen needs), one line
+# high and wider than the tab (it shows the whole path): any other window is not it.
+hint_shown() {
+  local w
+  for w in $(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name '' 2>/dev/null | sort)); do
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)" || continue
+    [ "$X" -le $(( cx + long_right )) ] && [ $(( X + WIDTH )) -ge $(( cx + long_right )) ] &&
+      [ "$Y" -ge $(( cy + 20 )) ] && [ "$Y" -le $(( cy + 70 )) ] &&
+      [ "$HEIGHT" -le 60 ] && [ "$WIDTH" -gt $(( long_right - long_left )) ] && return 0
+  done
+  return 1
+}
+wait_until 10 hint_shown || fail "no caption hint under the long tab"
+geometry
 park
 
 # ---------------------------------------------------------------- close question
@@ -250,6 +283,8 @@ if close_question; then
   if close_question; then
     key Return # Save, the default button
     wait_until 20 grep -q changed "$deep/document-with-a-long-name.txt" || fail "Save did not write the file"
+    park
+    wait_until 5 tabs_are 2 || fail "the saved document's tab stayed: $(tab_count) tabs"
   else
     fail "no question the second time"
   fi

@@ -374,6 +374,59 @@ TEST(Menus, PopupReturnsAfterTheChosenItemsClick) {
 }
 
 namespace {
+std::vector<std::wstring>* SeenHints = nullptr;
+// Runs inside the menu's loop, once per tick: the highlight moves down one item, and on the next
+// tick the application's hint is noted; after two items the menu closes.
+VOID CALLBACK HighlightStep(HWND, UINT, UINT_PTR Id, DWORD) {
+    static int step = 0;
+    if (SeenHints->empty() && step > 1)
+        step = 0;
+    if (step == 1 || step == 3)
+        SeenHints->push_back(Application->Hint());
+    if (step == 0 || step == 2) {
+        keybd_event(VK_DOWN, 0, 0, 0);
+        keybd_event(VK_DOWN, 0, KEYEVENTF_KEYUP, 0);
+    }
+    if (++step == 4) {
+        step = 0;
+        KillTimer(nullptr, Id);
+        EndMenu();
+    }
+}
+} // namespace
+
+TEST(Menus, ItemsShowTheirActionsShortCutAndTellTheirHintWhileHighlighted) {
+    THostForm host(200, 100);
+    host.Show();
+    SetForegroundWindow(host->Handle());
+    TPopupMenu menu(nullptr);
+    TAction open(nullptr), save(nullptr);
+    open.SetCaption(L"&Open");
+    open.SetHint(L"Open|Open a file");
+    open.SetShortCut(scCtrl | 'O');
+    save.SetCaption(L"&Save");
+    save.SetHint(L"Save|Save current file");
+    for (TAction* action : {&open, &save}) {
+        auto* item = new TMenuItem(&menu);
+        item->SetAction(action);
+        menu.Items()->Add(item);
+    }
+    wchar_t text[64] = {};
+    GetMenuStringW(menu.Handle(), 0, text, 64, MF_BYPOSITION);
+    EXPECT_EQ(std::wstring(text), L"&Open\tCtrl+O");
+    GetMenuStringW(menu.Handle(), 1, text, 64, MF_BYPOSITION);
+    EXPECT_EQ(std::wstring(text), L"&Save"); // no short cut, no tab
+
+    std::vector<std::wstring> hints;
+    SeenHints = &hints;
+    SetTimer(nullptr, 0, 150, HighlightStep);
+    menu.Popup(20, 20);
+    SeenHints = nullptr;
+    EXPECT_EQ(hints, (std::vector<std::wstring>{L"Open a file", L"Save current file"}));
+    EXPECT_EQ(Application->Hint(), L""); // the menu closed: the hint goes
+}
+
+namespace {
 // Takes the focus by Tab and answers Enter as a default button would.
 class TDialogProbe : public TCustomControl {
     VCL_CLASS(TDialogProbe, TCustomControl)

@@ -271,6 +271,56 @@ TEST(StyleHooks, NativeWindowsByClassName) {
     DestroyWindow(before);
 }
 
+TEST(StyleHooks, AWindowInsideADialogFollowsTheDialogsSwitch) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"ZkDialogPartProbe";
+    RegisterClassW(&wc);
+    wc.lpszClassName = L"ZkNativeProbeHost";
+    RegisterClassW(&wc);
+    TStyleEngine::RegisterSysStyleHook<TNativeHook>(L"ZkDialogPartProbe");
+    const TSystemHooks saved = TStyleManager::SystemHooks();
+    struct TRestore {
+        TSystemHooks Hooks;
+        ~TRestore() {
+            TStyleManager::SetSystemHooks(Hooks);
+            TStyleEngine::UnRegisterSysStyleHook(L"ZkDialogPartProbe");
+        }
+    } restore{saved};
+    TStyleGuard style(L"Tablet Dark");
+    auto part = [](HWND Parent) {
+        return CreateWindowExW(0, L"ZkDialogPartProbe", L"", WS_CHILD | WS_VISIBLE, 0, 0, 60, 20, Parent,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
+    };
+    HWND dialog = CreateWindowExW(0, WC_DIALOG, L"", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+    HWND plain = CreateWindowExW(0, L"ZkNativeProbeHost", L"", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(dialog, nullptr);
+    struct TCase {
+        const char* Name;
+        TSystemHooks Hooks;
+        HWND Parent;
+        bool Hooked;
+    } cases[] = {
+        {"dialogs styled", saved, dialog, true},
+        {"dialogs native", TSystemHooks{shMenus, shToolTips}, dialog, false},
+        {"no system hooks", TSystemHooks{}, dialog, false},
+    };
+    for (const TCase& c : cases) {
+        TStyleManager::SetSystemHooks(c.Hooks);
+        HWND w = part(c.Parent);
+        EXPECT_EQ(TStyleEngine::SysHookOf(w) != nullptr, c.Hooked) << c.Name;
+        DestroyWindow(w);
+    }
+    // Outside a dialog the switch does not apply.
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NE(TStyleEngine::SysHookOf(part(plain)), nullptr);
+    DestroyWindow(plain);
+    DestroyWindow(dialog);
+}
+
 TEST(StyleHooks, AFactoryThatDeclinesAWindowLeavesItUnhookedThroughStyleSwitches) {
     WNDCLASSW wc{};
     wc.lpfnWndProc = DefWindowProcW;

@@ -233,6 +233,22 @@ void TCanvas::SetHandle(HDC Value) {
     FHandle = Value;
 }
 
+void TCanvas::ResetTools() {
+    DeselectHandles();
+    static const TFont font;
+    static const TPen pen;
+    static const TBrush brush;
+    if (FFont.Name() != font.Name() || FFont.Height() != font.Height() ||
+        FFont.PixelsPerInch() != font.PixelsPerInch() || FFont.Color() != font.Color() ||
+        FFont.Style() != font.Style() || FFont.Quality() != font.Quality() ||
+        FFont.Orientation() != font.Orientation())
+        FFont.Assign(&font);
+    if (FPen.Color() != pen.Color() || FPen.Width() != pen.Width() || FPen.Style() != pen.Style())
+        FPen.Assign(&pen);
+    if (FBrush.Color() != brush.Color() || FBrush.Style() != brush.Style())
+        FBrush.Assign(&brush);
+}
+
 void TCanvas::DeselectHandles() {
     if (!FHandle)
         return;

@@ -245,6 +245,9 @@ class TCanvas : public TPersistent {
 
     void Lock() { ++FLockCount; }
     void Unlock() { --FLockCount; }
+    // Back to a new canvas's font, pen and brush, none of them selected into the DC: for a canvas
+    // kept between independent drawings. The DC's own attributes are the caller's to restore.
+    void ResetTools();
 
   protected:
     // A derived canvas creates its DC here on first use (a control's or a bitmap's).

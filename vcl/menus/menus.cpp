@@ -1,5 +1,7 @@
 #include "vcl/menus/menus.h"
 #include <algorithm>
+#include "vcl/actions/actions.h"
+#include "vcl/forms/forms.h"
 #include "vcl/imglist/imglist.h"
 
 namespace vcl {
@@ -170,6 +172,7 @@ void TMenuItem::SetAction(TBasicAction* Value) {
                 FVisible = action->Visible();
                 FImageIndex = action->ImageIndex();
                 FHint = action->Hint();
+                FShortCut = action->ShortCut();
                 Changed();
             }
         };
@@ -236,10 +239,46 @@ bool TMenu::DispatchCommand(WORD Command) {
     return true;
 }
 
+namespace {
+// The item a WM_MENUSELECT names: by command, or by position for an item with a sub-menu.
+TMenuItem* SelectedItem(WPARAM WParam, LPARAM LParam) {
+    const auto menu = reinterpret_cast<HMENU>(LParam);
+    for (TPopupMenu* popup : TPopupMenu::PopupList()) {
+        if (HIWORD(WParam) & MF_POPUP) {
+            TMenuItem* parent = popup->FindItem(reinterpret_cast<UINT_PTR>(menu), fkHandle);
+            if (!parent)
+                continue;
+            for (int i = 0, position = 0; i < parent->Count(); ++i) {
+                if (!parent->Items(i)->Visible())
+                    continue;
+                if (position++ == LOWORD(WParam))
+                    return parent->Items(i);
+            }
+            return nullptr;
+        }
+        if (TMenuItem* item = popup->FindItem(LOWORD(WParam), fkCommand))
+            return item;
+    }
+    return nullptr;
+}
+
+// The popup menus' owner window: the highlighted item's hint becomes the application's, as a
+// control's does under the mouse (a status bar shows it), and goes when the menu closes.
+LRESULT CALLBACK PopupWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    if (Msg == WM_MENUSELECT && Application) {
+        const bool closed = HIWORD(WParam) == 0xFFFF && LParam == 0;
+        TMenuItem* item = closed ? nullptr : SelectedItem(WParam, LParam);
+        Application->SetHint(item ? GetLongHint(item->Hint()) : std::wstring());
+        return 0;
+    }
+    return DefWindowProcW(Wnd, Msg, WParam, LParam);
+}
+} // namespace
+
 HWND TPopupMenu::PopupWindow() {
     static HWND window = [] {
         WNDCLASSW wc{};
-        wc.lpfnWndProc = DefWindowProcW;
+        wc.lpfnWndProc = PopupWindowProc;
         wc.hInstance = GetModuleHandleW(nullptr);
         wc.lpszClassName = L"TPopupList";
         RegisterClassW(&wc);

@@ -313,7 +313,9 @@ int TCustomUpDown::Position() const {
     if (HWND w = WindowHandle()) {
         BOOL error = FALSE;
         LRESULT r = SendMessageW(w, UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&error));
-        if (!error)
+        // The error is about the buddy's text; without a buddy (Wine reports one then) the
+        // control's own position stands.
+        if (!error || !FAssociate)
             return static_cast<int>(r);
     }
     return FPosition;

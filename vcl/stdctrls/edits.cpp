@@ -430,6 +430,9 @@ void TCustomMemo::CreateParams(TCreateParams& Params) {
 
 void TCustomMemo::Dispatch(TMessage& Message) {
     if (Message.Msg == WM_GETDLGCODE) {
+        // Asked without the key's message: given it, the multi-line edit answers as a dialog's
+        // would and closes its parent on Escape.
+        Message.LParam = 0;
         DefaultHandler(Message);
         if (FWantTabs)
             Message.Result |= DLGC_WANTTAB;

@@ -194,6 +194,15 @@ void AttachSysHook(HWND Wnd) {
     GetClassNameW(Wnd, name, 256);
     if (auto kind = KindOf(name); kind && !e.System.Contains(*kind))
         return;
+    // A window inside a dialog (its labels, say) is part of the dialog: it follows the dialogs'
+    // switch, so that a dialog is either wholly in the style or wholly native.
+    if (!KindOf(name) && !e.System.Contains(shDialogs))
+        if (HWND root = GetAncestor(Wnd, GA_ROOT); root && root != Wnd) {
+            wchar_t rootName[16] = {};
+            GetClassNameW(root, rootName, 16);
+            if (KindOf(rootName) == shDialogs)
+                return;
+        }
     for (auto it = e.SysHooks.rbegin(); it != e.SysHooks.rend(); ++it)
         if (SameText(it->WindowClass, name)) {
             // A factory may decline a window (no hook for it): nothing is recorded then.

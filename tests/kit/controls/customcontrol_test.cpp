@@ -351,3 +351,117 @@ TEST(CustomControl, ResizedContainerWithAStoredPaintingRefreshesItsChildren) {
     EXPECT_EQ(PixelAt(&child->ParentBGBuffer, 30, 30), clNavy);
     EXPECT_EQ(PixelAt(CaptureClient(child).get(), 30, 30), clNavy);
 }
+
+namespace {
+
+// What one paint leaves behind in the off-screen bitmap, its canvas or its DC.
+struct TLeftover {
+    const char* Name;
+    std::function<void(TCanvas*)> Leave;
+};
+
+// A later paint that relies on the state a new bitmap and canvas start with.
+void PaintOnDefaults(TCanvas* C) {
+    C->FillRect({0, 0, 20, 20}); // the canvas's default brush
+    HDC dc = C->Handle();
+    RECT r{20, 0, 40, 20};
+    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &r, L"", 0, nullptr); // the DC's background colour
+    C->TextOut(0, 30, L"MWMW");                             // the default font, text colour and mode
+    C->Brush()->SetColor(clBlue);
+    C->FillRect({60, 0, 80, 80}); // where a moved origin or a clip would put it elsewhere
+}
+
+// One paint of the pipeline into a bitmap (no erase message, which would paint once more).
+std::unique_ptr<TBitmap> PaintOnce(TWinControl* Control) {
+    auto bmp = std::make_unique<TBitmap>(Control->Width(), Control->Height());
+    Control->Perform(WM_PAINT, reinterpret_cast<WPARAM>(bmp->Canvas()->Handle()), 0);
+    return bmp;
+}
+
+} // namespace
+
+TEST(CustomControl, KeptPaintBufferShowsNothingOfTheLastPaint) {
+    const TLeftover cases[] = {
+        {"pixels", [](TCanvas* C) {
+             C->Brush()->SetColor(clTeal);
+             C->FillRect({0, 0, 100, 80});
+         }},
+        {"brush", [](TCanvas* C) { C->Brush()->SetColor(clMaroon); }},
+        {"font", [](TCanvas* C) {
+             C->Font()->SetHeight(-30);
+             C->Font()->SetColor(clLime);
+         }},
+        {"text alignment", [](TCanvas* C) { SetTextAlign(C->Handle(), TA_RIGHT | TA_BOTTOM); }},
+        {"origin", [](TCanvas* C) { SetViewportOrgEx(C->Handle(), 30, 10, nullptr); }},
+        {"clip", [](TCanvas* C) { IntersectClipRect(C->Handle(), 0, 0, 5, 5); }},
+    };
+    THostForm host(300, 200, clWhite);
+    for (const auto& leftover : cases) {
+        SCOPED_TRACE(leftover.Name);
+        // The reference: the same paint on a new control, whose bitmap and canvas are new.
+        auto* fresh = new TCountingControl(host.Form());
+        auto* reused = new TCountingControl(host.Form());
+        for (auto* c : {fresh, reused}) {
+            c->SetTransparentBackground(false);
+            c->FrameWidth = 0;
+            c->SetBounds(0, 0, 100, 80);
+            c->SetParent(host.Form());
+        }
+        host.Show();
+        reused->OnDraw = leftover.Leave;
+        PaintOnce(reused);
+        reused->OnDraw = fresh->OnDraw = PaintOnDefaults;
+        auto expected = PaintOnce(fresh);
+        auto shot = PaintOnce(reused);
+        int differing = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 100; ++x)
+                differing += PixelAt(shot.get(), x, y) != PixelAt(expected.get(), x, y);
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(PixelAt(shot.get(), 70, 40), clBlue);
+        delete fresh;
+        delete reused;
+    }
+}
+
+TEST(CustomControl, OneOffScreenBitmapIsKeptUntilTheSizeOrTheDpiChanges) {
+    THostForm host(300, 200, clWhite);
+    auto* control = new TCountingControl(host.Form(), clBlue);
+    control->SetTransparentBackground(false);
+    control->SetBounds(0, 0, 100, 80);
+    control->SetParent(host.Form());
+    TColor fill = clTeal;
+    HBITMAP bitmap = nullptr;
+    control->OnDraw = [&](TCanvas* C) {
+        bitmap = control->PaintBuffer()->Handle();
+        C->Brush()->SetColor(fill);
+        C->FillRect({2, 2, control->Width() - 2, control->Height() - 2});
+    };
+    host.Show();
+    PaintToBitmap(control);
+    const HBITMAP first = bitmap;
+    PaintToBitmap(control);
+    EXPECT_EQ(bitmap, first);
+    EXPECT_EQ(control->PaintBuffer(), nullptr); // outside a paint
+
+    // Larger, then smaller: every pixel of the new size is this paint's.
+    for (auto [w, h, colour] : {std::tuple{160, 120, clOlive}, std::tuple{60, 40, clPurple}}) {
+        SCOPED_TRACE(w);
+        fill = colour;
+        control->SetBounds(0, 0, w, h);
+        auto shot = PaintToBitmap(control);
+        EXPECT_EQ(PixelAt(shot.get(), 0, 0), clBlue);
+        EXPECT_EQ(PixelAt(shot.get(), w - 1, h - 1), clBlue);
+        EXPECT_EQ(PixelAt(shot.get(), w - 4, h - 4), colour);
+        EXPECT_EQ(PixelAt(shot.get(), w / 2, h / 2), colour);
+    }
+
+    // A DPI change lets the bitmap go even when the size comes back to what it was.
+    PaintToBitmap(control);
+    const HBITMAP beforeDpi = bitmap;
+    control->ChangeScale(144, 96, true);
+    control->SetBounds(0, 0, 60, 40);
+    auto shot = PaintToBitmap(control);
+    EXPECT_NE(bitmap, beforeDpi);
+    EXPECT_EQ(PixelAt(shot.get(), 30, 20), clPurple);
+}

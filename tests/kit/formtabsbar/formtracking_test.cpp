@@ -143,13 +143,28 @@ TEST_F(TFormTracking, TheTabsMenuNestsOverflowingTabsUnderEllipsisItems) {
     EXPECT_TRUE(root.Items(4)->RadioItem());
     EXPECT_FALSE(root.Items(3)->Checked());
 
-    // An item shows its tab's form; a stale one does nothing.
+    // An item shows its tab's form; a stale one (its tab gone) shows none and selects nothing.
     TForm* form = Bar->Tabs()->GetItem(1)->Form();
     root.Items(1)->Click();
     PumpMessages();
     EXPECT_TRUE(IsWindowVisible(form->Handle()));
-    root.Items(2)->SetTag(99);
-    root.Items(2)->Click();
+    auto visibleForms = [this] {
+        std::vector<TForm*> shown;
+        for (int i = 0; i < Bar->Tabs()->Count(); ++i)
+            if (TForm* f = Bar->Tabs()->GetItem(i)->Form();
+                f->HandleAllocated() && IsWindowVisible(f->Handle()))
+                shown.push_back(f);
+        return shown;
+    };
+    const std::vector<TForm*> before = visibleForms();
+    const TForm* selected = SelectedForm();
+    for (int tag : {99, 30, -1}) {
+        root.Items(2)->SetTag(tag);
+        root.Items(2)->Click();
+        PumpMessages();
+        EXPECT_EQ(visibleForms(), before) << tag;
+        EXPECT_EQ(SelectedForm(), selected) << tag;
+    }
 }
 
 TEST_F(TFormTracking, ShortenedCaptionsShowInTheMenuAndMarkTheTabTruncated) {

@@ -131,6 +131,31 @@ TEST_F(TTabLayout, TheScrollControlMovesWithTheTabsMenuButton) {
     }
 }
 
+TEST_F(TTabLayout, TheScrollArrowsScrollAndARealignKeepsTheirScroll) {
+    Bar->SetTabWidth(120);
+    for (int i = 0; i < 6; ++i)
+        NewDocument(std::to_wstring(i), true);
+    Bar->CalcTabRects();
+    ASSERT_NE(Bar->UpDown(), nullptr);
+    ASSERT_EQ(Bar->FirstDrawIndex(), 2); // the selected last tab in view
+    // A press and release on the left arrow of the scroll control.
+    HWND arrows = Bar->UpDown()->Handle();
+    RECT r;
+    GetClientRect(arrows, &r);
+    const LPARAM left = MAKELPARAM(r.right / 4, r.bottom / 2);
+    SendMessageW(arrows, WM_MOUSEMOVE, 0, left);
+    SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, left);
+    SendMessageW(arrows, WM_LBUTTONUP, 0, left);
+    PumpMessages();
+    EXPECT_EQ(Bar->FirstDrawIndex(), 1);
+    // Whatever realigns the window around the bar without resizing it leaves the scroll as it is.
+    Main->Realign();
+    Bar->SetBounds(Bar->Left(), Bar->Top(), Bar->Width(), Bar->Height());
+    PumpMessages();
+    EXPECT_EQ(Bar->FirstDrawIndex(), 1);
+    EXPECT_EQ(Bar->Tabs()->GetItem(1)->BoundsRect().Left, 2);
+}
+
 TEST_F(TTabLayout, TheWheelOverTheBarScrollsItWhileAnEditHasTheFocus) {
     Bar->SetTabWidth(120);
     for (int i = 0; i < 6; ++i)

@@ -51,6 +51,22 @@ TEST_F(TTabMouse, APressActivatesTheTabsForm) {
     EXPECT_EQ(SelectedForm(), A);
 }
 
+TEST_F(TTabMouse, ThePressOnTheIconOfAFormWithoutSystemMenuSwitchesTheTab) {
+    Bar->TabOptions()->SetShowFormIcon(true);
+    Bar->TabOptions()->SetShowFormSystemMenu(true);
+    PumpMessages();
+    ASSERT_FALSE(GetWindowLongW(A->Handle(), GWL_STYLE) & WS_SYSMENU); // borderless: none
+    const TRect icon = Bar->GetIconRect(Bar->Tabs()->GetItem(0), Bar->Tabs()->GetItem(0)->BoundsRect());
+    ASSERT_FALSE(icon.IsEmpty());
+    const int x = (icon.Left + icon.Right) / 2, y = (icon.Top + icon.Bottom) / 2;
+    Move(x, y);
+    SendMouse(Bar, WM_LBUTTONDOWN, x, y, MK_LBUTTON);
+    SendMouse(Bar, WM_LBUTTONUP, x, y);
+    PumpMessages();
+    EXPECT_EQ(SelectedForm(), A);
+    EXPECT_TRUE(IsWindowVisible(A->Handle()));
+}
+
 TEST_F(TTabMouse, TheCloseButtonClosesOnlyOnAReleaseOverIt) {
     Bar->TabOptions()->SetShowCloseButton(true);
     const TRect close = Bar->GetCloseButtonRect(Bar->Tabs()->GetItem(0)->BoundsRect());
@@ -112,10 +128,12 @@ TEST_F(TTabMouse, ADragNeedsTheLeftButtonAndEndsWithTheCapture) {
     struct TCase {
         const char* Name;
         std::function<void(TzkFormTabsBar*)> Cut; // what happens after the press
+        // The moves after the cut still carry the held button: only the cut itself can end the drag.
+        bool Held;
     } cases[] = {
-        {"release lost", [](TzkFormTabsBar* Bar) { MouseMoveTo(Bar, 45, 15); }},
-        {"cancel mode", [](TzkFormTabsBar* Bar) { SendMessageW(Bar->Handle(), WM_CANCELMODE, 0, 0); }},
-        {"capture lost", [](TzkFormTabsBar* Bar) { SetCapture(Bar->Parent()->Handle()); }},
+        {"release lost", [](TzkFormTabsBar* Bar) { MouseMoveTo(Bar, 45, 15); }, false},
+        {"cancel mode", [](TzkFormTabsBar* Bar) { SendMessageW(Bar->Handle(), WM_CANCELMODE, 0, 0); }, true},
+        {"capture lost", [](TzkFormTabsBar* Bar) { SetCapture(Bar->Parent()->Handle()); }, true},
     };
     Move(40, 15);
     PumpMessages();
@@ -123,9 +141,13 @@ TEST_F(TTabMouse, ADragNeedsTheLeftButtonAndEndsWithTheCapture) {
         SendMouse(Bar, WM_LBUTTONDOWN, 40, 15, MK_LBUTTON);
         c.Cut(Bar);
         ReleaseCapture();
-        // The button is up (or the press went elsewhere): moving over the bar drags nothing.
-        for (int x = 50; x <= 200; x += 10)
-            MouseMoveTo(Bar, x, 15);
+        // The button is up, or the drag was cut: moving over the bar drags nothing.
+        for (int x = 50; x <= 200; x += 10) {
+            if (c.Held)
+                Drag(x, 15);
+            else
+                MouseMoveTo(Bar, x, 15);
+        }
         EXPECT_EQ(TabForms(), (std::vector<TForm*>{A, B, C})) << c.Name;
         // A later press and drag with the button held still works... and is undone for the next case.
         SendMouse(Bar, WM_LBUTTONUP, 200, 15);
@@ -152,6 +174,23 @@ TEST_F(TTabMouse, ATruncatedCaptionShowsInFullInAHint) {
     SendMouse(Bar, WM_LBUTTONUP, 40, 15);
     EXPECT_FALSE(Bar->TabHintShowing());
     Move(130, 15);
+    PumpFor(800);
+    EXPECT_FALSE(Bar->TabHintShowing());
+}
+
+TEST_F(TTabMouse, TheProgramMayGiveATabAHintOfItsOwn) {
+    Bar->OnGetTabHint = [this](TForm* Form, std::wstring& Hint) {
+        if (Form == B)
+            Hint = L"Two has a note";
+    };
+    Move(120, 15); // over B, whose caption fits
+    PumpFor(800);
+    ASSERT_TRUE(Bar->TabHintShowing());
+    HWND hint = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindTabHint, reinterpret_cast<LPARAM>(&hint));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(dynamic_cast<TzkTabHintWindow*>(FindControl(hint))->Caption(), L"Two has a note");
+    Move(40, 15); // over A: no hint of its own, caption not cut
     PumpFor(800);
     EXPECT_FALSE(Bar->TabHintShowing());
 }

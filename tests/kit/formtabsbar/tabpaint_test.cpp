@@ -95,9 +95,10 @@ TEST_F(TTabPaint, TheTabsMenuButtonEndsTheTabsAreaAndShowsThreeBars) {
     TThemesGuard classic(false);
     Bar->SetShowTabsMenuButton(true);
     const TRect button = Bar->GetTabsMenuButtonRect();
-    const int m = std::min(24, 2 * GetSystemMetricsForDpi(SM_CYVSCROLL, 96));
-    EXPECT_EQ(button, TRect(640 - m - 1, 0, 639, 29));
-    EXPECT_EQ(Bar->GetTabsRect(), TRect(2, 0, 640 - m - 1, 29));
+    // Four fifths of the bar's 30 pixels: 24, narrower than two scroll-bar arrows.
+    ASSERT_GT(2 * GetSystemMetricsForDpi(SM_CYVSCROLL, 96), 24);
+    EXPECT_EQ(button, TRect(640 - 24 - 1, 0, 639, 29));
+    EXPECT_EQ(Bar->GetTabsRect(), TRect(2, 0, 640 - 24 - 1, 29));
     auto bmp = PaintToBitmap(Bar);
     const TColor face = ColorToRGB(clBtnFace), text = ColorToRGB(clBtnText);
     const int cx = (button.Left + button.Right) / 2, cy = (button.Top + button.Bottom) / 2;
@@ -117,6 +118,14 @@ TEST_F(TTabPaint, TheTabsMenuButtonEndsTheTabsAreaAndShowsThreeBars) {
     Bar->SetShowTabsMenuButton(false);
     EXPECT_EQ(Bar->TabsMenu(), nullptr);
     EXPECT_EQ(Bar->GetTabsRect().Right, 640);
+    // At 144 dpi the bar is 45 high: the button four fifths of it, 36 pixels; the tabs 3 pixels in.
+    Bar->SetShowTabsMenuButton(true);
+    Bar->ScaleForPPI(144);
+    ASSERT_EQ(Bar->Height(), 45);
+    const int w = Bar->Width();
+    ASSERT_GT(2 * GetSystemMetricsForDpi(SM_CYVSCROLL, 144), 36);
+    EXPECT_EQ(Bar->GetTabsMenuButtonRect(), TRect(w - 36 - 1, 0, w - 1, 44));
+    EXPECT_EQ(Bar->GetTabsRect(), TRect(3, 0, w - 36 - 1, 44));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "kit/gpcontrols/gppanel.h"
 #include <utility>
 #include <vector>
+#include "tests/support/fakestyle.h"
 #include "tests/support/testsupport.h"
 
 using namespace zk;
@@ -244,3 +245,58 @@ TEST_F(GPPanelFixture, EdgeResizeKeepsWithinConstraintsAndAsksCanResize) {
 }
 
 } // namespace
+
+// The fill and frame are kept as a face between paints: each value they are drawn from, changed
+// after a paint, shows at once. Probes sit in the frame (2 px, square) and in the fill.
+TEST_F(GPPanelFixture, KeptFaceFollowsEveryValueOfTheFillAndFrame) {
+    struct TCase {
+        const char* Name;
+        std::function<void()> Change;
+        TPoint FramePoint, FillPoint;
+        TColor Frame, Fill;
+    };
+    const TCase cases[] = {
+        {"fill colour", [&] { P->SetFillColor(clLime); }, {1, 40}, {60, 40}, clBlue, clLime},
+        {"frame colour", [&] { P->SetFrameColor(clYellow); }, {1, 40}, {60, 40}, clYellow, clLime},
+        {"frame width", [&] { P->SetFrameWidth(6); }, {4, 40}, {60, 40}, clYellow, clLime},
+        {"sides", [&] { P->SetFrameSides(TzkGPPanelFrameSides{gppfsTop}); }, {60, 4}, {3, 40}, clYellow, clLime},
+        {"size", [&] { P->SetBounds(10, 10, 200, 120); }, {150, 3}, {150, 100}, clYellow, clLime},
+        {"fill alpha", [&] { P->SetFillColorAlpha(0); }, {150, 3}, {150, 100}, clYellow, clWhite},
+        {"gradient", [&] {
+             P->SetFillColorAlpha(255);
+             P->SetFillColor(clBlack);
+             P->SetFillColor2(clBlack);
+             P->SetFillGradientBeginColorOffset(0);
+             P->SetFillGradientEndColorOffset(0);
+             P->SetFillStyle(zkgpsfGradient);
+         },
+         {150, 3}, {150, 100}, clYellow, clBlack},
+        // At 144 dpi the top frame of 6 is 9 wide and the panel 300 x 180.
+        {"dpi", [&] { P->ChangeScale(144, 96, true); }, {150, 7}, {250, 160}, clYellow, clBlack},
+    };
+    P->SetFrameWidth(2);
+    Render();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Change();
+        auto bmp = Render();
+        EXPECT_TRUE(NearColor(PixelAt(bmp.get(), c.FramePoint.X, c.FramePoint.Y), c.Frame));
+        EXPECT_TRUE(NearColor(PixelAt(bmp.get(), c.FillPoint.X, c.FillPoint.Y), c.Fill));
+    }
+}
+
+// Colours resolved through the style are part of the key: a style switch repaints in the new
+// style's colours.
+TEST_F(GPPanelFixture, KeptFaceFollowsAStyleSwitch) {
+    P->SetFillColor(clBtnFace);
+    P->SetFrameWidth(0);
+    const TColor windowsFace = PixelAt(Render().get(), 60, 40);
+    {
+        TFakeStyleGuard style(L"Panel Test Style");
+        style->SystemColors[clBtnFace] = RGBColor(40, 90, 160);
+        TStyleManager::TrySetStyle(L"Windows");
+        TStyleManager::TrySetStyle(L"Panel Test Style"); // the colour in place when the style comes
+        EXPECT_EQ(PixelAt(Render().get(), 60, 40), RGBColor(40, 90, 160));
+    }
+    EXPECT_EQ(PixelAt(Render().get(), 60, 40), windowsFace);
+}

@@ -325,3 +325,135 @@ TEST_F(GPImageCollection, DrawRectStretchesPartOfTheImage) {
 }
 
 } // namespace
+
+namespace {
+
+// A 30 x 30 translucent-edged image: a red frame of 10 around a centre half blue, half green (so
+// that stretching and tiling the centre differ), one corner pixel half transparent.
+std::unique_ptr<TBitmap> SplitCentreImage() {
+    auto bmp = FramedBitmap(30, 30, 10, Red, Blue);
+    for (int y = 10; y < 20; ++y)
+        for (int x = 15; x < 20; ++x)
+            At(bmp.get(), x, y) = 0xFF00FF00u;
+    At(bmp.get(), 0, 0) = 0x80800000u;
+    return bmp;
+}
+
+void SetMargins(TzkGPImageCollectionItem* Item, int M) {
+    Item->Options()->SetLeftMargin(M);
+    Item->Options()->SetTopMargin(M);
+    Item->Options()->SetRightMargin(M);
+    Item->Options()->SetBottomMargin(M);
+}
+
+std::unique_ptr<TBitmap> DrawOnWhite(TzkGPImageCollection& Images, const TRect& R, double Scale) {
+    auto canvas = WhiteCanvas(R.Right + 2, R.Bottom + 2);
+    Images.Draw(canvas->Canvas(), R, 0, Scale);
+    return canvas;
+}
+
+int DifferingPixels(TBitmap* A, TBitmap* B) {
+    int n = 0;
+    for (int y = 0; y < std::min(A->Height(), B->Height()); ++y)
+        for (int x = 0; x < std::min(A->Width(), B->Width()); ++x)
+            n += ColorAt(A, x, y) != ColorAt(B, x, y);
+    return n;
+}
+
+} // namespace
+
+// Draw keeps its result; every value the result depends on, changed after a draw, gives the same
+// pixels as a collection that never drew, and different ones from before the change.
+TEST(GPImageCollectionCache, EveryKeyChangeDrawsAnew) {
+    auto image = SplitCentreImage();
+    auto other = FramedBitmap(30, 30, 10, Blue, Red);
+    struct TCase {
+        const char* Name;
+        std::function<void(TzkGPImageCollectionItem*)> Change;
+        TRect Rect = TRect(0, 0, 70, 50);
+        double Scale = 1.0;
+        TRect BaseRect = TRect(0, 0, 70, 50);
+        std::function<void(TzkGPImageCollectionItem*)> SetUp = nullptr;
+    };
+    auto centred = [](TzkGPImageCollectionItem* I) {
+        SetMargins(I, 0);
+        I->SetDrawStyle(idsCenter);
+    };
+    const TCase cases[] = {
+        {"size", nullptr, TRect(0, 0, 90, 60)},
+        {"position", nullptr, TRect(5, 3, 75, 53)},
+        // Centred in 71: x = Round(L + 20.5), 20 at L = 0 and 22 at L = 1 (halves to even).
+        {"odd position", nullptr, TRect(1, 0, 72, 50), 1.0, TRect(0, 0, 71, 50), centred},
+        {"scale", nullptr, TRect(0, 0, 70, 50), 1.5},
+        {"margins", [](TzkGPImageCollectionItem* I) { SetMargins(I, 5); }},
+        {"border only", [](TzkGPImageCollectionItem* I) { I->Options()->SetDrawOnlyBorder(true); }},
+        {"tiled centre", [](TzkGPImageCollectionItem* I) { I->Options()->SetStretch(false); }},
+        {"draw style", [](TzkGPImageCollectionItem* I) {
+             SetMargins(I, 0);
+             I->SetDrawStyle(idsCenter);
+         }},
+        {"virtual size", [](TzkGPImageCollectionItem* I) {
+             I->SetVirtualWidth(15);
+             I->SetVirtualHeight(15);
+         }},
+        {"colour", [](TzkGPImageCollectionItem* I) { I->SetColor(clYellow); }},
+        {"bitmap", [&](TzkGPImageCollectionItem* I) { I->SetBitmap(other.get()); }},
+        {"pixels changed in place", [](TzkGPImageCollectionItem* I) {
+             for (int y = 0; y < 30; ++y)
+                 for (int x = 0; x < 10; ++x)
+                     At(I->Bitmap(), x, y) = Blue;
+             I->ImageChanged();
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto setUp = [&](TzkGPImageCollection& Images) {
+            TzkGPImageCollectionItem* item = Images.Images()->Add();
+            item->SetBitmap(image.get());
+            SetMargins(item, 10);
+            if (c.SetUp)
+                c.SetUp(item);
+            return item;
+        };
+        TzkGPImageCollection used(nullptr), fresh(nullptr);
+        TzkGPImageCollectionItem* item = setUp(used);
+        const TRect base = c.BaseRect;
+        auto before = DrawOnWhite(used, base, 1.0);
+        EXPECT_EQ(DifferingPixels(before.get(), DrawOnWhite(used, base, 1.0).get()), 0);
+        EXPECT_EQ(item->Faces().Renders(), 1); // the second draw was the kept face
+        if (c.Change) {
+            c.Change(item);
+            c.Change(setUp(fresh));
+        } else {
+            setUp(fresh);
+        }
+        auto after = DrawOnWhite(used, c.Rect, c.Scale);
+        auto expected = DrawOnWhite(fresh, c.Rect, c.Scale);
+        EXPECT_EQ(DifferingPixels(after.get(), expected.get()), 0);
+        EXPECT_GT(DifferingPixels(after.get(), before.get()), 0);
+    }
+}
+
+// The kept result is the image drawn straight onto the canvas: nine slices over a coloured
+// background at an odd position, at 144 dpi, probed inside each slice.
+TEST(GPImageCollectionCache, KeptResultBlendsOverTheCanvasAt144Dpi) {
+    auto image = SplitCentreImage();
+    TzkGPImageCollection images(nullptr);
+    TzkGPImageCollectionItem* item = images.Images()->Add();
+    item->SetBitmap(image.get());
+    SetMargins(item, 10);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto canvas = WhiteCanvas(130, 90);
+        canvas->Canvas()->Brush()->SetColor(clBlack);
+        canvas->Canvas()->FillRect(Rect(0, 0, 130, 90));
+        images.Draw(canvas->Canvas(), Rect(11, 7, 121, 87), 0, 1.5); // borders of 15
+        EXPECT_EQ(ColorAt(canvas.get(), 5, 40), clBlack);    // outside
+        EXPECT_EQ(ColorAt(canvas.get(), 18, 47), clRed);      // left edge
+        EXPECT_EQ(ColorAt(canvas.get(), 66, 80), clRed);      // bottom edge
+        EXPECT_EQ(ColorAt(canvas.get(), 35, 47), clBlue);     // left half of the centre
+        EXPECT_EQ(ColorAt(canvas.get(), 95, 47), clLime);     // right half of the centre
+        EXPECT_EQ(ColorAt(canvas.get(), 22, 18), clRed);      // top-left corner
+    }
+    EXPECT_EQ(item->Faces().Renders(), 1);
+}

@@ -104,9 +104,11 @@ TEST_F(FormStyleHook, CaptionIconIsCopiedAtItsScaledSizeIntoTheSystemButtonConte
         element.cy = std::min<int>(element.cy, border.Top - 2);
         const TRect button = Bounds(border.Left, (border.Top - element.cy) / 2, element.cx, element.cy);
         TRect content;
-        ASSERT_TRUE(style->GetElementContentRect(nullptr, ThemedDetails(twSysButtonNormal), button, content, ppi));
+        ASSERT_TRUE(
+            style->GetElementContentRect(nullptr, ThemedDetails(twSysButtonNormal), button, content, ppi));
         EXPECT_EQ(Hook()->SysMenuButtonRect(), content);
-        const TPoint at{content.Left + (content.Width() - size) / 2, content.Top + (content.Height() - size) / 2};
+        const TPoint at{content.Left + (content.Width() - size) / 2,
+                        content.Top + (content.Height() - size) / 2};
         int wrong = 0;
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x)

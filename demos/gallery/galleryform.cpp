@@ -16,6 +16,7 @@
 #include "demos/gallery/hintspage.h"
 #include "demos/gallery/scrollingpage.h"
 #include "demos/gallery/styledformspage.h"
+#include "demos/gallery/menubarpage.h"
 #include "demos/gallery/menuspage.h"
 #include "demos/gallery/pagecontrolpage.h"
 #include "vcl/themes/styledata.h"
@@ -88,6 +89,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     AddPage(L"Page viewer and toggles", new TModernPage(this));
     AddPage(L"GDI+ panels", new TGPPanelsPage(this));
     AddPage(L"Styled forms", new TStyledFormsPage(this));
+    AddPage(L"Menu bar and MDI", new TMenuBarPage(this));
     AddPage(L"Page control", new TPageControlPage(this));
     AddPage(L"Gallery menu", new TGalleryMenuPage(this));
     AddPage(L"Frame bar", new TFrameBarPage(this));

@@ -243,19 +243,10 @@ void TzkCustomActiveControl::Dispatch(TMessage& Message) {
         TzkCustomControl::Dispatch(Message);
         MouseEntered();
         return;
-    case WM_LBUTTONUP: {
-        const bool releasing = std::exchange(FReleasing, true);
-        TzkCustomControl::Dispatch(Message);
-        FReleasing = releasing;
-        return;
-    }
+    case WM_LBUTTONUP:
     case WM_CANCELMODE:
-        TzkCustomControl::Dispatch(Message);
-        CancelPress();
-        return;
     case WM_CAPTURECHANGED:
-        TzkCustomControl::Dispatch(Message);
-        if (!FReleasing && reinterpret_cast<HWND>(Message.LParam) != Handle())
+        if (FPressCut.Dispatch(Message, Handle(), [this](TMessage& M) { TzkCustomControl::Dispatch(M); }))
             CancelPress();
         return;
     case CM_MOUSELEAVE:

@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include "kit/controls/customcontrol.h"
+#include "kit/controls/presscut.h"
 #include "vcl/controls/timer.h"
 
 namespace zk {
@@ -68,8 +69,7 @@ class TzkCustomActiveControl : public TzkCustomControl {
     void StopCrossFade();
     std::unique_ptr<TBitmap> FFadeFrom, FFadeTo, FFadeFrame;
     DWORD FFadeStart = 0;
-    // Inside WM_LBUTTONUP, whose own capture release is no cancel.
-    bool FReleasing = false;
+    TzkPressCutRule FPressCut;
 };
 
 } // namespace zk

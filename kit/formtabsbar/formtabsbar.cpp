@@ -1,6 +1,7 @@
 #include "kit/formtabsbar/formtabsbar.h"
 #include <algorithm>
 #include "kit/formtabsbar/tabhint.h"
+#include "vcl/graphics/windowguards.h"
 
 namespace zk {
 
@@ -32,6 +33,13 @@ bool WindowVisible(TCustomForm* Form) {
 }
 
 } // namespace
+
+HWND MaximizedMDIClient(TCustomForm* Form) {
+    TCustomForm* frame = Form ? Form->MDIParentForm() : nullptr;
+    TCustomForm* active = frame ? frame->ActiveMDIChild() : nullptr;
+    return active && active->HandleAllocated() && IsZoomed(active->Handle()) ? frame->ClientHandle()
+                                                                             : nullptr;
+}
 
 TzkCustomFormTabsBar::TzkCustomFormTabsBar(TComponent* AOwner)
     : TzkCustomControl(AOwner), FTabs(std::make_unique<TzkFormTabsBarTabs>(this)),
@@ -178,6 +186,10 @@ void TzkCustomFormTabsBar::ManagedFormMessage(TCustomForm* AForm, TMessage& Mess
     case WM_MOUSEACTIVATE:
         ActivateFormTab(AForm);
         break;
+    case WM_SYSCOMMAND:
+        if (mdiChild && (Message.WParam & 0xFFF0) == SC_MAXIMIZE)
+            ActivateFormTab(AForm);
+        break;
     case WM_WINDOWPOSCHANGED: {
         auto pos = reinterpret_cast<const WINDOWPOS*>(Message.LParam);
         if (FHideMinimizedForm && IsFormMinimized(AForm))
@@ -230,8 +242,12 @@ void TzkCustomFormTabsBar::HideFormTab(TCustomForm* AForm) {
     TzkFormTabsBarTab* tab = FTabs->GetTab(AForm);
     if (!tab)
         return;
-    if (AForm->HandleAllocated())
+    if (AForm->HandleAllocated()) {
         ShowWindow(AForm->Handle(), SW_HIDE);
+        // A hidden document waits at the client's origin (no icon left where it was minimized).
+        if (AForm->FormStyle() == fsMDIChild)
+            SetWindowPos(AForm->Handle(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     tab->SetState(zkftdsNormal);
     if (AForm->Parent() && AForm->FormStyle() != fsMDIChild)
         ShowTopFormOnParent(AForm->Parent(), true);
@@ -258,6 +274,7 @@ void TzkCustomFormTabsBar::ShowTabForm(TzkFormTabsBarTab* Tab) {
         return;
     TWinControl* parent = form->Parent();
     if (!parent) {
+        TRedrawGuard redraw(MaximizedMDIClient(form));
         form->Show();
         return;
     }

@@ -9,6 +9,7 @@
 #include <memory>
 #include "kit/controls/customcontrol.h"
 #include "kit/controls/panel.h"
+#include "kit/controls/presscut.h"
 #include "kit/formtabsbar/formtabs.h"
 #include "vcl/menus/menus.h"
 #include "vcl/stdctrls/comctrls.h"
@@ -190,10 +191,13 @@ class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager 
     int FTabHintActiveIndex = -1;
     // The tab the mouse last entered: its hint shows once per entry.
     int FTabHintTabIndex = -1;
-    // Set while the left button's release is handled: the capture it gives up cancels nothing.
-    bool FReleasing = false;
+    TzkPressCutRule FPressCut; // a press cut short ends the drag and the close button's press
     TzkFormDragger FFormDragger;
 };
+
+// The MDI client of a document's frame while the frame's active document is maximized (showing or
+// closing another document then switches the client's redraw off meanwhile), else nil.
+HWND MaximizedMDIClient(TCustomForm* Form);
 
 class TzkFormTabsBar : public TzkCustomFormTabsBar {
     VCL_CLASS(TzkFormTabsBar, TzkCustomFormTabsBar)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 #include "kit/formtabsbar/formtabsbar.h"
+#include "vcl/graphics/windowguards.h"
 #include "kit/formtabsbar/tabhint.h"
 #include "vcl/graphics/gdiguards.h"
 
@@ -761,8 +762,17 @@ void TzkCustomFormTabsBar::CancelMouse() {
 }
 
 void TzkCustomFormTabsBar::CloseTabForm(TzkFormTabsBarTab* Tab) {
-    if (TForm* form = Tab->Form())
-        form->Close();
+    TForm* form = Tab->Form();
+    if (!form)
+        return;
+    // Under a style, a document closed behind a maximized one: the client is redrawn once, after
+    // the close and what it posted.
+    TCustomStyleServices* style = StyleServices(form);
+    const bool styled = style && !style->IsSystemStyle();
+    TRedrawGuard redraw(styled ? MaximizedMDIClient(form) : nullptr);
+    form->Close();
+    if (styled && Application)
+        Application->ProcessMessages();
 }
 
 void TzkCustomFormTabsBar::DragScrollStep() {
@@ -905,19 +915,10 @@ void TzkCustomFormTabsBar::Dispatch(TMessage& Message) {
         TzkCustomControl::Dispatch(Message);
         MouseLeft();
         return;
-    case WM_LBUTTONUP: {
-        const bool releasing = std::exchange(FReleasing, true);
-        TzkCustomControl::Dispatch(Message);
-        FReleasing = releasing;
-        return;
-    }
+    case WM_LBUTTONUP:
     case WM_CANCELMODE:
-        TzkCustomControl::Dispatch(Message);
-        CancelMouse();
-        return;
     case WM_CAPTURECHANGED:
-        TzkCustomControl::Dispatch(Message);
-        if (!FReleasing && reinterpret_cast<HWND>(Message.LParam) != Handle())
+        if (FPressCut.Dispatch(Message, Handle(), [this](TMessage& M) { TzkCustomControl::Dispatch(M); }))
             CancelMouse();
         return;
     case WM_MOUSEWHEEL:

@@ -50,6 +50,10 @@ TzkFormStyleHook::TzkFormStyleHook(TWinControl* AControl) : TMouseTrackControlSt
 }
 
 TzkFormStyleHook::~TzkFormStyleHook() {
+    FMainMenuBarHook.reset();
+    // The system's menu bar comes back with the system's frame.
+    if (TCustomForm* f = Form(); f && !f->ComponentState().Contains(csDestroying))
+        f->SetDetachedMenu(false);
     if (FIcon)
         DestroyIcon(FIcon);
 }
@@ -98,8 +102,11 @@ bool TzkFormStyleHook::IsMinimized() const {
 
 void TzkFormStyleHook::InvalidateNC() {
     if (HWND h = Handle())
-        if (IsWindowVisible(h))
+        if (IsWindowVisible(h)) {
+            FRepaintOnly = true;
             SendMessageW(h, WM_NCPAINT, 1, 0);
+            FRepaintOnly = false;
+        }
 }
 
 // ---------------------------------------------------------------- metrics
@@ -163,10 +170,19 @@ void TzkFormStyleHook::WMNCCalcSize(TMessage& Message) {
         return; // the platform's
     TRect b = GetBorderSize();
     auto* r = reinterpret_cast<RECT*>(Message.LParam); // the first rectangle of either form
+    const int windowWidth = r->right - r->left;
     r->left += b.Left;
     r->top += b.Top;
     r->right -= b.Right;
     r->bottom -= b.Bottom;
+    FLayoutSize = {-1, -1}; // laid out again for the new frame
+    UpdateMainMenuBarHook();
+    if (FMainMenuBarHook) {
+        const int width = std::max(0, windowWidth - b.Left - b.Right);
+        const int height = FMainMenuBarHook->GetMenuHeight(width);
+        FMainMenuBarHook->SetBoundsRect({b.Left, b.Top, b.Left + width, b.Top + height});
+        r->top += height;
+    }
     if (r->right < r->left)
         r->right = r->left;
     if (r->bottom < r->top)
@@ -290,12 +306,130 @@ void TzkFormStyleHook::PaintNC(TCanvas* Canvas) {
         return;
     if (f->BorderStyle() == bsNone)
         return; // a menu bar and the BorderWidth band would be drawn here
-    FCaptionRect = FCloseButtonRect = FMaxButtonRect = FMinButtonRect = FHelpButtonRect =
-        FSysMenuButtonRect = {};
     const TRect border = GetBorderSize();
+    // A repaint of the hook's own (a hot or pressed part) keeps the layout; any other paint request
+    // may follow a change of what the caption shows.
+    if (!std::exchange(FRepaintOnly, false) || FLayoutSize.cx != FWidth || FLayoutSize.cy != FHeight)
+        LayoutNC(border);
     PaintCaption(Canvas, border);
+    if (FMainMenuBarHook)
+        FMainMenuBarHook->Paint(Canvas);
     PaintFrames(Canvas, border);
 }
+
+// ---------------------------------------------------------------- layout
+
+// The caption's parts for the window's current size and state: icon, system buttons, caption
+// buttons and tabs, the text's room. Painting and hit testing read what this leaves.
+void TzkFormStyleHook::LayoutNC(const TRect& Border) {
+    FCaptionRect = FCloseButtonRect = FMaxButtonRect = FMinButtonRect = FHelpButtonRect = FSysMenuButtonRect =
+        FIconRect = FTextRect = {};
+    FSystemButtons.clear();
+    FLayoutSize = {FWidth, FHeight};
+    const int T = Border.Top;
+    TCustomForm* f = Form();
+    HWND h = Handle();
+    TCustomStyleServices* style = StyleServices();
+    if (FWidth <= 0 || T <= 0 || !f || !h || !style)
+        return;
+    TzkStyledForm* sf = StyledForm();
+    const double scale = BorderScale();
+    const int q = RoundHalfEven(scale * 96);
+    const bool tool = IsToolWindow();
+    const bool zoomed = IsZoomed(h), iconic = IsIconic(h);
+    const bool sysMenu = HasSysMenu();
+    const LONG wstyle = GetWindowLongW(h, GWL_STYLE), exStyle = GetWindowLongW(h, GWL_EXSTYLE);
+    const TFormBorderStyle bs = f->BorderStyle();
+    // Text and elements are measured on a scratch canvas.
+    TBitmap scratch(1, 1);
+    TCanvas* c = scratch.Canvas();
+    HDC dc = c->Handle();
+    const TRect bounding{0, FYOffset, FWidth, T};
+
+    // Icon (the system menu's button).
+    int X = bounding.Left;
+    bool iconShown = false;
+    if (sf && sf->ShowIcon() && sysMenu && bs != bsDialog && bs != bsToolWindow && bs != bsSizeToolWin) {
+        // The icon sits in the content of the style's system-button element, at the caption's left.
+        TSize button{};
+        if (!style->GetElementSize(dc, ThemedDetails(twSysButtonNormal), esActual, button, q) || button.cx <= 0)
+            button = {RoundHalfEven(scale * 24), RoundHalfEven(scale * 22)};
+        button.cy = std::min<int>(button.cy, std::max(1, bounding.Height() - 2));
+        const TRect element = Bounds(Border.Left, bounding.Top + (bounding.Height() - button.cy) / 2,
+                                     button.cx, button.cy);
+        TRect icon = element;
+        if (!style->GetElementContentRect(dc, ThemedDetails(twSysButtonNormal), element, icon, q))
+            icon = element;
+        const TSize size = CaptionIconSize();
+        FIconRect = Bounds(icon.Left + (icon.Width() - size.cx) / 2, icon.Top + (icon.Height() - size.cy) / 2,
+                           size.cx, size.cy);
+        FSysMenuButtonRect = icon;
+        X = icon.Right + 5;
+        iconShown = true;
+    } else if (bs != bsDialog || !sysMenu) {
+        if (!zoomed || !sysMenu)
+            X += Border.Left;
+        if (!sysMenu && zoomed)
+            X += 5;
+    }
+
+    // System buttons, right to left.
+    int right = FWidth - Border.Right;
+    auto systemButton = [&](int Code, TThemedWindow Normal, TRect& Stored) {
+        TSize size{};
+        if (!style->GetElementSize(dc, ThemedDetails(tool ? twSmallCloseButtonNormal : Normal), esActual,
+                                   size, 96) ||
+            size.cx <= 0)
+            size = tool ? TSize{18, 16} : TSize{30, 22};
+        int w = size.cx, hgt = size.cy;
+        if (q > 96)
+            w = MulDiv(w, q, 96), hgt = MulDiv(hgt, q, 96);
+        hgt = std::min(hgt, std::max(1, bounding.Height() - 2));
+        TRect r{right - w, bounding.Top + (bounding.Height() - hgt) / 2, right, 0};
+        r.Bottom = r.Top + hgt;
+        if (r.Left > 0)
+            right = r.Left;
+        Stored = r;
+        FSystemButtons.push_back({Code, Normal, r});
+    };
+    if (sysMenu) {
+        systemButton(HTCLOSE, tool ? twSmallCloseButtonNormal : twCloseButtonNormal, FCloseButtonRect);
+        const bool plain = bs != bsDialog && !tool;
+        if (plain && (wstyle & WS_MAXIMIZEBOX))
+            systemButton(HTMAXBUTTON, zoomed ? twRestoreButtonNormal : twMaxButtonNormal, FMaxButtonRect);
+        if (plain && (wstyle & WS_MINIMIZEBOX))
+            systemButton(HTMINBUTTON,
+                         iconic && (f->FormStyle() == fsMDIChild || Application->MainForm() != f)
+                             ? twRestoreButtonNormal
+                             : twMinButtonNormal,
+                         FMinButtonRect);
+        if ((exStyle & WS_EX_CONTEXTHELP) &&
+            (!(wstyle & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) || bs == bsDialog))
+            systemButton(HTHELP, twHelpButtonNormal, FHelpButtonRect);
+        if (zoomed && FYOffset > 0 && f->FormStyle() != fsMDIChild && !iconShown)
+            X += Border.Left;
+    }
+    FCaptionRect = {X, bounding.Top, right, bounding.Bottom};
+    if (iconShown)
+        X += 5;
+
+    if (sf && !iconic)
+        LayoutObjects(c, X, right, bounding.Top, T);
+    else if (sf)
+        for (int i = 0; i < sf->Buttons()->Count(); ++i)
+            sf->Buttons()->Items(i)->NCObject()->ObjectRect = {};
+
+    if (bs == bsDialog && sysMenu)
+        X += 10;
+    FTextRect = {X, bounding.Top, right, bounding.Bottom};
+}
+
+bool TzkFormStyleHook::LayoutStale() const {
+    return FLayoutSize.cx != FWidth || FLayoutSize.cy != FHeight ||
+           (FCaptionRect.IsEmpty() && FCloseButtonRect.IsEmpty());
+}
+
+// ---------------------------------------------------------------- painting the caption
 
 void TzkFormStyleHook::PaintCaption(TCanvas* Canvas, const TRect& Border) {
     const int T = Border.Top;
@@ -308,10 +442,6 @@ void TzkFormStyleHook::PaintCaption(TCanvas* Canvas, const TRect& Border) {
     const double scale = BorderScale();
     const int q = RoundHalfEven(scale * 96);
     const bool tool = IsToolWindow();
-    const bool zoomed = IsZoomed(h), iconic = IsIconic(h);
-    const bool sysMenu = HasSysMenu();
-    const LONG wstyle = GetWindowLongW(h, GWL_STYLE), exStyle = GetWindowLongW(h, GWL_EXSTYLE);
-    const TFormBorderStyle bs = f->BorderStyle();
 
     TBitmap bitmap(FWidth, T);
     TCanvas* c = bitmap.Canvas();
@@ -341,90 +471,25 @@ void TzkFormStyleHook::PaintCaption(TCanvas* Canvas, const TRect& Border) {
         }
     }
 
-    // Icon (the system menu's button).
-    int X = bounding.Left;
-    bool iconDrawn = false;
-    if (sf && sf->ShowIcon() && sysMenu && bs != bsDialog && bs != bsToolWindow && bs != bsSizeToolWin) {
-        // The icon sits in the content of the style's system-button element, at the caption's left.
-        TSize button{};
-        if (!style->GetElementSize(dc, ThemedDetails(twSysButtonNormal), esActual, button, q) ||
-            button.cx <= 0)
-            button = {RoundHalfEven(scale * 24), RoundHalfEven(scale * 22)};
-        button.cy = std::min<int>(button.cy, std::max(1, bounding.Height() - 2));
-        const TRect element =
-            Bounds(Border.Left, bounding.Top + (bounding.Height() - button.cy) / 2, button.cx, button.cy);
-        TRect icon = element;
-        if (!style->GetElementContentRect(dc, ThemedDetails(twSysButtonNormal), element, icon, q))
-            icon = element;
-        const TSize size = CaptionIconSize();
+    if (!FIconRect.IsEmpty())
         if (HICON ic = GetIconFast())
-            DrawIconEx(dc, icon.Left + (icon.Width() - size.cx) / 2, icon.Top + (icon.Height() - size.cy) / 2,
-                       ic, size.cx, size.cy, 0, nullptr, DI_NORMAL);
-        FSysMenuButtonRect = icon;
-        X = icon.Right + 5;
-        iconDrawn = true;
-    } else if (bs != bsDialog || !sysMenu) {
-        if (!zoomed || !sysMenu)
-            X += Border.Left;
-        if (!sysMenu && zoomed)
-            X += 5;
-    }
+            DrawIconEx(dc, FIconRect.Left, FIconRect.Top, ic, FIconRect.Width(), FIconRect.Height(), 0,
+                       nullptr, DI_NORMAL);
 
-    // System buttons, right to left.
-    int right = FWidth - Border.Right;
     const bool enabled = IsWindowEnabled(h);
-    auto systemButton = [&](int Code, TThemedWindow Normal, TRect& Stored) {
-        TSize size{};
-        if (!style->GetElementSize(dc, ThemedDetails(tool ? twSmallCloseButtonNormal : Normal), esActual,
-                                   size, 96) ||
-            size.cx <= 0)
-            size = tool ? TSize{18, 16} : TSize{30, 22};
-        int w = size.cx, hgt = size.cy;
-        if (q > 96)
-            w = MulDiv(w, q, 96), hgt = MulDiv(hgt, q, 96);
-        hgt = std::min(hgt, std::max(1, bounding.Height() - 2));
-        TRect r{right - w, bounding.Top + (bounding.Height() - hgt) / 2, right, 0};
-        r.Bottom = r.Top + hgt;
-        const int offset = !enabled                                       ? 3
-                           : FHotButton == Code && FPressedButton == Code ? 2
-                           : FHotButton == Code                           ? 1
-                           : FFormActive                                  ? 0
-                                                                          : 3;
-        style->DrawElement(dc, ButtonDetails(Normal, offset), r, nullptr, q);
-        if (r.Left > 0)
-            right = r.Left;
-        Stored = r;
-    };
-    if (sysMenu) {
-        systemButton(HTCLOSE, tool ? twSmallCloseButtonNormal : twCloseButtonNormal, FCloseButtonRect);
-        const bool plain = bs != bsDialog && !tool;
-        if (plain && (wstyle & WS_MAXIMIZEBOX))
-            systemButton(HTMAXBUTTON, zoomed ? twRestoreButtonNormal : twMaxButtonNormal, FMaxButtonRect);
-        if (plain && (wstyle & WS_MINIMIZEBOX))
-            systemButton(HTMINBUTTON,
-                         iconic && (f->FormStyle() == fsMDIChild || Application->MainForm() != f)
-                             ? twRestoreButtonNormal
-                             : twMinButtonNormal,
-                         FMinButtonRect);
-        if ((exStyle & WS_EX_CONTEXTHELP) &&
-            (!(wstyle & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) || bs == bsDialog))
-            systemButton(HTHELP, twHelpButtonNormal, FHelpButtonRect);
-        if (zoomed && FYOffset > 0 && f->FormStyle() != fsMDIChild && !iconDrawn)
-            X += Border.Left;
+    for (const TSystemButton& b : FSystemButtons) {
+        const int offset = !enabled                                           ? 3
+                           : FHotButton == b.Code && FPressedButton == b.Code ? 2
+                           : FHotButton == b.Code                             ? 1
+                           : FFormActive                                      ? 0
+                                                                              : 3;
+        style->DrawElement(dc, ButtonDetails(b.Normal, offset), b.Rect, nullptr, q);
     }
-    FCaptionRect = {X, bounding.Top, right, bounding.Bottom};
-    if (iconDrawn)
-        X += 5;
 
-    if (sf && !iconic)
-        LayoutAndDrawObjects(c, X, right, bounding.Top, T);
-    else if (sf)
-        for (int i = 0; i < sf->Buttons()->Count(); ++i)
-            sf->Buttons()->Items(i)->NCObject()->ObjectRect = {};
+    if (sf && !IsIconic(h))
+        DrawObjects(c);
 
     // Caption text.
-    if (bs == bsDialog && sysMenu)
-        X += 10;
     static TFont defaultFont;
     TFont* font = sf ? sf->CaptionFont() : &defaultFont;
     c->Font()->Assign(font);
@@ -433,10 +498,9 @@ void TzkFormStyleHook::PaintCaption(TCanvas* Canvas, const TRect& Border) {
     c->Brush()->SetStyle(bsClear);
     SetBkMode(c->Handle(), TRANSPARENT);
     std::wstring text = f->Caption();
-    TRect textRect{X, bounding.Top, right, bounding.Bottom};
-    if (textRect.Width() > 0) {
-        EllipsizeText(c, text, textRect.Width());
-        DrawAlignedText(c, text, textRect, sf ? sf->CaptionAlignment() : taLeftJustify,
+    if (FTextRect.Width() > 0) {
+        EllipsizeText(c, text, FTextRect.Width());
+        DrawAlignedText(c, text, FTextRect, sf ? sf->CaptionAlignment() : taLeftJustify,
                         f->BiDiMode() == bdRightToLeft, false);
     }
 
@@ -445,7 +509,7 @@ void TzkFormStyleHook::PaintCaption(TCanvas* Canvas, const TRect& Border) {
 
 // Caption buttons and tabs: right buttons from the first item outward, right tabs from the last,
 // then the left buttons and tabs in collection order. What does not fit gets an empty rectangle.
-void TzkFormStyleHook::LayoutAndDrawObjects(TCanvas* Canvas, int& X, int& Right, int Top, int CaptionHeight) {
+void TzkFormStyleHook::LayoutObjects(TCanvas* Canvas, int& X, int& Right, int Top, int CaptionHeight) {
     TzkStyledForm* sf = StyledForm();
     const double scale = sf->GetBorderScaleFactor();
     TzkNCButtonItems* buttons = sf->Buttons();
@@ -489,7 +553,6 @@ void TzkFormStyleHook::LayoutAndDrawObjects(TCanvas* Canvas, int& X, int& Right,
                 continue;
             Right = r.Left - item->MarginLeft();
             item->NCObject()->ObjectRect = r;
-            item->NCObject()->Draw(Canvas);
         }
         Right -= 5;
     }
@@ -507,7 +570,6 @@ void TzkFormStyleHook::LayoutAndDrawObjects(TCanvas* Canvas, int& X, int& Right,
                 continue;
             Right = r.Left;
             item->NCObject()->ObjectRect = r;
-            item->NCObject()->Draw(Canvas);
         }
         Right -= 5;
     }
@@ -525,7 +587,6 @@ void TzkFormStyleHook::LayoutAndDrawObjects(TCanvas* Canvas, int& X, int& Right,
                 continue;
             X = r.Right + item->MarginRight();
             item->NCObject()->ObjectRect = r;
-            item->NCObject()->Draw(Canvas);
         }
         X += 5;
     }
@@ -543,9 +604,32 @@ void TzkFormStyleHook::LayoutAndDrawObjects(TCanvas* Canvas, int& X, int& Right,
                 continue;
             X = r.Right;
             item->NCObject()->ObjectRect = r;
-            item->NCObject()->Draw(Canvas);
         }
         X += 5;
+    }
+}
+
+// The caption buttons and tabs where the layout put them, each group in its font.
+void TzkFormStyleHook::DrawObjects(TCanvas* Canvas) {
+    TzkStyledForm* sf = StyledForm();
+    const double scale = sf->GetBorderScaleFactor();
+    auto useFont = [&](TFont* F) {
+        Canvas->Font()->Assign(F);
+        Canvas->Font()->SetHeight(RoundHalfEven(scale * F->Height()));
+    };
+    TzkNCButtonItems* buttons = sf->Buttons();
+    TzkNCTabItems* tabs = sf->Tabs();
+    if (sf->ShowButtons()) {
+        useFont(sf->ButtonFont());
+        for (int i = 0; i < buttons->Count(); ++i)
+            if (buttons->Items(i)->Visible() && !buttons->Items(i)->NCObject()->ObjectRect.IsEmpty())
+                buttons->Items(i)->NCObject()->Draw(Canvas);
+    }
+    if (sf->ShowTabs()) {
+        useFont(sf->TabFont());
+        for (int i = 0; i < tabs->Count(); ++i)
+            if (tabs->Items(i)->Visible() && !tabs->Items(i)->NCObject()->ObjectRect.IsEmpty())
+                tabs->Items(i)->NCObject()->Draw(Canvas);
     }
 }
 

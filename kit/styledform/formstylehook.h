@@ -1,9 +1,11 @@
 // TzkFormStyleHook: the style hook that lays out and paints the whole frame of a form carrying a
 // TzkStyledForm while a custom style is active (caption, wallpaper, icon, system buttons, caption
 // buttons and tabs, text, frames), answers its hit tests and runs its caption mouse interaction.
-// Layout and painting are in formstylehook.cpp, the messages in formstylehookmsgs.cpp. The emulated
-// main menu bar is not built yet: forms are laid out as forms without a main menu (MenuBarHeight).
+// Layout and painting are in formstylehook.cpp, the messages in formstylehookmsgs.cpp; the main menu
+// bar it owns and shows under the caption is TzkMainMenuBarStyleHook (mainmenubar.h).
 #pragma once
+#include <memory>
+#include "kit/styledform/mainmenubar.h"
 #include "kit/styledform/styledform.h"
 #include "vcl/themes/stylehooks.h"
 
@@ -38,6 +40,8 @@ class TzkFormStyleHook : public TMouseTrackControlStyleHook {
     int HotButton() const { return FHotButton; }
     int PressedButton() const { return FPressedButton; }
     bool FormActive() const { return FFormActive; }
+    // The menu bar under the caption (nil when the form shows no main menu).
+    TzkMainMenuBarStyleHook* MainMenuBarHook() const { return FMainMenuBarHook.get(); }
     // How often the frame was painted (the benchmark counts repaints per hover).
     int PaintNCCount = 0;
 
@@ -72,9 +76,14 @@ class TzkFormStyleHook : public TMouseTrackControlStyleHook {
     HICON GetIcon();
     // The caption icon's size: the small icon at 100 %, scaled with the frame.
     TSize CaptionIconSize() const;
+    // The non-client layout: a pass of its own, run when the frame is recalculated, when the window
+    // changed size and for every paint request that is not the hook's own repaint of a hot part.
+    void LayoutNC(const TRect& Border);
+    bool LayoutStale() const;
+    void LayoutObjects(TCanvas* Canvas, int& X, int& Right, int Top, int CaptionHeight);
     void PaintCaption(TCanvas* Canvas, const TRect& Border);
+    void DrawObjects(TCanvas* Canvas);
     void PaintFrames(TCanvas* Canvas, const TRect& Border);
-    void LayoutAndDrawObjects(TCanvas* Canvas, int& X, int& Right, int Top, int CaptionHeight);
     void ClearActiveObject();
 
     void WMNCHitTest(TMessage& Message);
@@ -84,6 +93,11 @@ class TzkFormStyleHook : public TMouseTrackControlStyleHook {
     void WMNCLButtonDblClk(TMessage& Message);
     void WMNCActivate(TMessage& Message);
     void WMNCCalcSize(TMessage& Message);
+    // The menu bar exists exactly while the form (not an MDI child) has a main menu with items.
+    void UpdateMainMenuBarHook();
+    // Detaches the system's menu bar while the style draws the frame, and gives it back after.
+    void SyncNativeMenu(UINT Msg);
+    bool MainMenuBarMessage(TMessage& Message);
 
     TRect FCaptionRect, FCloseButtonRect, FMaxButtonRect, FMinButtonRect, FHelpButtonRect, FSysMenuButtonRect;
     int FHotButton = 0;
@@ -102,6 +116,18 @@ class TzkFormStyleHook : public TMouseTrackControlStyleHook {
     TzkNCObject* FOldNCObject = nullptr;
     TzkNCObject* FActiveNCObject = nullptr;
     TzkNCObject* FCapturedNCObject = nullptr;
+    std::unique_ptr<TzkMainMenuBarStyleHook> FMainMenuBarHook;
+    // What the layout pass made: the system buttons in drawing order, the icon and the text's room,
+    // and the window size it was made for.
+    struct TSystemButton {
+        int Code;
+        TThemedWindow Normal;
+        TRect Rect;
+    };
+    std::vector<TSystemButton> FSystemButtons;
+    TRect FIconRect, FTextRect;
+    TSize FLayoutSize{-1, -1};
+    bool FRepaintOnly = false;
 };
 
 } // namespace zk

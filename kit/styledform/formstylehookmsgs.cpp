@@ -52,12 +52,12 @@ int TzkFormStyleHook::GetHitTest(TPoint P) {
     const int width = wr.right - wr.left, height = wr.bottom - wr.top;
     const TRect b = GetBorderSize();
     const int L = b.Left, R = b.Right, B = b.Bottom;
-    if (FCaptionRect.IsEmpty() && FCloseButtonRect.IsEmpty()) {
-        // Nothing painted yet: lay the frame out once (into a scratch canvas) to know its parts.
-        TBitmap scratch(std::max(1, width), std::max(1, b.Top));
-        FWidth = width, FHeight = height;
-        PaintCaption(scratch.Canvas(), b);
-    }
+    if (FMainMenuBarHook && FMainMenuBarHook->BoundsRect().Contains(P))
+        return HTMENU;
+    // The layout pass, not the last paint, says where the parts are.
+    FWidth = width, FHeight = height;
+    if (LayoutStale())
+        LayoutNC(b);
     TRect caption = FCaptionRect;
     caption.Top = L;
     if (caption.Contains(P))
@@ -145,6 +145,8 @@ void TzkFormStyleHook::MouseLeave() {
     if (Owns(sf, FActiveNCObject) && sf->IsVisibleNCObject(FActiveNCObject) && FActiveNCObject->Enabled())
         FActiveNCObject->MouseLeave();
     FActiveNCObject = FOldNCObject = FCapturedNCObject = nullptr;
+    if (FMainMenuBarHook && FMainMenuBarHook->MouseInMainMenu())
+        FMainMenuBarHook->MouseMove(-1, -1);
     if (FHotButton != 0) {
         FHotButton = FPressedButton = 0;
         InvalidateNC();
@@ -312,8 +314,13 @@ void TzkFormStyleHook::WMNCActivate(TMessage& Message) {
 // ---------------------------------------------------------------- dispatch
 
 void TzkFormStyleHook::WndProc(TMessage& Message) {
+    SyncNativeMenu(Message.Msg);
     if (!IsStyleBorder() || !Form()) {
         TMouseTrackControlStyleHook::WndProc(Message);
+        return;
+    }
+    if (MainMenuBarMessage(Message)) {
+        Handled = true;
         return;
     }
     switch (Message.Msg) {

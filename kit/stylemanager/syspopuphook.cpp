@@ -202,6 +202,8 @@ TRect TzkSysPopupItem::ItemRect(POINT WindowOrigin) const {
     if (!GetMenuItemRect(FHandle, FMenu, FIndex, &item))
         return {};
     OffsetRect(&item, -WindowOrigin.x, -WindowOrigin.y);
+    if (FSysParent)
+        item.right = FSysParent->FittedRight(item.right);
     return item;
 }
 
@@ -348,15 +350,84 @@ void TzkSysPopupStyleHook::SetupFont(TCanvas* Canvas, const TPaintPass& Pass, bo
     font->SetStyle(Bold ? TFontStyles{fsBold} : TFontStyles{});
 }
 
+TSize TzkSysPopupStyleHook::SubMenuArrowSize(HDC DC, int Dpi) {
+    TCustomStyleServices* style = StyleServices();
+    TSize size{Scaled(9, FScale), Scaled(9, FScale)};
+    style->GetElementSize(DC, style->GetElementDetails(tmPopupSubMenuNormal), esActual, size, Dpi);
+    return size;
+}
+
+int TzkSysPopupStyleHook::TextOffset(const TzkSysPopupItem& Item, int Height) const {
+    TMenuItem* vcl = Item.VCLMenuItem();
+    TCustomImageList* images = vcl ? vcl->GetImageList() : nullptr;
+    return images && images->Width() > 16 ? images->Width() + Scaled(10, FScale)
+                                          : static_cast<int>(std::nearbyint(Height * 1.3));
+}
+
+int TzkSysPopupStyleHook::NeededItemWidth(TCanvas* Canvas, const TPaintPass& Pass, TzkSysPopupItem& Item) {
+    TMenuItem* vcl = Item.VCLMenuItem();
+    if (Item.Separator() || (vcl && (vcl->OnDrawItem || vcl->OnAdvancedDrawItem)))
+        return 0;
+    const TRect R = Item.ItemRect(Pass.WindowOrigin);
+    SetupFont(Canvas, Pass, Item.DefaultItem());
+    HDC dc = Canvas->Handle();
+    const std::wstring text = Item.Text();
+    RECT r{0, 0, 0, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_EXPANDTABS | DT_CALCRECT);
+    // A gap after the caption, then what the right side holds (see PaintItem).
+    int width = TextOffset(Item, R.Height()) + (r.right - r.left) + Scaled(8, FScale);
+    if (Item.HasSubMenu())
+        width += SubMenuArrowSize(dc, Pass.Dpi).cx;
+    if (std::wstring shortcut = Item.ShortCutText(); !shortcut.empty())
+        width += Canvas->TextWidth(shortcut) + Scaled(14, FScale) + Scaled(8, FScale);
+    return width;
+}
+
+void TzkSysPopupStyleHook::FitWidth(WINDOWPOS& Pos) {
+    // The menu manager sizes the window for its own layout and font; the hook's items need their
+    // width at the menu's DPI with the font they are painted with. Items of the last column (the
+    // ones reaching the native right edge) grow by what the widest of them lacks.
+    if (Pos.cx == FFittedWidth || !Menu())
+        return;
+    FScale = MenuDPI() / 96.0;
+    FExtraWidth = 0;
+    const TPaintPass pass = BeginPaintPass();
+    RECT window{};
+    GetWindowRect(Handle(), &window);
+    const POINT origin{window.left, window.top};
+    const int count = Count();
+    int nativeRight = 0;
+    for (int i = 0; i < count; ++i)
+        nativeRight = std::max(nativeRight, Items(i).ItemRect(origin).Right);
+    TBitmap measure(1, 1);
+    int needed = nativeRight;
+    for (int i = 0; i < count; ++i) {
+        TzkSysPopupItem item(this, Handle(), Menu(), i,
+                             i < static_cast<int>(pass.VCLItems.size()) ? pass.VCLItems[i] : nullptr);
+        const TRect r = item.ItemRect(origin);
+        if (r.Right == nativeRight)
+            needed = std::max(needed, r.Left + NeededItemWidth(measure.Canvas(), pass, item));
+    }
+    FNativeRight = nativeRight;
+    FExtraWidth = needed - nativeRight;
+    Pos.cx += FExtraWidth;
+    FFittedWidth = Pos.cx;
+    // Still on the monitor that shows the menu.
+    if (FExtraWidth > 0 && !(Pos.flags & SWP_NOMOVE)) {
+        MONITORINFO monitor{sizeof(monitor)};
+        if (GetMonitorInfoW(MonitorFromPoint({Pos.x, Pos.y}, MONITOR_DEFAULTTONEAREST), &monitor) &&
+            Pos.x + Pos.cx > monitor.rcWork.right)
+            Pos.x = std::max<int>(monitor.rcWork.left, monitor.rcWork.right - Pos.cx);
+    }
+}
+
 void TzkSysPopupStyleHook::DrawSubMenuArrow(TCanvas* Canvas, const TPaintPass& Pass, TRect& R, bool Hot,
                                             bool Disabled) {
     const bool RTL = Pass.RTL;
     TCustomStyleServices* style = StyleServices();
     bool modern = KitModernArrows || IsWindowsNamedStyle(nullptr);
     double x = SubMenuArrowScale(FScale, modern);
-    TSize size{Scaled(9, FScale), Scaled(9, FScale)};
-    style->GetElementSize(Canvas->Handle(), style->GetElementDetails(tmPopupSubMenuNormal), esActual, size,
-                          Pass.Dpi);
+    const TSize size = SubMenuArrowSize(Canvas->Handle(), Pass.Dpi);
     TRect arrow;
     if (RTL)
         arrow = TRect(R.Left + Scaled(4, FScale), R.Top, R.Left + Scaled(4, FScale) + size.cx, R.Bottom);
@@ -535,9 +606,7 @@ void TzkSysPopupStyleHook::PaintItem(TCanvas* Canvas, const TPaintPass& Pass, Tz
             DrawMenuCheckMark(Canvas, mark, color, FScale);
     }
     // 8. The text.
-    TCustomImageList* images = vcl ? vcl->GetImageList() : nullptr;
-    int offset = images && images->Width() > 16 ? images->Width() + Scaled(10, FScale)
-                                                : static_cast<int>(std::nearbyint(R.Height() * 1.3));
+    const int offset = TextOffset(Item, R.Height());
     TRect textR = R;
     if (rtl)
         textR.Right -= offset;
@@ -782,6 +851,10 @@ void TzkSysPopupStyleHook::WndProc(TMessage& Message) {
         Handled = true;
         return;
     }
+    case WM_WINDOWPOSCHANGING:
+        if (auto* pos = reinterpret_cast<WINDOWPOS*>(Message.LParam); pos && !(pos->flags & SWP_NOSIZE))
+            FitWidth(*pos);
+        return;
     case WM_WINDOWPOSCHANGED:
         if (FKeySubMenuPending)
             SetTimer(h, KeyboardSubMenuTimer, 10, nullptr);

@@ -5,6 +5,7 @@
 // item changes: on MN_SELECTITEM where the menu manager sends it, and on the WM_MENUSELECT that the
 // owner receives (seen through a thread hook) where it does not.
 #pragma once
+#include <climits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,6 +83,11 @@ class TzkSysPopupStyleHook : public TSysStyleHook {
     int MenuDPI() const;
     bool ItemsPainted() const { return FItemsPainted; }
     bool AlphaBlended() const { return FAlphaBlend; }
+    // An item's right edge in window coordinates once the window is widened to fit the hook's
+    // layout: the native edge of the last column moves by the width added.
+    int FittedRight(int NativeRight) const {
+        return NativeRight >= FNativeRight ? NativeRight + FExtraWidth : NativeRight;
+    }
     // The index painted hot last (-1: none).
     int PaintedHotIndex() const { return FPreviousHotItemIndex; }
 
@@ -116,6 +122,13 @@ class TzkSysPopupStyleHook : public TSysStyleHook {
     void DrawSubMenuArrow(TCanvas* Canvas, const TPaintPass& Pass, TRect& R, bool Hot, bool Disabled);
     bool DrawItemGlyph(TCanvas* Canvas, TzkSysPopupItem& Item, const TRect& R, bool Hot, bool RTL);
     void SetupFont(TCanvas* Canvas, const TPaintPass& Pass, bool Bold);
+    TSize SubMenuArrowSize(HDC DC, int Dpi);
+    // Where an item's caption starts, from its left edge.
+    int TextOffset(const TzkSysPopupItem& Item, int Height) const;
+    // The width an item needs for its lead, caption, arrow and shortcut as PaintItem lays them out.
+    int NeededItemWidth(TCanvas* Canvas, const TPaintPass& Pass, TzkSysPopupItem& Item);
+    // Widens a size the menu manager gives the window to what the items need.
+    void FitWidth(WINDOWPOS& Pos);
     int CurrentHotIndex();
     void ApplyAlpha();
     void FirstPaintDone();
@@ -138,6 +151,9 @@ class TzkSysPopupStyleHook : public TSysStyleHook {
     HMENU FMenu = nullptr;
     int FCount = -1;
     double FScale = 1.0;
+    int FNativeRight = INT_MAX; // the native right edge of the last column, window coordinates
+    int FExtraWidth = 0;
+    int FFittedWidth = -1;
 };
 
 // The open sub-menus: which popup window and item opened each one.

@@ -30,6 +30,8 @@ constexpr UINT CM_HITTEST = CM_BASE + 10;
 constexpr UINT CM_VISIBLECHANGED = CM_BASE + 11;
 constexpr UINT CM_ENTER = CM_BASE + 12;
 constexpr UINT CM_EXIT = CM_BASE + 13;
+// A main menu shown by the form changed (items, captions, states): the form rebuilds its menu bar.
+constexpr UINT CM_MENUCHANGED = CM_BASE + 14;
 constexpr UINT CM_TEXTCHANGED = CM_BASE + 18;
 constexpr UINT CM_MOUSEENTER = CM_BASE + 19;
 constexpr UINT CM_MOUSELEAVE = CM_BASE + 20;

@@ -10,6 +10,7 @@
 #include "vcl/forms/hintwindow.h"
 #include "vcl/forms/titlebar.h"
 #include "vcl/core/sysutils.h"
+#include "vcl/menus/menus.h"
 #include "vcl/themes/stylehooks.h"
 
 namespace vcl {
@@ -46,8 +47,13 @@ TCustomForm::~TCustomForm() {
     Destroying();
     // The base destructor destroys the window where this class no longer sees its WM_DESTROY.
     RemoveFromVisualManager();
+    // A document window leaves through its MDI client, while this class still sees its messages.
+    if (FFormStyle == fsMDIChild && HandleAllocated())
+        DestroyHandle();
     if (FCreated)
         OnDestroy(this);
+    if (FMenu)
+        FMenu->RemoveWindow(this);
     if (Screen) {
         auto& forms = Screen->FForms;
         forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
@@ -61,6 +67,9 @@ void TCustomForm::AfterConstruction() {
         ScaleForPPI(Screen->PixelsPerInch());
     FCreated = true;
     OnCreate(this);
+    // A document window shows as soon as it is made, inside its frame.
+    if (FFormStyle == fsMDIChild && !Visible())
+        Show();
 }
 
 void TCustomForm::CreateParams(TCreateParams& Params) {
@@ -90,6 +99,18 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
         Params.ExStyle |= WS_EX_TOOLWINDOW;
         break;
     }
+    if (FBorderStyle != bsNone) {
+        if (!FBorderIcons.Contains(biSystemMenu))
+            Params.Style &= ~WS_SYSMENU;
+        if (!FBorderIcons.Contains(biMinimize))
+            Params.Style &= ~WS_MINIMIZEBOX;
+        if (!FBorderIcons.Contains(biMaximize))
+            Params.Style &= ~WS_MAXIMIZEBOX;
+        if (FBorderIcons.Contains(biHelp) &&
+            (FBorderStyle == bsDialog ||
+             (!FBorderIcons.Contains(biMinimize) && !FBorderIcons.Contains(biMaximize))))
+            Params.ExStyle |= WS_EX_CONTEXTHELP;
+    }
     Params.ExStyle &= ~WS_EX_CONTROLPARENT;
     Params.ExStyle |= WS_EX_CONTROLPARENT;
     if (!Parent()) {
@@ -104,6 +125,13 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
     }
     if (FPosition == poDefault && !Parent())
         Params.X = Params.Y = CW_USEDEFAULT;
+    if (TCustomForm* frame = FFormStyle == fsMDIChild && !Parent() ? MDIParentForm() : nullptr;
+        frame && frame->ClientHandle()) {
+        // Created by the MDI client (WM_MDICREATE), which makes it a child of itself.
+        Params.Style &= ~WS_POPUP;
+        Params.ExStyle &= ~WS_EX_APPWINDOW;
+        Params.WndParent = frame->ClientHandle();
+    }
     Params.WindowClass.hIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
 }
 
@@ -125,6 +153,10 @@ void TCustomForm::CreateWnd() {
         SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FIcon));
         SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FIcon));
     }
+    if (FFormStyle == fsMDIForm)
+        CreateMDIClient();
+    if (FMenu)
+        UpdateMenuBar();
     if (manager) {
         FActiveVisualManager = manager;
         manager->AddManagedForm(this);
@@ -137,7 +169,9 @@ IFormVisualManager* TCustomForm::FindVisualManager() {
         return nullptr;
     IFormVisualManager* manager = FVisualManager;
     if (!manager) {
-        if (FFormStyle == fsMDIChild || (Application && Owner() == Application))
+        if (TCustomForm* frame = MDIParentForm())
+            manager = frame->FVisualManager;
+        else if (FFormStyle == fsMDIChild || (Application && Owner() == Application))
             manager = mainForm ? mainForm->FVisualManager : nullptr;
         else if (auto ownerForm = dynamic_cast<TCustomForm*>(Owner()))
             manager = ownerForm->FVisualManager;
@@ -184,7 +218,23 @@ void TCustomForm::WndProc(TMessage& Message) {
         return;
     if (Message.Msg == WM_DESTROY && !ControlState().Contains(csRecreating))
         RemoveFromVisualManager();
+    if (Message.Msg == CM_RELEASE) {
+        TWinControl::WndProc(Message); // frees the form: nothing of it may be read afterwards
+        return;
+    }
     TWinControl::WndProc(Message);
+    // The frame's bar shows the active document's items: a change of document rebuilds it.
+    // A maximized document's icon and buttons join the bar too: so does a change of that state.
+    bool zoomChange = false;
+    if (Message.Msg == WM_SIZE && FFormStyle == fsMDIChild) {
+        const bool zoomed = Message.WParam == SIZE_MAXIMIZED;
+        zoomChange = zoomed != FMDIZoomed;
+        FMDIZoomed = zoomed;
+    }
+    if ((Message.Msg == WM_MDIACTIVATE || Message.Msg == WM_NCDESTROY || zoomChange) &&
+        FFormStyle == fsMDIChild)
+        if (TCustomForm* frame = MDIParentForm(); frame && frame->HandleAllocated())
+            PostMessageW(frame->Handle(), CM_MENUCHANGED, 0, 0);
     IFormVisualManager* manager = FActiveVisualManager;
     if (!manager)
         return;
@@ -198,6 +248,7 @@ void TCustomForm::WndProc(TMessage& Message) {
     case WM_MOUSEACTIVATE:
     case WM_WINDOWPOSCHANGED:
     case WM_NCACTIVATE:
+    case WM_SYSCOMMAND:
     case CM_TEXTCHANGED:
         manager->ManagedFormMessage(this, Message);
         break;
@@ -205,10 +256,149 @@ void TCustomForm::WndProc(TMessage& Message) {
 }
 
 bool TCustomForm::IsShortCut(unsigned short ShortCut) {
+    if (FMenu && FMenu->IsShortCut(ShortCut))
+        return true;
+    if (TCustomForm* child = FFormStyle == fsMDIForm ? ActiveMDIChild() : nullptr)
+        if (child->Menu() && child->Menu()->IsShortCut(ShortCut))
+            return true;
     for (int i = 0; i < ComponentCount(); ++i)
         if (auto list = dynamic_cast<TCustomActionList*>(Components(i)); list && list->IsShortCut(ShortCut))
             return true;
     return false;
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons Value) {
+    if (Value == FBorderIcons)
+        return;
+    FBorderIcons = Value;
+    if (HandleAllocated())
+        RecreateWnd();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle Value) {
+    if (Value == FFormStyle)
+        return;
+    // The MDI client (or the document's place in one) comes with the next window the form makes.
+    FFormStyle = Value;
+}
+
+// ---------------------------------------------------------------- main menu
+
+void TCustomForm::SetMenu(TMainMenu* Value) {
+    if (Value == FMenu)
+        return;
+    if (FMenu)
+        FMenu->RemoveWindow(this);
+    ReplaceReference(FMenu, Value);
+    if (FMenu)
+        FMenu->AddWindow(this);
+    if (HandleAllocated())
+        Perform(CM_MENUCHANGED, 0, reinterpret_cast<LPARAM>(FMenu));
+}
+
+void TCustomForm::SetDetachedMenu(bool Value) {
+    if (Value == FDetachedMenu)
+        return;
+    FDetachedMenu = Value;
+    if (HandleAllocated())
+        ApplyMenuBar();
+}
+
+std::vector<TMenuItem*> TCustomForm::MenuBarItems() {
+    std::vector<TMenuItem*> list;
+    TMenuItem* own = FMenu ? FMenu->Items() : nullptr;
+    TCustomForm* child = FFormStyle == fsMDIForm ? ActiveMDIChild() : nullptr;
+    TMenuItem* merged = child && child->Menu() && !child->ComponentState().Contains(csDestroying)
+                            ? child->Menu()->Items()
+                            : nullptr;
+    if (merged && merged->Count() == 0)
+        merged = nullptr;
+    if (!merged) {
+        if (own)
+            for (int i = 0; i < own->Count(); ++i)
+                list.push_back(own->Items(i));
+        return list;
+    }
+    for (int i = 0; i < merged->Count(); ++i)
+        list.push_back(merged->Items(i));
+    if (!own)
+        return list;
+    auto childHasGroup = [&](int Group) {
+        for (int i = 0; i < merged->Count(); ++i)
+            if (merged->Items(i)->GroupIndex() == Group)
+                return true;
+        return false;
+    };
+    // The frame's items, last first, each before the first entry of its group or a later one.
+    for (int i = own->Count() - 1; i >= 0; --i) {
+        TMenuItem* item = own->Items(i);
+        if (childHasGroup(item->GroupIndex()))
+            continue;
+        auto at = std::find_if(list.begin(), list.end(),
+                               [&](TMenuItem* e) { return e->GroupIndex() >= item->GroupIndex(); });
+        list.insert(at, item);
+    }
+    return list;
+}
+
+void TCustomForm::UpdateMenuBar() {
+    if (!HandleAllocated())
+        return;
+    ApplyMenuBar();
+}
+
+void TCustomForm::ApplyMenuBar() {
+    if (FFormStyle == fsMDIChild) {
+        // A document's menu shows merged into its frame's bar.
+        if (TCustomForm* frame = MDIParentForm(); frame && frame->HandleAllocated())
+            PostMessageW(frame->Handle(), CM_MENUCHANGED, 0, 0);
+        return;
+    }
+    HWND h = Handle();
+    HMENU old = FMenuBar;
+    FMenuBar = nullptr;
+    const bool show = FMenu && !FDetachedMenu && FFormStyle != fsMDIChild && !Parent();
+    if (show)
+        FMenuBar = BuildMenuBar(MenuBarItems());
+    HMENU window = FWindowMenu && FWindowMenu->Count() > 0 ? FWindowMenu->Handle() : nullptr;
+    if (FClientHandle && (FMenuBar || window))
+        SendMessageW(FClientHandle, WM_MDISETMENU, reinterpret_cast<WPARAM>(FMenuBar),
+                     reinterpret_cast<LPARAM>(window));
+    // The client keeps its own note of the bar (for a maximized child's buttons); the window takes it here.
+    if (GetMenu(h) != FMenuBar)
+        ::SetMenu(h, FMenuBar);
+    if (FMenuBar)
+        DrawMenuBar(h);
+    DestroyMenuBar(old);
+}
+
+bool TCustomForm::DispatchMenuCommand(WORD Command) {
+    // A merged child item belongs to the child's menu: its click runs there.
+    if (FFormStyle == fsMDIForm)
+        if (TCustomForm* child = ActiveMDIChild(); child && child->Menu())
+            if (child->Menu()->DispatchCommand(Command))
+                return true;
+    return FMenu && FMenu->DispatchCommand(Command);
+}
+
+bool TCustomForm::WMCommand(TMessage& Message) {
+    // Menu commands and accelerators only (a control's notification carries its window).
+    if (Message.LParam != 0 || HIWORD(Message.WParam) > 1)
+        return false;
+    return DispatchMenuCommand(LOWORD(Message.WParam));
+}
+
+void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
+    TWinControl::Notification(AComponent, Operation);
+    if (Operation != opRemove)
+        return;
+    if (AComponent == FMenu) {
+        FMenu = nullptr;
+        if (HandleAllocated() && !ComponentState().Contains(csDestroying))
+            ApplyMenuBar();
+    }
+    if (AComponent == FWindowMenu)
+        FWindowMenu = nullptr;
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
@@ -238,6 +428,8 @@ void TCustomForm::Show() {
         ShowWindow(Handle(), Parent() ? SW_SHOWNA : SW_SHOW);
     if (Parent())
         Parent()->SetChildOrder(this, Parent()->ControlCount() - 1);
+    else if (FFormStyle == fsMDIChild && GetParent(Handle()))
+        SendMessageW(GetParent(Handle()), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(Handle()), 0);
     else
         SetForegroundWindow(Handle());
 }
@@ -245,7 +437,7 @@ void TCustomForm::Show() {
 void TCustomForm::SetWindowVisible(bool Value) {
     if (Value) {
         HandleNeeded();
-        if (FPosition == poScreenCenter && !Parent()) {
+        if (FPosition == poScreenCenter && !Parent() && FFormStyle != fsMDIChild) {
             TMonitor m = Screen ? Screen->MonitorFromWindow(Handle()) : TMonitor{};
             TRect work = m.WorkareaRect.IsEmpty()
                              ? TRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}
@@ -302,7 +494,10 @@ void TCustomForm::Close() {
     OnCloseQuery(this, canClose);
     if (!canClose)
         return;
+    // A document window minimizes by default (or stays, without a minimize button).
     TCloseAction action = caHide;
+    if (FFormStyle == fsMDIChild)
+        action = FBorderIcons.Contains(biMinimize) ? caMinimize : caNone;
     OnClose(this, action);
     if (action == caNone)
         return;
@@ -413,6 +608,13 @@ void TCustomForm::Dispatch(TMessage& Message) {
     case CM_RELEASE:
         delete this;
         return;
+    case CM_MENUCHANGED:
+        ApplyMenuBar();
+        return;
+    case WM_COMMAND:
+        if (WMCommand(Message))
+            return;
+        break;
     case CM_VISIBLECHANGED:
         SetWindowVisible(Visible());
         return;
@@ -475,6 +677,13 @@ TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {
         if (metrics.lfStatusFont.lfHeight != 0)
             FHintFont.SetHeight(metrics.lfStatusFont.lfHeight);
     }
+    FMenuFont.SetPixelsPerInch(FPixelsPerInch);
+    if (metrics.lfMenuFont.lfFaceName[0]) {
+        FMenuFont.SetName(metrics.lfMenuFont.lfFaceName);
+        if (metrics.lfMenuFont.lfHeight != 0)
+            FMenuFont.SetHeight(metrics.lfMenuFont.lfHeight);
+    }
+    FMenuFont.SetColor(clMenuText);
     FHintFont.SetColor(clInfoText);
 }
 
@@ -830,6 +1039,16 @@ void RouteMouseWheel(MSG& Msg) {
         Msg.hwnd = under;
 }
 } // namespace
+// The keys of a frame's documents (Ctrl+F4 closes, Ctrl+F6 moves to the next).
+bool TApplication::IsMDIMessage(MSG& Msg) {
+    if (Msg.message != WM_KEYDOWN && Msg.message != WM_SYSKEYDOWN)
+        return false;
+    TWinControl* target = FindControl(Msg.hwnd);
+    TCustomForm* form = target ? GetParentForm(target) : nullptr;
+    TCustomForm* frame = form ? (form->FormStyle() == fsMDIForm ? form : form->MDIParentForm()) : nullptr;
+    return frame && frame->ClientHandle() && TranslateMDISysAccel(frame->ClientHandle(), &Msg);
+}
+
 // A key that is a short cut of the form it was typed in (or of the main form) runs its action.
 bool TApplication::IsShortCutMessage(MSG& Msg) {
     TWinControl* target = FindControl(Msg.hwnd);
@@ -856,6 +1075,8 @@ bool TApplication::ProcessMessage() {
         return true;
     }
     if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && IsShortCutMessage(msg))
+        return true;
+    if (IsMDIMessage(msg))
         return true;
     if (IsDialogMessage(msg))
         return true;

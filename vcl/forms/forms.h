@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 #include "vcl/controls/controls.h"
+#include "vcl/core/sets.h"
 
 namespace vcl {
 
 class TCustomForm;
+class TMainMenu;
+class TMenuItem;
 class TTitleBarPanel;
 class THintWindow;
 class TTimer;
@@ -19,9 +22,15 @@ enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWind
 using enum TFormBorderStyle;
 enum class TPosition { poDesigned, poDefault, poScreenCenter, poMainFormCenter };
 using enum TPosition;
-// Only the kind is kept: the multiple-document frame and client windows are not built here.
+// fsMDIForm: a frame whose client area is the system's MDI client window; fsMDIChild: a document
+// window inside the main form's MDI client (vcl/forms/mdi.cpp).
 enum class TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 using enum TFormStyle;
+enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using enum TBorderIcon;
+using TBorderIcons = TSet<TBorderIcon>;
+enum class TTileMode { tbHorizontal, tbVertical };
+using enum TTileMode;
 
 using TCloseEvent = TEvent<TObject*, TCloseAction&>;
 using TCloseQueryEvent = TEvent<TObject*, bool&>;
@@ -29,7 +38,8 @@ using TCloseQueryEvent = TEvent<TObject*, bool&>;
 // A component that keeps track of the program's forms (a tabs bar, a window list). The form asks
 // its manager while its window is created, reports the window's creation and destruction, and
 // forwards the messages that change what the manager shows: WM_SIZE (minimised only),
-// WM_SHOWWINDOW, WM_SETFOCUS, WM_MOUSEACTIVATE, WM_WINDOWPOSCHANGED, WM_NCACTIVATE, CM_TEXTCHANGED.
+// WM_SHOWWINDOW, WM_SETFOCUS, WM_MOUSEACTIVATE, WM_WINDOWPOSCHANGED, WM_NCACTIVATE, WM_SYSCOMMAND
+// (after the form handled it), CM_TEXTCHANGED.
 class IFormVisualManager {
   public:
     virtual ~IFormVisualManager() = default;
@@ -148,7 +158,49 @@ class TCustomForm : public TWinControl {
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* Value);
     TFormStyle FormStyle() const { return FFormStyle; }
-    void SetFormStyle(TFormStyle Value) { FFormStyle = Value; }
+    // The MDI kind takes effect with the window the form makes next: set it before the window exists
+    // (a frame creates its MDI client, a document is created inside its frame's).
+    void SetFormStyle(TFormStyle Value);
+    // The system menu and the minimize, maximize and context-help buttons the window has.
+    TBorderIcons BorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons Value);
+
+    // The form's menu bar (not owned; cleared when the menu is destroyed). Its changes rebuild the
+    // native bar; an MDI frame shows the active child's items merged into its own.
+    TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* Value);
+    // The top-level items the bar shows: the form's menu, on an MDI frame with the active child's
+    // menu merged in by GroupIndex (the child's items replace the frame's of the same groups).
+    std::vector<TMenuItem*> MenuBarItems();
+    // The native bar attached to the window (nil without a menu or while a style hook draws the
+    // bar itself).
+    HMENU MenuBarHandle() const { return FMenuBar; }
+    // Rebuilds the native bar from MenuBarItems and attaches it unless DetachedMenu says otherwise.
+    void UpdateMenuBar();
+    // True while something else draws the bar (a style hook): the native bar stays off the window.
+    bool DetachedMenu() const { return FDetachedMenu; }
+    void SetDetachedMenu(bool Value);
+    // Runs the click of the menu item with that command: an MDI frame asks the active child's menu
+    // first; false when no item has the command.
+    bool DispatchMenuCommand(WORD Command);
+
+    // MDI frame (fsMDIForm): the MDI client window, its children, the window menu (the list of
+    // children is appended to it), and the arrangement commands.
+    HWND ClientHandle() const { return FClientHandle; }
+    TCustomForm* ActiveMDIChild() const;
+    int MDIChildCount() const;
+    TCustomForm* MDIChildren(int Index) const;
+    TMenuItem* WindowMenu() const { return FWindowMenu; }
+    void SetWindowMenu(TMenuItem* Value);
+    TTileMode TileMode() const { return FTileMode; }
+    void SetTileMode(TTileMode Value) { FTileMode = Value; }
+    void Cascade();
+    void Tile();
+    void ArrangeIcons();
+    void Next();
+    void Previous();
+    // The frame of an MDI child (the main form), nil for other forms.
+    TCustomForm* MDIParentForm() const;
     // The form's own icon (not owned; nil: the program's icon). Sent to the window as its icon.
     HICON Icon() const { return FIcon; }
     void SetIcon(HICON Value);
@@ -183,10 +235,18 @@ class TCustomForm : public TWinControl {
   protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
+    void CreateWindowHandle(const TCreateParams& Params) override;
+    void DestroyWnd() override;
     virtual void Paint();
     void WndProc(TMessage& Message) override;
+    void DefaultHandler(TMessage& Message) override;
+    void AlignControls(TControl* AControl, TRect& Rect) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
   private:
+    void CreateMDIClient();
+    void ApplyMenuBar();
+    bool WMCommand(TMessage& Message);
     void SetWindowVisible(bool Value);
     // The manager the form framework picks for this form (not yet asked whether it accepts).
     IFormVisualManager* FindVisualManager();
@@ -207,6 +267,14 @@ class TCustomForm : public TWinControl {
     HICON FIcon = nullptr;
     IFormVisualManager* FVisualManager = nullptr;
     IFormVisualManager* FActiveVisualManager = nullptr;
+    TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
+    TMainMenu* FMenu = nullptr;
+    HMENU FMenuBar = nullptr;
+    bool FDetachedMenu = false;
+    HWND FClientHandle = nullptr;
+    TMenuItem* FWindowMenu = nullptr;
+    TTileMode FTileMode = tbHorizontal;
+    bool FMDIZoomed = false;
 };
 
 class TForm : public TCustomForm {
@@ -268,12 +336,15 @@ class TScreen : public TComponent {
     TCustomForm* Forms(int Index) const { return FForms.at(Index); }
     // The system's tooltip font (at PixelsPerInch) in the tooltip text colour.
     TFont* HintFont() { return &FHintFont; }
+    // The system's menu font (at PixelsPerInch).
+    TFont* MenuFont() { return &FMenuFont; }
 
   private:
     friend class TCustomForm;
     static TMonitor Describe(HMONITOR Handle, int Index);
     int FPixelsPerInch = 96;
     TFont FHintFont;
+    TFont FMenuFont;
     TCustomForm* FActiveForm = nullptr;
     std::vector<TCustomForm*> FForms;
 };
@@ -348,6 +419,7 @@ class TApplication : public TComponent {
     bool ProcessMessage();
     bool IsShortCutMessage(MSG& Msg);
     bool IsDialogMessage(MSG& Msg);
+    bool IsMDIMessage(MSG& Msg);
     void Idle();
     void StartHintTimer(int Interval, bool Show);
     void HintTimerExpired(TObject* Sender);

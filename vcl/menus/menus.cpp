@@ -1,5 +1,6 @@
 #include "vcl/menus/menus.h"
 #include <algorithm>
+#include "vcl/controls/controls.h"
 #include "vcl/actions/actions.h"
 #include "vcl/forms/forms.h"
 #include "vcl/imglist/imglist.h"
@@ -36,8 +37,13 @@ TMenuItem::~TMenuItem() {
 }
 
 void TMenuItem::Changed() {
-    for (TMenuItem* item = this; item; item = item->FParent)
+    TMenuItem* root = this;
+    for (TMenuItem* item = this; item; item = item->FParent) {
         item->FDirty = true;
+        root = item;
+    }
+    if (root->FMenu && !root->FMenu->ComponentState().Contains(csDestroying))
+        root->FMenu->MenuChanged();
 }
 
 TBitmap* TMenuItem::Bitmap() {
@@ -110,6 +116,8 @@ void TMenuItem::FillNative(HMENU Menu) {
         info.wID = item->FCommand;
         info.dwItemData = reinterpret_cast<ULONG_PTR>(item);
         info.fType = item->IsLine() ? MFT_SEPARATOR : (item->FRadioItem ? MFT_RADIOCHECK : MFT_STRING);
+        if (item->FRightJustify)
+            info.fType |= MFT_RIGHTJUSTIFY;
         info.fState = (item->FEnabled ? MFS_ENABLED : MFS_DISABLED) | (item->FChecked ? MFS_CHECKED : 0) |
                       (item->FDefault ? MFS_DEFAULT : 0);
         std::wstring text = item->FCaption;
@@ -200,7 +208,66 @@ TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(null
 
 TMenu::~TMenu() {
     Destroying();
+    FItems->FMenu = nullptr; // no change reports while the tree goes
     delete FItems;
+}
+
+TMainMenu::~TMainMenu() {
+    Destroying();
+    FWindows.clear();
+}
+
+void TMainMenu::AddWindow(TWinControl* Form) {
+    if (Form && std::find(FWindows.begin(), FWindows.end(), Form) == FWindows.end())
+        FWindows.push_back(Form);
+}
+
+void TMainMenu::RemoveWindow(TWinControl* Form) {
+    FWindows.erase(std::remove(FWindows.begin(), FWindows.end(), Form), FWindows.end());
+}
+
+void TMainMenu::MenuChanged() {
+    if (ComponentState().Contains(csLoading))
+        return;
+    // A copy: a form may stop showing the menu while it handles the change.
+    for (TWinControl* form : std::vector<TWinControl*>(FWindows))
+        if (std::find(FWindows.begin(), FWindows.end(), form) != FWindows.end() && form->HandleAllocated())
+            form->Perform(CM_MENUCHANGED, 0, reinterpret_cast<LPARAM>(this));
+}
+
+void TMainMenu::Loaded() {
+    TMenu::Loaded();
+    MenuChanged();
+}
+
+HMENU BuildMenuBar(const std::vector<TMenuItem*>& Items) {
+    HMENU bar = CreateMenu();
+    for (TMenuItem* item : Items) {
+        if (!item->Visible())
+            continue;
+        MENUITEMINFOW info{sizeof(info)};
+        info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE | MIIM_STRING | MIIM_DATA;
+        info.wID = item->Command();
+        info.dwItemData = reinterpret_cast<ULONG_PTR>(item);
+        info.fType = MFT_STRING | (item->RightJustify() ? MFT_RIGHTJUSTIFY : 0);
+        info.fState = item->Enabled() ? MFS_ENABLED : MFS_DISABLED;
+        std::wstring text = item->Caption();
+        info.dwTypeData = text.data();
+        if (item->Count() > 0) {
+            info.fMask |= MIIM_SUBMENU;
+            info.hSubMenu = item->Handle();
+        }
+        InsertMenuItemW(bar, GetMenuItemCount(bar), TRUE, &info);
+    }
+    return bar;
+}
+
+void DestroyMenuBar(HMENU Bar) {
+    if (!Bar || !IsMenu(Bar))
+        return;
+    while (GetMenuItemCount(Bar) > 0)
+        RemoveMenu(Bar, 0, MF_BYPOSITION);
+    DestroyMenu(Bar);
 }
 
 void TMenu::SetImages(TCustomImageList* Value) {
@@ -236,6 +303,28 @@ bool TMenu::DispatchCommand(WORD Command) {
     if (!item)
         return false;
     item->Click();
+    return true;
+}
+
+bool TMenu::IsShortCut(TShortCut ShortCut) {
+    if (ShortCut == 0)
+        return false;
+    TMenuItem* found = nullptr;
+    auto walk = [&](auto&& self, TMenuItem* Parent) -> void {
+        for (int i = 0; i < Parent->Count() && !found; ++i) {
+            TMenuItem* item = Parent->Items(i);
+            if (!item->Visible() || !item->Enabled())
+                continue;
+            if (item->ShortCut() == ShortCut && item->Count() == 0)
+                found = item;
+            else
+                self(self, item);
+        }
+    };
+    walk(walk, FItems);
+    if (!found)
+        return false;
+    found->Click();
     return true;
 }
 

@@ -14,6 +14,7 @@ namespace vcl {
 class TMenu;
 class TMenuItem;
 class TCustomImageList;
+class TWinControl;
 
 // An owner-painted item: the item, the canvas and rectangle to paint, and whether it is selected.
 using TMenuDrawItemEvent = TEvent<TObject*, TCanvas*, const TRect&, bool>;
@@ -48,9 +49,20 @@ class TMenuItem : public TComponent {
         FRadioItem = Value;
         Changed();
     }
-    // Checking a radio item unchecks the others of its group under the same parent.
+    // Checking a radio item unchecks the others of its group under the same parent. On a main
+    // menu's top level it also orders merging: an MDI child's items replace the frame's items of
+    // the same group and go between the groups around theirs.
     int GroupIndex() const { return FGroupIndex; }
-    void SetGroupIndex(int Value) { FGroupIndex = Value; }
+    void SetGroupIndex(int Value) {
+        FGroupIndex = Value;
+        Changed();
+    }
+    // A top-level item of a menu bar that is pushed to the bar's right end (MFT_RIGHTJUSTIFY).
+    bool RightJustify() const { return FRightJustify; }
+    void SetRightJustify(bool Value) {
+        FRightJustify = Value;
+        Changed();
+    }
     bool AutoCheck() const { return FAutoCheck; }
     void SetAutoCheck(bool Value) { FAutoCheck = Value; }
     bool Default() const { return FDefault; }
@@ -115,7 +127,7 @@ class TMenuItem : public TComponent {
 
     std::wstring FCaption, FHint;
     bool FChecked = false, FEnabled = true, FVisible = true, FRadioItem = false, FAutoCheck = false,
-         FDefault = false;
+         FDefault = false, FRightJustify = false;
     int FGroupIndex = 0;
     int FImageIndex = -1;
     TShortCut FShortCut = 0;
@@ -141,6 +153,8 @@ class TMenu : public TComponent {
     HMENU Handle() { return FItems->Handle(); }
     // Runs the click of the item with that command; false when there is none.
     bool DispatchCommand(WORD Command);
+    // Runs the click of the enabled, visible item with that short cut; false when there is none.
+    bool IsShortCut(TShortCut ShortCut);
     TMenuItem* FindItem(UINT_PTR Value, TFindItemKind Kind);
     // The images of the items' ImageIndex (not owned; cleared when the list is destroyed).
     TCustomImageList* Images() const { return FImages; }
@@ -148,17 +162,38 @@ class TMenu : public TComponent {
 
   protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
+    // Something in the tree changed (an item's text, state or sub-items).
+    virtual void MenuChanged() {}
 
   private:
+    friend class TMenuItem;
     TMenuItem* FItems;
     TCustomImageList* FImages = nullptr;
 };
 
+// A form's menu bar. The forms that show it are told of every change (CM_MENUCHANGED) unless the
+// menu is loading; BuildMenuBar makes the native bar of a list of top-level items.
 class TMainMenu : public TMenu {
     VCL_CLASS(TMainMenu, TMenu)
   public:
     using TMenu::TMenu;
+    ~TMainMenu() override;
+    // The form that shows the menu (called by the form); changes are sent to each of them.
+    void AddWindow(TWinControl* Form);
+    void RemoveWindow(TWinControl* Form);
+
+  protected:
+    void MenuChanged() override;
+    void Loaded() override;
+
+  private:
+    std::vector<TWinControl*> FWindows;
 };
+
+// A native menu bar (CreateMenu) of top-level items, in order: the sub-menus stay owned by their
+// items. Free it with DestroyMenuBar, which detaches them first.
+HMENU BuildMenuBar(const std::vector<TMenuItem*>& Items);
+void DestroyMenuBar(HMENU Bar);
 
 enum class TPopupAlignment { paLeft, paRight, paCenter };
 using enum TPopupAlignment;

@@ -43,6 +43,15 @@ VOID CALLBACK CloseMenu(HWND, UINT, UINT_PTR Id, DWORD) {
     EndMenu();
 }
 
+// Clicks PressedInMenu from inside a menu's loop.
+TButtonProbe* PressedInMenu = nullptr;
+VOID CALLBACK ClickPressedInMenu(HWND, UINT, UINT_PTR Id, DWORD) {
+    KillTimer(nullptr, Id);
+    PressedInMenu->Perform(CM_MOUSEENTER);
+    SendMouse(PressedInMenu, WM_LBUTTONDOWN, 50, 17, MK_LBUTTON);
+    SendMouse(PressedInMenu, WM_LBUTTONUP, 50, 17);
+}
+
 struct TButtonFixture : testing::Test {
     THostForm Host{400, 200};
     TButtonProbe* Make(int Left) {
@@ -259,15 +268,22 @@ TEST_F(TButtonFixture, AButtonWithAMenuOpensItOnThePressWithoutAClick) {
     b->SetDropDownMenu(&menu);
     Host.Show();
     int popups = 0;
+    PressedInMenu = b;
     menu.OnPopup = [&](TObject*) {
         ++popups;
         EXPECT_TRUE(b->IsDown()); // shown held while the menu is open
-        SetTimer(nullptr, 0, 100, CloseMenu);
+        // A press that reaches the button while its menu is open opens no second menu.
+        SetTimer(nullptr, 0, 60, ClickPressedInMenu);
+        SetTimer(nullptr, 0, 150, CloseMenu);
     };
     Press(b);
     EXPECT_EQ(popups, 1);
+    EXPECT_EQ(b->Clicks, 0);
     EXPECT_TRUE(b->MenuTracking());
-    Press(b); // the press that closed the menu over the button does nothing
+    // On Windows the click that closes the menu over the button reaches the button after the menu's
+    // loop ends; under Wine the menu manager keeps that click and the button never sees it. Sent here
+    // the way Windows delivers it: the press that closed the menu over the button does nothing.
+    Press(b);
     EXPECT_EQ(popups, 1);
     Release(b);
     EXPECT_EQ(b->Clicks, 0);

@@ -1,6 +1,7 @@
 // The mouse on the bar: a press activates a tab's form, the close button closes it on release
 // over it, a dragged tab changes places, and a truncated caption shows in a hint.
 #include <functional>
+#include <optional>
 #include "kit/formtabsbar/tabhint.h"
 #include "tests/kit/formtabsbar/tabsfixture.h"
 
@@ -14,6 +15,28 @@ BOOL CALLBACK FindTabHint(HWND Wnd, LPARAM Data) {
     }
     return TRUE;
 }
+
+// Keeps WM_CAPTURECHANGED from a window while it lives, so that a cancel reaches the window alone,
+// with no capture-loss notice that would end a drag on its own.
+class TCaptureNoticeFilter {
+  public:
+    explicit TCaptureNoticeFilter(HWND Wnd)
+        : FWnd(Wnd), FOld(reinterpret_cast<WNDPROC>(
+                         SetWindowLongPtrW(Wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)))) {
+        Original = FOld;
+    }
+    ~TCaptureNoticeFilter() { SetWindowLongPtrW(FWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FOld)); }
+    TCaptureNoticeFilter(const TCaptureNoticeFilter&) = delete;
+    TCaptureNoticeFilter& operator=(const TCaptureNoticeFilter&) = delete;
+
+  private:
+    static LRESULT CALLBACK Proc(HWND Wnd, UINT Msg, WPARAM W, LPARAM L) {
+        return Msg == WM_CAPTURECHANGED ? 0 : CallWindowProcW(Original, Wnd, Msg, W, L);
+    }
+    static inline WNDPROC Original = nullptr;
+    HWND FWnd;
+    WNDPROC FOld;
+};
 
 class TTabMouse : public TTabsFixture {
   protected:
@@ -130,15 +153,22 @@ TEST_F(TTabMouse, ADragNeedsTheLeftButtonAndEndsWithTheCapture) {
         std::function<void(TzkFormTabsBar*)> Cut; // what happens after the press
         // The moves after the cut still carry the held button: only the cut itself can end the drag.
         bool Held;
+        // The bar sees no capture-loss notice (the cancel alone must end the drag).
+        bool NoCaptureNotice;
     } cases[] = {
-        {"release lost", [](TzkFormTabsBar* Bar) { MouseMoveTo(Bar, 45, 15); }, false},
-        {"cancel mode", [](TzkFormTabsBar* Bar) { SendMessageW(Bar->Handle(), WM_CANCELMODE, 0, 0); }, true},
-        {"capture lost", [](TzkFormTabsBar* Bar) { SetCapture(Bar->Parent()->Handle()); }, true},
+        {"release lost", [](TzkFormTabsBar* Bar) { MouseMoveTo(Bar, 45, 15); }, false, false},
+        {"cancel mode", [](TzkFormTabsBar* Bar) { SendMessageW(Bar->Handle(), WM_CANCELMODE, 0, 0); }, true,
+         true},
+        // Another window takes the capture, and no cancel comes.
+        {"capture lost", [](TzkFormTabsBar* Bar) { SetCapture(Bar->Parent()->Handle()); }, true, false},
     };
     Move(40, 15);
     PumpMessages();
     for (const TCase& c : cases) {
+        std::optional<TCaptureNoticeFilter> filter;
         SendMouse(Bar, WM_LBUTTONDOWN, 40, 15, MK_LBUTTON);
+        if (c.NoCaptureNotice)
+            filter.emplace(Bar->Handle());
         c.Cut(Bar);
         ReleaseCapture();
         // The button is up, or the drag was cut: moving over the bar drags nothing.
@@ -149,6 +179,7 @@ TEST_F(TTabMouse, ADragNeedsTheLeftButtonAndEndsWithTheCapture) {
                 MouseMoveTo(Bar, x, 15);
         }
         EXPECT_EQ(TabForms(), (std::vector<TForm*>{A, B, C})) << c.Name;
+        filter.reset();
         // A later press and drag with the button held still works... and is undone for the next case.
         SendMouse(Bar, WM_LBUTTONUP, 200, 15);
     }

@@ -1,4 +1,5 @@
 #include "kit/stylemanager/syspopuphook.h"
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -431,4 +432,53 @@ TEST_F(TPopupFixture, DrawsItemImagesFromEverySource) {
         [&] {
             TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_NONOTIFY, 40, 40, TPopupMenu::PopupWindow(), nullptr);
         });
+}
+
+// The hook lays its items out wider than the menu manager does (a wider lead before the text, the
+// style's arrow): the window is widened to fit them, so no caption runs under the sub-menu arrow or
+// into the shortcut column. The text's width is measured here with the system's menu font, the one
+// the hook paints with at this DPI; the fake style's arrow element is 13 pixels at 96 dpi.
+TEST_F(TPopupFixture, CaptionsClearTheSubMenuArrowAndTheShortcut) {
+    const std::wstring caption = L"Windows Windows";
+    TMenuItem* windows = Add(L"&" + caption);
+    Add(L"Inner", windows);
+    TMenuItem* shortcut = Add(caption);
+    shortcut->SetShortCut(scCtrl | 'W');
+    NONCLIENTMETRICSW metrics{sizeof(metrics)};
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    TFontHandle font(CreateFontIndirectW(&metrics.lfMenuFont));
+    TMemoryDC screen;
+    SIZE text{};
+    {
+        TSelectGuard select(screen, font.Get());
+        GetTextExtentPoint32W(screen, caption.c_str(), static_cast<int>(caption.size()), &text);
+    }
+    const int arrow = MulDiv(13, Screen->PixelsPerInch(), 96);
+    Run({[&] {
+        TzkSysPopupStyleHook* hook = OpenPopups().at(0);
+        auto bmp = CaptureWindow(hook->Handle());
+        for (int index : {0, 1}) {
+            SCOPED_TRACE(index == 0 ? "the sub-menu item" : "the item with a shortcut");
+            const TRect r = hook->Items(index).ItemRect();
+            // The yellow columns of the item's middle rows.
+            std::vector<bool> yellow(r.Width());
+            for (int x = r.Left; x < r.Right; ++x)
+                for (int y = r.Top + 2; y < r.Bottom - 2; ++y)
+                    if (ChannelDistance(PixelAt(bmp.get(), x, y), NormalText) <= 60)
+                        yellow[x - r.Left] = true;
+            const auto first = std::find(yellow.begin(), yellow.end(), true);
+            ASSERT_NE(first, yellow.end()) << "no text painted";
+            const int textEnd = static_cast<int>(first - yellow.begin()) + text.cx;
+            if (index == 0) {
+                EXPECT_LE(textEnd, r.Width() - arrow) << "the caption runs under the arrow";
+            } else {
+                // A clear gap between the caption and the shortcut drawn after it.
+                ASSERT_LT(textEnd + 4, r.Width());
+                for (int x = textEnd; x < textEnd + 4; ++x)
+                    EXPECT_FALSE(yellow[x]) << "the shortcut overlaps the caption at " << x;
+                EXPECT_NE(std::find(yellow.begin() + textEnd + 4, yellow.end(), true), yellow.end())
+                    << "no shortcut painted";
+            }
+        }
+    }});
 }

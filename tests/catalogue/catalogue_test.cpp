@@ -97,29 +97,34 @@ TEST(CatalogueSnippets, EachPaintingSnippetPaints) {
     EXPECT_GE(painted, 3);
 }
 
-TEST(CatalogueSnippets, StyledFormSnippetRedrawsTheCaption) {
-    const catalogue::TSnippet* styled = nullptr;
-    for (const catalogue::TSnippet& snippet : Snippets())
-        if (std::string(snippet.Name) == "styledforms")
-            styled = &snippet;
-    ASSERT_NE(styled, nullptr);
-    TStyleScope scope(L"Windows10 Dark");
-    auto* form = new TForm(Application);
-    form->SetPosition(poDesigned);
-    form->SetBounds(40, 40, 480, 240);
-    form->SetCaption(L"Catalogue");
-    form->Show();
-    PumpMessages();
-    std::unique_ptr<TBitmap> before = CaptureWindow(form);
-    styled->Make(form);
-    PumpMessages();
-    std::unique_ptr<TBitmap> after = CaptureWindow(form);
-    ASSERT_EQ(after->Width(), before->Width());
-    int changed = 0;
-    for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < after->Width(); ++x)
-            changed += PixelAt(after.get(), x, y) != PixelAt(before.get(), x, y);
-    EXPECT_GT(changed, 100) << "the caption strip did not change";
-    delete form;
-    PumpMessages();
+// The snippets that make no control of their own but change the form's frame: what shows above the
+// client area changes.
+TEST(CatalogueSnippets, FrameSnippetsRedrawTheCaption) {
+    for (const std::string name : {"styledforms", "menubarandmdi"}) {
+        SCOPED_TRACE(name);
+        const catalogue::TSnippet* found = nullptr;
+        for (const catalogue::TSnippet& snippet : Snippets())
+            if (snippet.Name == name)
+                found = &snippet;
+        ASSERT_NE(found, nullptr);
+        TStyleScope scope(L"Windows10 Dark");
+        auto* form = new TForm(Application);
+        form->SetPosition(poDesigned);
+        form->SetBounds(40, 40, 480, 240);
+        form->SetCaption(L"Catalogue");
+        form->Show();
+        PumpMessages();
+        std::unique_ptr<TBitmap> before = CaptureWindow(form);
+        found->Make(form);
+        PumpMessages();
+        std::unique_ptr<TBitmap> after = CaptureWindow(form);
+        ASSERT_EQ(after->Width(), before->Width());
+        int changed = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < after->Width(); ++x)
+                changed += PixelAt(after.get(), x, y) != PixelAt(before.get(), x, y);
+        EXPECT_GT(changed, 100) << "the top of the window did not change";
+        delete form;
+        PumpMessages();
+    }
 }

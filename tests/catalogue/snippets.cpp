@@ -308,6 +308,23 @@ TControl* StyledForms(TForm* Form) {
     return nullptr;
 }
 
+TControl* MenuBarAndMDI(TForm* Form) {
+    // catalogue: menubarandmdi
+    new TzkStyledForm(Form); // the form's main menu is drawn in the style, under the caption
+    auto* menu = new TMainMenu(Form);
+    auto* file = new TMenuItem(Form);
+    file->SetCaption(L"&File");
+    menu->Items()->Add(file);
+    auto* open = new TMenuItem(Form);
+    open->SetCaption(L"&Open...");
+    open->SetShortCut(scCtrl | 'O');
+    open->OnClick = [](TObject*) { /* ... */ };
+    file->Add(open);
+    Form->SetMenu(menu);
+    // end
+    return nullptr;
+}
+
 TControl* PageControl(TForm* Form) {
     // catalogue: pagecontrol
     auto* pages = new TzkGPPageControl(Form);
@@ -399,6 +416,7 @@ const std::vector<TSnippet>& Snippets() {
         {"pagecontrol", PageControl},
         {"gallerymenu", GalleryMenu},
         {"framebar", FrameBar},
+        {"menubarandmdi", MenuBarAndMDI},
     };
     return snippets;
 }

@@ -168,6 +168,13 @@ bool TGalleryForm::ShowPage(const std::wstring& Caption) {
     return true;
 }
 
+void TGalleryForm::ShowPageOnly() {
+    FStyleBar->SetVisible(false);
+    FPageBar->SetVisible(false);
+    FStatus->SetVisible(false);
+    SetBorderStyle(bsNone);
+}
+
 bool TGalleryForm::ChooseStyle(const std::wstring& Name) {
     if (!TStyleManager::TrySetStyle(Name))
         return false;

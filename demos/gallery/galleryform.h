@@ -37,6 +37,9 @@ class TGalleryForm : public TForm {
     // the page shown; a version that does not load leaves the last good one active and its error
     // in the status line.
     void WatchStyleFile(const std::wstring& FileName);
+    // Hides the style chooser, the page list, the status line and the frame, so that the page is all
+    // the window shows (for screenshots of one page).
+    void ShowPageOnly();
     // The status line's text: the style, then what the focused control reports to screen readers.
     std::wstring StatusText() const { return FStatus->Panels()->Items(0)->Text(); }
     std::wstring FocusText() const { return FStatus->Panels()->Items(1)->Text(); }

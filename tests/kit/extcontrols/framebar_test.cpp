@@ -135,8 +135,9 @@ TEST_F(TFrameBarFixture, OpeningSlidesTheFrameInStepByStepFromTheTimer) {
         SCOPED_TRACE(step);
         EXPECT_EQ(ButtonTop(1), 27 + expected[step - 1]);
         EXPECT_EQ(Item(0)->Frame()->Top(), 27 + expected[step - 1] - 100);
-        if (step < 6)
+        if (step < 6) {
             EXPECT_EQ(RegionBox(Item(0)->Frame()->Handle()), TRect(0, 100 - expected[step - 1], 296, 100));
+        }
     }
     EXPECT_FALSE(Bar->Animating());
     EXPECT_EQ(Item(0)->FrameState(), zkfsFrameOpened);

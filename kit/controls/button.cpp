@@ -36,17 +36,6 @@ void FrameSolid(TCanvas* Canvas, TRect R, TColor Color, int Width) {
     }
 }
 
-TShiftState CurrentShiftState() {
-    TShiftState shift;
-    if (GetKeyState(VK_SHIFT) < 0)
-        shift.Include(ssShift);
-    if (GetKeyState(VK_CONTROL) < 0)
-        shift.Include(ssCtrl);
-    if (GetKeyState(VK_MENU) < 0)
-        shift.Include(ssAlt);
-    return shift;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- TzkButtonColorOptions
@@ -145,7 +134,7 @@ TzkCustomStyledButton::~TzkCustomStyledButton() {
 TzksCtrlState TzkCustomStyledButton::GetCtrlState() {
     TzksCtrlState state = TzkCustomButtonControl::GetCtrlState();
     // The default button looks hot while it would answer Enter.
-    if (!FMouseIn && FDefault && FActive && CanFocused() && (state == zksNormal || state == zksFocused))
+    if (!FMouseIn && ShowsDefaultLook() && (state == zksNormal || state == zksFocused))
         return zksHot;
     return state;
 }
@@ -184,37 +173,8 @@ void TzkCustomStyledButton::Notification(TComponent* AComponent, TOperation Oper
         FCustomImages = nullptr;
 }
 
-void TzkCustomStyledButton::FocusChanged(TControl* FocusedControl) {
-    if (!CanFocused() || !FDefault)
-        return;
-    const bool active = dynamic_cast<TzkCustomStyledButton*>(FocusedControl) ? FocusedControl == this : true;
-    if (active == FActive)
-        return;
-    FActive = active;
-    RePaintControl();
-}
-
-void TzkCustomStyledButton::Dispatch(TMessage& Message) {
-    switch (Message.Msg) {
-    case CM_FOCUSCHANGED:
-        FocusChanged(reinterpret_cast<TControl*>(Message.LParam));
-        break;
-    case CM_DIALOGKEY:
-        if (CanFocused()) {
-            const WPARAM key = Message.WParam;
-            // Like Escape, Enter needs a button that could take the focus: a hidden one (on a page
-            // not shown) does not answer.
-            const bool enter = key == VK_RETURN && FActive && CanFocus();
-            const bool escape = key == VK_ESCAPE && FCancel && CurrentShiftState().Empty() && CanFocus();
-            if (enter || escape) {
-                ButtonClick();
-                Message.Result = 1;
-                return;
-            }
-        }
-        break;
-    }
-    TzkCustomButtonControl::Dispatch(Message);
+bool TzkCustomStyledButton::DefaultRoleTakenBy(const TControl* Focused) const {
+    return dynamic_cast<const TzkCustomStyledButton*>(Focused) != nullptr;
 }
 
 // ---------------------------------------------------------------- properties
@@ -258,16 +218,6 @@ void TzkCustomStyledButton::SetDisabledFontColor(TColor Value) {
     FDisabledFontColor = Value;
     if (!Enabled())
         RePaintControl();
-}
-
-void TzkCustomStyledButton::SetDefault(bool Value) {
-    if (Value == FDefault)
-        return;
-    FDefault = Value;
-    // Whether it answers Enter now depends on where the focus is.
-    TControl* focused = FindControl(GetFocus());
-    FActive = Value && (dynamic_cast<TzkCustomStyledButton*>(focused) ? focused == this : true);
-    RePaintControl();
 }
 
 // ---------------------------------------------------------------- painting

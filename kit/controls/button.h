@@ -166,7 +166,6 @@ class TzkCustomStyledButton : public TzkCustomButtonControl {
     void AcceleratorClick() override { ButtonClick(); }
     void ButtonClick() override;
     void ChangeScale(int M, int D, bool isDpiChange) override;
-    void Dispatch(TMessage& Message) override;
 
     TzkButtonStyleKind StyleKind() const { return FStyleKind; }
     void SetStyleKind(TzkButtonStyleKind Value);
@@ -198,10 +197,10 @@ class TzkCustomStyledButton : public TzkCustomButtonControl {
     void SetUseFontColorToStyleColor(bool Value) { SetAndRepaint(FUseFontColorToStyleColor, Value); }
     TColor DisabledFontColor() const { return FDisabledFontColor; }
     void SetDisabledFontColor(TColor Value);
-    bool Default() const { return FDefault; }
-    void SetDefault(bool Value);
-    bool Cancel() const { return FCancel; }
-    void SetCancel(bool Value) { FCancel = Value; }
+    using TzkCustomButtonControl::Default;
+    using TzkCustomButtonControl::SetDefault;
+    using TzkCustomButtonControl::Cancel;
+    using TzkCustomButtonControl::SetCancel;
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult Value) { FModalResult = Value; }
     bool ModalSetting() const { return FModalSetting; }
@@ -210,10 +209,12 @@ class TzkCustomStyledButton : public TzkCustomButtonControl {
     TzkPaintButtonEvent OnPaintContent;
 
     // This default button answers Enter now (the focus is not on another button of this family).
-    bool Active() const { return FActive; }
+    using TzkCustomButtonControl::Active;
 
   protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
+    // The styled buttons (TzkButton, TzkThemedCustomButton and what derives from them) share the role.
+    bool DefaultRoleTakenBy(const TControl* Focused) const override;
 
     // The face with everything but the content (title through DrawTitle); false for the spin and
     // drop-down kinds, which draw their element only. State may change (the combo kind shows
@@ -237,7 +238,6 @@ class TzkCustomStyledButton : public TzkCustomButtonControl {
     void DrawPressedSplitArea(TCanvas* Canvas, TzksCtrlState State, TColor& ArrowColor);
     void DrawArrowAndSplitLine(TCanvas* Canvas, TzksCtrlState State, const TzkButtonFacePaint& Face,
                                TColor ArrowColor);
-    void FocusChanged(TControl* FocusedControl);
 
     TzkButtonStyleKind FStyleKind = zkbsPushButton;
     std::unique_ptr<TzkButtonColorOptions> FColorOptions;
@@ -254,11 +254,8 @@ class TzkCustomStyledButton : public TzkCustomButtonControl {
     int FCustomImageDisabledIndex = -1;
     bool FUseFontColorToStyleColor = false;
     TColor FDisabledFontColor = clNone;
-    bool FDefault = false;
-    bool FCancel = false;
     TModalResult FModalResult = mrNone;
     bool FModalSetting = false;
-    bool FActive = false;
 };
 
 class TzkButton : public TzkCustomStyledButton {

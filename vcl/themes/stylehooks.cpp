@@ -360,9 +360,14 @@ TCustomStyleServices* TStyleHook::StyleServices() const {
 }
 
 bool TStyleHook::HandleMessage(TMessage& Message) {
+    // A message the hook sends while it handles another (InvalidateNC's WM_NCPAINT during WM_SETFOCUS)
+    // comes back here: it must not decide whether the outer message was handled.
+    const bool outer = Handled;
     Handled = false;
     WndProc(Message);
-    return Handled;
+    const bool handled = Handled;
+    Handled = outer;
+    return handled;
 }
 
 void TStyleHook::CallDefaultProc(TMessage& Message) {

@@ -41,6 +41,9 @@ constexpr int ButtonStyleKindCount = static_cast<int>(zkbsDropDownCombo) + 1;
 
 using TzkPaintButtonEvent = TEvent<TCanvas*, const TRect&, TzksCtrlState>;
 
+// The painters of the faces (defined with the table of the style kinds in button.cpp).
+enum class TzkFacePainter : std::uint8_t;
+
 // The colours of the colour-button face per state. clNone: that part is not painted.
 class TzkButtonColorOptions : public TPersistent {
     VCL_CLASS(TzkButtonColorOptions, TPersistent)
@@ -197,10 +200,10 @@ class TzkCustomStyledButton : public TzkCustomButtonControl {
     void SetUseFontColorToStyleColor(bool Value) { SetAndRepaint(FUseFontColorToStyleColor, Value); }
     TColor DisabledFontColor() const { return FDisabledFontColor; }
     void SetDisabledFontColor(TColor Value);
-    using TzkCustomButtonControl::Default;
-    using TzkCustomButtonControl::SetDefault;
     using TzkCustomButtonControl::Cancel;
+    using TzkCustomButtonControl::Default;
     using TzkCustomButtonControl::SetCancel;
+    using TzkCustomButtonControl::SetDefault;
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult Value) { FModalResult = Value; }
     bool ModalSetting() const { return FModalSetting; }
@@ -232,8 +235,13 @@ class TzkCustomStyledButton : public TzkCustomButtonControl {
     bool FaceShowsFocus();
 
   private:
-    // The face of Kind in State into R, and its text colour.
+    // The face of the style kind in State into R, and its text colour; both come from the kind's row.
     TColor DrawKindFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, TzkButtonFacePaint& Face);
+    // Paints one face into R; Face (null for the pressed split area) receives the content margins.
+    void PaintFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, TzkFacePainter Painter,
+                   TzkButtonFacePaint* Face);
+    // The text colour of the style kind in State (the light rule for the faceless kinds).
+    TColor KindTextColor(TzksCtrlState State);
     TColor LightTextColor(TzksCtrlState State, bool OwnColor);
     void DrawPressedSplitArea(TCanvas* Canvas, TzksCtrlState State, TColor& ArrowColor);
     void DrawArrowAndSplitLine(TCanvas* Canvas, TzksCtrlState State, const TzkButtonFacePaint& Face,

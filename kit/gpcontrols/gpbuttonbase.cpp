@@ -204,7 +204,8 @@ void TzkGPCustomButton::PaintGPButton(TCanvas* Canvas, TzksCtrlState State, bool
     std::optional<Graphics> graphics;
     if (FFluentLightEffect && !Separator && !FMenuTracking && (FMouseLDown || FMouseIn)) {
         // The light moves with the mouse: this body is drawn in place, not kept.
-        const TzkGPButtonLight light{FMouseX, FMouseY, FMouseIn, FMouseLDown, FFluentLightPressedEffectAmount};
+        const TzkGPButtonLight light{FMouseX, FMouseY, FMouseIn, FMouseLDown,
+                                     FFluentLightPressedEffectAmount};
         graphics.emplace(Canvas->Handle());
         setModes(&*graphics);
         DrawGPButtonBody(&*graphics, body, &light);

@@ -56,10 +56,10 @@ class TzkGPCustomButton : public TzkCustomButtonControl {
     void SetFluentLightEffect(bool Value) { SetAndRepaint(FFluentLightEffect, Value); }
     bool ScaleFrameWidth() const { return FScaleFrameWidth; }
     void SetScaleFrameWidth(bool Value) { FScaleFrameWidth = Value; }
-    using TzkCustomButtonControl::Default;
-    using TzkCustomButtonControl::SetDefault;
     using TzkCustomButtonControl::Cancel;
+    using TzkCustomButtonControl::Default;
     using TzkCustomButtonControl::SetCancel;
+    using TzkCustomButtonControl::SetDefault;
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult Value) { FModalResult = Value; }
     bool ModalSetting() const { return FModalSetting; }

@@ -40,10 +40,10 @@ template <class T> std::function<TzkCustomButtonControl*(TComponent*)> Maker() {
     return [](TComponent* Owner) -> TzkCustomButtonControl* { return new T(Owner); };
 }
 
-template <class T> TFamily FamilyOf(const char* Name, std::function<TzkCustomButtonControl*(TComponent*)> Make,
-                                    std::function<TzkCustomButtonControl*(TComponent*)> Peer,
-                                    std::function<TzkCustomButtonControl*(TComponent*)> Outsider,
-                                    TColor Normal, TColor Hot) {
+template <class T>
+TFamily FamilyOf(const char* Name, std::function<TzkCustomButtonControl*(TComponent*)> Make,
+                 std::function<TzkCustomButtonControl*(TComponent*)> Peer,
+                 std::function<TzkCustomButtonControl*(TComponent*)> Outsider, TColor Normal, TColor Hot) {
     return {Name,
             std::move(Make),
             std::move(Peer),
@@ -60,8 +60,8 @@ template <class T> TFamily FamilyOf(const char* Name, std::function<TzkCustomBut
 const TFamily Families[] = {
     FamilyOf<TzkCustomStyledButton>("Button", Maker<TzkButton>(), Maker<TzkButton>(), Maker<TzkGPButton>(),
                                     StateFill[1], StateFill[2]),
-    FamilyOf<TzkCustomStyledButton>("IconFontButton", Maker<TzkGPThemedCharGlyphButton>(),
-                                    Maker<TzkButton>(), Maker<TzkGPButton>(), StateFill[1], StateFill[2]),
+    FamilyOf<TzkCustomStyledButton>("IconFontButton", Maker<TzkGPThemedCharGlyphButton>(), Maker<TzkButton>(),
+                                    Maker<TzkGPButton>(), StateFill[1], StateFill[2]),
     FamilyOf<TzkGPCustomButton>("GPButton", Maker<TzkGPButton>(), Maker<TzkGPButton>(),
                                 Maker<TzkGPGlyphButton>(), clRed, clLime),
 };
@@ -169,9 +169,10 @@ TEST_P(TDefaultButtonRule, EnterAndEscapeFollowTheRolesAndTheShiftKeys) {
         B->SetCanFocused(c.Setup != NotFocusable);
         Clicks = 0;
         const LRESULT r = DialogKey(c.Key, c.Held, c.AltInKeyData);
-        const auto where = testing::Message() << (c.Key == VK_RETURN ? "Enter" : "Escape") << " held " << c.Held
-                                              << (c.AltInKeyData ? " alt in key data" : "") << " default "
-                                              << c.Default << " cancel " << c.Cancel << " setup " << c.Setup;
+        const auto where = testing::Message()
+                           << (c.Key == VK_RETURN ? "Enter" : "Escape") << " held " << c.Held
+                           << (c.AltInKeyData ? " alt in key data" : "") << " default " << c.Default
+                           << " cancel " << c.Cancel << " setup " << c.Setup;
         EXPECT_EQ(Clicks, c.Clicks ? 1 : 0) << where;
         EXPECT_EQ(r, c.Clicks ? 1 : 0) << where;
         f.SetDefault(B, false);
@@ -191,17 +192,20 @@ TEST_P(TDefaultButtonRule, TheDefaultLookFollowsTheFocus) {
         TWinControl* Focus;
         bool Active;
     } steps[] = {
-        {"edit", Edit, true},         {"another button of the family", peer, false},
-        {"the button itself", B, true}, {"a button of another kind", outsider, true},
-        {"the peer again", peer, false}, {"the edit again", Edit, true},
+        {"edit", Edit, true},
+        {"another button of the family", peer, false},
+        {"the button itself", B, true},
+        {"a button of another kind", outsider, true},
+        {"the peer again", peer, false},
+        {"the edit again", Edit, true},
     };
     for (const TStep& s : steps) {
         s.Focus->SetFocus();
         PumpMessages();
         EXPECT_EQ(f.Active(B), s.Active) << s.Name;
         EXPECT_EQ(B->GetCtrlState(), s.Active ? zksHot : zksNormal) << s.Name;
-        EXPECT_TRUE(SameColor(Face(), s.Active ? f.HotFace : f.NormalFace)) << s.Name << std::hex << " $"
-                                                                            << Face();
+        EXPECT_TRUE(SameColor(Face(), s.Active ? f.HotFace : f.NormalFace))
+            << s.Name << std::hex << " $" << Face();
     }
     // Enter typed into the edit reaches the default button through the form's dialog keys.
     PostMessageW(Edit->Handle(), WM_KEYDOWN, VK_RETURN, 0);

@@ -1,5 +1,6 @@
 #include "vcl/themes/stylehooks.h"
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -263,6 +264,54 @@ class TDCCanvas : public TCanvas {
     ~TDCCanvas() override { SetHandle(nullptr); }
 };
 
+// Which painting messages a hook takes over.
+struct TPaintOverrides {
+    bool Paint, EraseBkgnd, PaintNC;
+};
+
+// The painting messages of both hook kinds (TStyleHook, TSysStyleHook). WM_PAINT paints on the DC
+// the message brings in WParam (a parent painting its child into its own DC), otherwise between
+// BeginPaint and EndPaint; WM_ERASEBKGND paints on its DC when there is one and answers 1;
+// WM_NCPAINT paints on the whole window's DC and answers 0. PaintWith receives the message and the
+// canvas to paint. True when the message was taken over.
+bool PaintOverridden(HWND Wnd, TMessage& Message, TPaintOverrides Overrides,
+                     const std::function<void(UINT Msg, TCanvas* Canvas)>& PaintWith) {
+    switch (Message.Msg) {
+    case WM_PAINT:
+        if (!Overrides.Paint)
+            return false;
+        if (Message.WParam) {
+            TDCCanvas canvas(Message.DC());
+            PaintWith(WM_PAINT, &canvas);
+        } else {
+            TPaintGuard paint(Wnd);
+            TDCCanvas canvas(paint.DC());
+            PaintWith(WM_PAINT, &canvas);
+        }
+        return true;
+    case WM_ERASEBKGND:
+        if (!Overrides.EraseBkgnd)
+            return false;
+        if (Message.WParam) {
+            TDCCanvas canvas(Message.DC());
+            PaintWith(WM_ERASEBKGND, &canvas);
+        }
+        Message.Result = 1;
+        return true;
+    case WM_NCPAINT: {
+        if (!Overrides.PaintNC)
+            return false;
+        // The whole window's DC: the frame lies outside the client area.
+        TWholeWindowDC wdc(Wnd);
+        TDCCanvas canvas(wdc);
+        PaintWith(WM_NCPAINT, &canvas);
+        Message.Result = 0;
+        return true;
+    }
+    }
+    return false;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- TStyleEngine
@@ -391,41 +440,16 @@ void TStyleHook::PaintBackground(TCanvas* Canvas) {
 }
 
 void TStyleHook::WndProc(TMessage& Message) {
-    switch (Message.Msg) {
-    case WM_PAINT:
-        if (OverridePaint) {
-            if (Message.WParam) {
-                TDCCanvas canvas(Message.DC());
-                Paint(&canvas);
-            } else {
-                TPaintGuard paint(Handle());
-                TDCCanvas canvas(paint.DC());
-                Paint(&canvas);
-            }
-            Handled = true;
-        }
-        break;
-    case WM_ERASEBKGND:
-        if (OverrideEraseBkgnd) {
-            if (Message.WParam) {
-                TDCCanvas canvas(Message.DC());
-                PaintBackground(&canvas);
-            }
-            Message.Result = 1;
-            Handled = true;
-        }
-        break;
-    case WM_NCPAINT:
-        if (OverridePaintNC) {
-            // The whole window's DC: the frame lies outside the client area.
-            TWholeWindowDC wdc(Handle());
-            TDCCanvas canvas(wdc);
-            PaintNC(&canvas);
-            Message.Result = 0;
-            Handled = true;
-        }
-        break;
-    }
+    if (PaintOverridden(Handle(), Message, {OverridePaint, OverrideEraseBkgnd, OverridePaintNC},
+                        [this](UINT Msg, TCanvas* Canvas) {
+                            if (Msg == WM_PAINT)
+                                Paint(Canvas);
+                            else if (Msg == WM_ERASEBKGND)
+                                PaintBackground(Canvas);
+                            else
+                                PaintNC(Canvas);
+                        }))
+        Handled = true;
 }
 
 // ---------------------------------------------------------------- TMouseTrackControlStyleHook
@@ -853,32 +877,16 @@ void TSysStyleHook::PaintBackground(TCanvas* Canvas) {
 }
 
 void TSysStyleHook::WndProc(TMessage& Message) {
-    switch (Message.Msg) {
-    case WM_PAINT:
-        if (OverridePaint) {
-            TPaintGuard paint(FHandle);
-            TDCCanvas canvas(paint.DC());
-            Paint(&canvas);
-            Handled = true;
-        }
-        break;
-    case WM_ERASEBKGND:
-        if (OverrideEraseBkgnd) {
-            TDCCanvas canvas(Message.DC());
-            PaintBackground(&canvas);
-            Message.Result = 1;
-            Handled = true;
-        }
-        break;
-    case WM_NCPAINT:
-        if (OverridePaintNC) {
-            TWholeWindowDC dc(FHandle);
-            TDCCanvas canvas(dc);
-            PaintNC(&canvas);
-            Handled = true;
-        }
-        break;
-    }
+    if (PaintOverridden(FHandle, Message, {OverridePaint, OverrideEraseBkgnd, OverridePaintNC},
+                        [this](UINT Msg, TCanvas* Canvas) {
+                            if (Msg == WM_PAINT)
+                                Paint(Canvas);
+                            else if (Msg == WM_ERASEBKGND)
+                                PaintBackground(Canvas);
+                            else
+                                PaintNC(Canvas);
+                        }))
+        Handled = true;
 }
 
 LRESULT CALLBACK TSysStyleHook::HookedWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {

@@ -272,21 +272,21 @@ struct TPaintOverrides {
 // The painting messages of both hook kinds (TStyleHook, TSysStyleHook). WM_PAINT paints on the DC
 // the message brings in WParam (a parent painting its child into its own DC), otherwise between
 // BeginPaint and EndPaint; WM_ERASEBKGND paints on its DC when there is one and answers 1;
-// WM_NCPAINT paints on the whole window's DC and answers 0. PaintWith receives the message and the
-// canvas to paint. True when the message was taken over.
-bool PaintOverridden(HWND Wnd, TMessage& Message, TPaintOverrides Overrides,
-                     const std::function<void(UINT Msg, TCanvas* Canvas)>& PaintWith) {
+// WM_NCPAINT paints on the whole window's DC and answers 0. True when the message was taken over.
+using TPaintPart = std::function<void(TCanvas* Canvas)>;
+bool PaintOverridden(HWND Wnd, TMessage& Message, TPaintOverrides Overrides, const TPaintPart& Paint,
+                     const TPaintPart& PaintBackground, const TPaintPart& PaintNC) {
     switch (Message.Msg) {
     case WM_PAINT:
         if (!Overrides.Paint)
             return false;
         if (Message.WParam) {
             TDCCanvas canvas(Message.DC());
-            PaintWith(WM_PAINT, &canvas);
+            Paint(&canvas);
         } else {
             TPaintGuard paint(Wnd);
             TDCCanvas canvas(paint.DC());
-            PaintWith(WM_PAINT, &canvas);
+            Paint(&canvas);
         }
         return true;
     case WM_ERASEBKGND:
@@ -294,7 +294,7 @@ bool PaintOverridden(HWND Wnd, TMessage& Message, TPaintOverrides Overrides,
             return false;
         if (Message.WParam) {
             TDCCanvas canvas(Message.DC());
-            PaintWith(WM_ERASEBKGND, &canvas);
+            PaintBackground(&canvas);
         }
         Message.Result = 1;
         return true;
@@ -304,7 +304,7 @@ bool PaintOverridden(HWND Wnd, TMessage& Message, TPaintOverrides Overrides,
         // The whole window's DC: the frame lies outside the client area.
         TWholeWindowDC wdc(Wnd);
         TDCCanvas canvas(wdc);
-        PaintWith(WM_NCPAINT, &canvas);
+        PaintNC(&canvas);
         Message.Result = 0;
         return true;
     }
@@ -440,15 +440,10 @@ void TStyleHook::PaintBackground(TCanvas* Canvas) {
 }
 
 void TStyleHook::WndProc(TMessage& Message) {
-    if (PaintOverridden(Handle(), Message, {OverridePaint, OverrideEraseBkgnd, OverridePaintNC},
-                        [this](UINT Msg, TCanvas* Canvas) {
-                            if (Msg == WM_PAINT)
-                                Paint(Canvas);
-                            else if (Msg == WM_ERASEBKGND)
-                                PaintBackground(Canvas);
-                            else
-                                PaintNC(Canvas);
-                        }))
+    if (PaintOverridden(
+            Handle(), Message, {OverridePaint, OverrideEraseBkgnd, OverridePaintNC},
+            [this](TCanvas* C) { Paint(C); }, [this](TCanvas* C) { PaintBackground(C); },
+            [this](TCanvas* C) { PaintNC(C); }))
         Handled = true;
 }
 
@@ -877,15 +872,10 @@ void TSysStyleHook::PaintBackground(TCanvas* Canvas) {
 }
 
 void TSysStyleHook::WndProc(TMessage& Message) {
-    if (PaintOverridden(FHandle, Message, {OverridePaint, OverrideEraseBkgnd, OverridePaintNC},
-                        [this](UINT Msg, TCanvas* Canvas) {
-                            if (Msg == WM_PAINT)
-                                Paint(Canvas);
-                            else if (Msg == WM_ERASEBKGND)
-                                PaintBackground(Canvas);
-                            else
-                                PaintNC(Canvas);
-                        }))
+    if (PaintOverridden(
+            FHandle, Message, {OverridePaint, OverrideEraseBkgnd, OverridePaintNC},
+            [this](TCanvas* C) { Paint(C); }, [this](TCanvas* C) { PaintBackground(C); },
+            [this](TCanvas* C) { PaintNC(C); }))
         Handled = true;
 }
 

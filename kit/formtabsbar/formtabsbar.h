@@ -163,6 +163,8 @@ class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager 
     // The scroll control made to match the layout: created, placed or destroyed (never in a paint).
     void SyncScrollControl();
     int ScrollControlWidth() const;
+    // Whether a font notice brings a font other than the one the last pass measured with.
+    bool FontChangesLayout();
     // Scrolls to First (clamped) and lays out again.
     void ScrollTo(int First);
     // The tab under the mouse and whether the mouse is on its close button.
@@ -196,6 +198,7 @@ class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager 
 
     TzkTabsLayout FLayout;
     unsigned FLayoutPasses = 0;
+    LOGFONTW FLayoutFont{}; // the font the last pass measured the captions with
     // The scroll position: the first tab the user asks to see (the layout may clamp it).
     int FFirstDrawIndex = 0;
     int FTabHotIndex = -1;

@@ -1,6 +1,7 @@
 // The bar's geometry, layout and scrolling, painting, mouse handling and caption hint.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include "kit/formtabsbar/formtabsbar.h"
 #include "vcl/graphics/windowguards.h"
@@ -155,6 +156,16 @@ TzkTabsLayoutInput TzkCustomFormTabsBar::LayoutInput() {
     return input;
 }
 
+bool TzkCustomFormTabsBar::FontChangesLayout() {
+    // A parent scaled before the bar hands its font down first: the bar's own scale change follows
+    // and lays out at the new size.
+    if (Parent() && Parent()->CurrentPPI() != CurrentPPI())
+        return false;
+    LOGFONTW font{};
+    GetObjectW(Font()->Handle(), sizeof(font), &font);
+    return std::memcmp(&font, &FLayoutFont, sizeof(font)) != 0;
+}
+
 void TzkCustomFormTabsBar::CalcTabRects() {
     Relayout(false);
 }
@@ -179,6 +190,7 @@ void TzkCustomFormTabsBar::Relayout(bool RevealSelected) {
     }
     FLayout = std::move(layout);
     FFirstDrawIndex = FLayout.FirstDrawIndex;
+    GetObjectW(Font()->Handle(), sizeof(FLayoutFont), &FLayoutFont);
     ++FLayoutPasses;
     SyncScrollControl();
     Invalidate();
@@ -857,6 +869,10 @@ void TzkCustomFormTabsBar::Dispatch(TMessage& Message) {
         return;
     // What the tabs' widths depend on changed.
     case CM_FONTCHANGED:
+        TzkCustomControl::Dispatch(Message);
+        if (FontChangesLayout())
+            CalcTabRects();
+        return;
     case CM_STYLECHANGED:
         TzkCustomControl::Dispatch(Message);
         CalcTabRects();

@@ -57,17 +57,15 @@ struct TTabMeasure {
     bool Truncated = false;
 };
 
-// The width rules: a fixed width above the floor, else the caption's with its margins, close button
-// and icon, within the limits; never below the floor.
-TTabMeasure MeasureTab(TzkCustomFormTabsBar* Bar, TzkFormTabsBarTab* Tab) {
+// The width rules: a fixed width above the floor, else the caption's (measured on DC, which holds
+// the bar's font) with its margins, close button and icon, within the limits; never below the floor.
+TTabMeasure MeasureTab(TzkCustomFormTabsBar* Bar, TzkFormTabsBarTab* Tab, HDC DC) {
     const int minimum = Bar->ScaleValue(80);
     if (Bar->TabWidth() > minimum)
         return {Bar->TabWidth(), false};
     const std::wstring caption = Bar->GetTabCaption(Tab->Form());
-    TMemoryDC dc;
-    TSelectGuard font(dc, Bar->Font()->Handle());
     RECT r{0, 0, 0, 0};
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &r,
+    DrawTextW(DC, caption.c_str(), static_cast<int>(caption.size()), &r,
               DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     int w = (r.right - r.left) + 2 * Bar->ScaleValue(6);
     if (Bar->TabOptions()->ShowCloseButton())
@@ -124,7 +122,9 @@ TRect TzkCustomFormTabsBar::GetIconRect(TzkFormTabsBarTab* Tab, const TRect& Tab
 }
 
 int TzkCustomFormTabsBar::GetTabWidth(TzkFormTabsBarTab* Tab) {
-    return MeasureTab(this, Tab).Width;
+    TMemoryDC dc;
+    TSelectGuard font(dc, Font()->Handle());
+    return MeasureTab(this, Tab, dc).Width;
 }
 
 int TzkCustomFormTabsBar::ScrollControlWidth() const {
@@ -148,8 +148,10 @@ TzkTabsLayoutInput TzkCustomFormTabsBar::LayoutInput() {
     input.Area = GetTabsRect();
     input.ScrollWidth = ScrollControlWidth();
     input.Scaling = FScaling;
+    TMemoryDC dc;
+    TSelectGuard font(dc, Font()->Handle());
     for (int i = 0; i < FTabs->Count(); ++i) {
-        const TTabMeasure m = MeasureTab(this, FTabs->GetItem(i));
+        const TTabMeasure m = MeasureTab(this, FTabs->GetItem(i), dc);
         input.Widths.push_back(m.Width);
         input.Truncated.push_back(m.Truncated);
     }
@@ -422,7 +424,9 @@ void TzkCustomFormTabsBar::DrawTab(TCanvas* Canvas, int Index, const TRect& TR) 
     bool separator = FShowSeparator;
     const TColor edgeBefore = custom ? Canvas->Pixel(TR.Right - 1, cy) : clNone;
 
-    const bool hot = tab->State() == zkftdsHot, selected = tab->State() == zkftdsSelected;
+    // The selection is the tab's, the hover the bar's.
+    const bool selected = tab->Selected(), hot = !selected && Index == FTabHotIndex;
+    const bool closeHot = Index == FTabHotIndex && FCloseButtonHot, closeDown = FMouseCaptureTab == tab;
     TThemedElementDetails tabDetails;
     bool tabElement = false;
     if (hot || selected) {
@@ -460,9 +464,8 @@ void TzkCustomFormTabsBar::DrawTab(TCanvas* Canvas, int Index, const TRect& TR) 
         textRect.Right -= cr.Width() + 2;
         TColor glyph = GetStyleSystemColor(FForegroundColor, this);
         if (style->Enabled()) {
-            if (tab->CloseButtonMouseIn()) {
-                auto details =
-                    style->GetElementDetails(tab->CloseButtonMouseDown() ? ttbButtonPressed : ttbButtonHot);
+            if (closeHot) {
+                auto details = style->GetElementDetails(closeDown ? ttbButtonPressed : ttbButtonHot);
                 style->DrawElement(dc, details, cr, nullptr, CurrentPPI());
                 ElementTextColor(style, details, glyph);
             } else if (tabElement) {
@@ -470,10 +473,7 @@ void TzkCustomFormTabsBar::DrawTab(TCanvas* Canvas, int Index, const TRect& TR) 
             }
         } else {
             RECT r = cr;
-            DrawFrameControl(
-                dc, &r, DFC_BUTTON,
-                DFCS_BUTTONPUSH |
-                    (tab->CloseButtonMouseIn() && tab->CloseButtonMouseDown() ? DFCS_PUSHED : 0));
+            DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (closeHot && closeDown ? DFCS_PUSHED : 0));
         }
         const double scale = std::max(1.0, static_cast<double>(ScaleFactor()));
         DrawCross(dc, cr, RoundHalfEven(8 * ScaleFactor()), RoundHalfEven(2 * scale), glyph);
@@ -634,9 +634,9 @@ void TzkCustomFormTabsBar::MouseMove(TShiftState Shift, int X, int Y) {
         RePaintControl();
         if (FLayout.ScrollShown && HandleAllocated()) {
             const TRect R = GetTabsRect();
-            const int direction = FMouseDragTabX < R.Left                        ? -1
+            const int direction = FMouseDragTabX < R.Left                     ? -1
                                   : FMouseDragTabX + w > FLayout.VisibleRight ? 1
-                                                                                 : 0;
+                                                                              : 0;
             FDragScrollDirection = direction;
             if (direction != 0 && !FDragScrolling) {
                 FDragScrolling = true;

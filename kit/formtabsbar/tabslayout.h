@@ -11,8 +11,8 @@ using vcl::TRect;
 
 // What the layout depends on, measured by the bar.
 struct TzkTabsLayoutInput {
-    TRect Area;           // the tabs area
-    int ScrollWidth = 0;  // the scroll control's width while it shows
+    TRect Area;          // the tabs area
+    int ScrollWidth = 0; // the scroll control's width while it shows
     std::vector<int> Widths;
     std::vector<bool> Truncated;
     bool Scaling = false; // a scale change keeps the scroll position (no scrolling back)

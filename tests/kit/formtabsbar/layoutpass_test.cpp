@@ -60,7 +60,8 @@ class TLayoutPass : public TTabsFixture, public testing::WithParamInterface<int>
         const int from = Main->CurrentPPI();
         RECT suggested{r.left, r.top, r.left + MulDiv(r.right - r.left, Dpi, from),
                        r.top + MulDiv(r.bottom - r.top, Dpi, from)};
-        SendMessageW(Main->Handle(), WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi), reinterpret_cast<LPARAM>(&suggested));
+        SendMessageW(Main->Handle(), WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
         PumpMessages();
     }
     // A length in pixels at the bar's DPI (the values used scale exactly).
@@ -261,9 +262,9 @@ TEST(TTabsLayoutValue, PlacesScrollsAndScrollsBack) {
         EXPECT_EQ(layout.ScrollMax, c.ScrollMax) << c.Name;
         EXPECT_EQ(layout.ScrollRect, c.ScrollShown ? TRect(595, 0, 640, 29) : TRect()) << c.Name;
         for (int i = 0; i < c.Count; ++i) {
-            const TRect expected =
-                layout.Drawn(i) ? TRect(2 + 120 * (i - c.ExpectedFirst), 0, 122 + 120 * (i - c.ExpectedFirst), 29)
-                                : TRect();
+            const TRect expected = layout.Drawn(i) ? TRect(2 + 120 * (i - c.ExpectedFirst), 0,
+                                                           122 + 120 * (i - c.ExpectedFirst), 29)
+                                                   : TRect();
             EXPECT_EQ(layout.TabRect(i), expected) << c.Name << " tab " << i;
         }
     }

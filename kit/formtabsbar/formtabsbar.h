@@ -160,6 +160,8 @@ class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager 
     TzkTabsLayoutInput LayoutInput();
     // The pass itself; RevealSelected scrolls the selected tab into view (a new size, a moved end).
     void Relayout(bool RevealSelected);
+    // The pass when the size differs from the one last laid out for.
+    void RelayoutForSize();
     // The scroll control made to match the layout: created, placed or destroyed (never in a paint).
     void SyncScrollControl();
     int ScrollControlWidth() const;
@@ -199,6 +201,7 @@ class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager 
     TzkTabsLayout FLayout;
     unsigned FLayoutPasses = 0;
     LOGFONTW FLayoutFont{}; // the font the last pass measured the captions with
+    SIZE FLayoutSize{};     // the size the last pass laid out for
     // The scroll position: the first tab the user asks to see (the layout may clamp it).
     int FFirstDrawIndex = 0;
     int FTabHotIndex = -1;

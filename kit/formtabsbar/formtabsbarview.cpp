@@ -193,6 +193,7 @@ void TzkCustomFormTabsBar::Relayout(bool RevealSelected) {
     FLayout = std::move(layout);
     FFirstDrawIndex = FLayout.FirstDrawIndex;
     GetObjectW(Font()->Handle(), sizeof(FLayoutFont), &FLayoutFont);
+    FLayoutSize = {Width(), Height()};
     ++FLayoutPasses;
     SyncScrollControl();
     Invalidate();
@@ -292,11 +293,15 @@ void TzkCustomFormTabsBar::SetShowBottomLine(bool Value) {
 }
 
 void TzkCustomFormTabsBar::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    const bool resized = AWidth != Width() || AHeight != Height();
     TzkCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    // The window's WM_SIZE has laid out already; a bar without a window does it here.
+    RelayoutForSize();
+}
+
+void TzkCustomFormTabsBar::RelayoutForSize() {
     // Only a new size lays out again (and brings the selected tab back into view): a realign that
     // keeps the size keeps the user's scroll.
-    if (resized)
+    if (Width() != FLayoutSize.cx || Height() != FLayoutSize.cy)
         Relayout(true);
 }
 
@@ -843,6 +848,10 @@ void TzkCustomFormTabsBar::Dispatch(TMessage& Message) {
     case WM_ERASEBKGND:
         Message.Result = 1;
         return;
+    case WM_SIZE:
+        // Laid out before the control's own handling, which may paint at the new size at once.
+        RelayoutForSize();
+        break;
     case WM_TIMER:
         switch (Message.WParam) {
         case TabHintHideTimerId:

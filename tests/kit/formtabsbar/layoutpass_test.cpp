@@ -74,14 +74,6 @@ class TLayoutPass : public TTabsFixture, public testing::WithParamInterface<int>
     }
 };
 
-int TextWidth(TControl* Control, const std::wstring& Text) {
-    TMemoryDC dc;
-    TSelectGuard font(dc, Control->Font()->Handle());
-    RECT r{};
-    DrawTextW(dc, Text.c_str(), static_cast<int>(Text.size()), &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    return r.right - r.left;
-}
-
 TEST_P(TLayoutPass, NoWindowComesOrGoesWhileTheBarPaints) {
     ASSERT_EQ(Bar->CurrentPPI(), GetParam());
     // Short captions: every tab is 80 logical pixels wide.

@@ -38,6 +38,7 @@ TzkTabsLayout LayoutTabs(const TzkTabsLayoutInput& In, int FirstIndex) {
     TzkTabsLayout layout;
     const int count = static_cast<int>(In.Widths.size());
     layout.TabRects.resize(count);
+    layout.Area = In.Area;
     layout.VisibleRight = In.Area.Right;
     layout.Truncated = In.Truncated;
     layout.Truncated.resize(count, false);

@@ -19,6 +19,7 @@ struct TzkTabsLayoutInput {
 };
 
 struct TzkTabsLayout {
+    TRect Area;                    // the tabs area laid out
     std::vector<TRect> TabRects;   // one per tab; empty for a tab that is not drawn
     std::vector<TRect> CloseRects; // one per drawn tab with a close button, else empty
     std::vector<bool> Truncated;   // one per tab: its caption does not show in full

@@ -12,21 +12,23 @@ namespace zktest {
 namespace {
 
 // Watches the bar's WM_PAINT (through a subclass) and the thread's window creations and
-// destructions (through a CBT hook): a window made or destroyed inside a paint is counted.
+// destructions (through a CBT hook): a window made or destroyed inside a paint is counted, and so
+// is a paint that finds a layout made for another size.
 class TPaintWatch {
   public:
-    explicit TPaintWatch(HWND Bar) : FBar(Bar), FHook(WH_CBT, &Cbt, GetCurrentThreadId()) {
+    explicit TPaintWatch(TzkFormTabsBar* Bar) : FBar(Bar), FHook(WH_CBT, &Cbt, GetCurrentThreadId()) {
         InPaint = false;
-        Paints = WindowsInPaint = 0;
-        SetWindowSubclass(FBar, &Paint, 1, 0);
+        Paints = WindowsInPaint = StaleLayoutPaints = 0;
+        SetWindowSubclass(FBar->Handle(), &Paint, 1, reinterpret_cast<DWORD_PTR>(FBar));
     }
-    ~TPaintWatch() { RemoveWindowSubclass(FBar, &Paint, 1); }
+    ~TPaintWatch() { RemoveWindowSubclass(FBar->Handle(), &Paint, 1); }
     TPaintWatch(const TPaintWatch&) = delete;
     TPaintWatch& operator=(const TPaintWatch&) = delete;
 
     static inline bool InPaint = false;
     static inline int Paints = 0;
     static inline int WindowsInPaint = 0;
+    static inline int StaleLayoutPaints = 0;
 
   private:
     static LRESULT CALLBACK Cbt(int Code, WPARAM W, LPARAM L) {
@@ -34,16 +36,19 @@ class TPaintWatch {
             ++WindowsInPaint;
         return CallNextHookEx(nullptr, Code, W, L);
     }
-    static LRESULT CALLBACK Paint(HWND W, UINT M, WPARAM P, LPARAM L, UINT_PTR, DWORD_PTR) {
+    static LRESULT CALLBACK Paint(HWND W, UINT M, WPARAM P, LPARAM L, UINT_PTR, DWORD_PTR Data) {
         if (M != WM_PAINT)
             return DefSubclassProc(W, M, P, L);
         ++Paints;
+        auto bar = reinterpret_cast<TzkFormTabsBar*>(Data);
+        if (!(bar->Layout().Area == bar->GetTabsRect()))
+            ++StaleLayoutPaints;
         InPaint = true;
         const LRESULT result = DefSubclassProc(W, M, P, L);
         InPaint = false;
         return result;
     }
-    HWND FBar;
+    TzkFormTabsBar* FBar;
     TWindowsHookGuard FHook;
 };
 
@@ -76,6 +81,8 @@ class TLayoutPass : public TTabsFixture, public testing::WithParamInterface<int>
 
 TEST_P(TLayoutPass, NoWindowComesOrGoesWhileTheBarPaints) {
     ASSERT_EQ(Bar->CurrentPPI(), GetParam());
+    // Keeping its paint buffer, the bar repaints a new size at once, from within its WM_SIZE.
+    Bar->SetStorePaintBuffer(true);
     // Short captions: every tab is 80 logical pixels wide.
     const int fit = (Bar->Width() - S(2)) / S(80);
     const std::wstring longCaption(80, L'W');
@@ -106,12 +113,13 @@ TEST_P(TLayoutPass, NoWindowComesOrGoesWhileTheBarPaints) {
          false},
     };
     for (const TStep& step : steps) {
-        TPaintWatch watch(Bar->Handle());
+        TPaintWatch watch(Bar);
         step.Change();
         PumpMessages();
         EXPECT_EQ(Bar->UpDown() != nullptr, step.ScrollShown) << step.Name;
         EXPECT_GT(TPaintWatch::Paints, 0) << step.Name;
         EXPECT_EQ(TPaintWatch::WindowsInPaint, 0) << step.Name;
+        EXPECT_EQ(TPaintWatch::StaleLayoutPaints, 0) << step.Name;
     }
 }
 
@@ -120,7 +128,7 @@ TEST_P(TLayoutPass, HitTestsAreRightBeforeTheFirstPaint) {
     TForm* forms[] = {NewDocument(L"One", false, false), NewDocument(L"Two", false, false),
                       NewDocument(L"Three", false, false)};
     PumpMessages();
-    TPaintWatch watch(Bar->Handle());
+    TPaintWatch watch(Bar);
     // Their windows made, the forms get their tabs; nothing is painted meanwhile.
     for (TForm* form : forms)
         form->HandleNeeded();

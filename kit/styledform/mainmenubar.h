@@ -137,6 +137,7 @@ class TzkMainMenuBarStyleHook : public TObject {
     int FActiveItem = -1, FOldActiveItem = -1;
     int FHotMDIButton = -1, FOldMDIHotButton = -1, FPressedMDIButton = -1;
     TPoint FOldCursorPos{-1, -1};
+    TPoint FMenuCursor{-1, -1}; // the pointer's last position seen by the open menu
     bool FEnterWithKeyboard = false, FInMenuLoop = false, FMenuActive = false, FMenuPush = false;
     bool FMouseInMainMenu = false, FShowMDIButtons = false;
     bool FSysMenuActive = false, FMDIChildSysMenuActive = false;

@@ -193,6 +193,13 @@ bool TzkMainMenuBarStyleHook::FilterMessage(MSG* Msg) {
         EndMenu();
         return false;
     }
+    if (Msg->message == WM_MOUSEMOVE) {
+        // A move that is no motion (the pointer still where it was, as when a menu window maps
+        // under it) must not take the selection from the keyboard.
+        if (Msg->pt.x == FMenuCursor.X && Msg->pt.y == FMenuCursor.Y)
+            return true;
+        FMenuCursor = {Msg->pt.x, Msg->pt.y};
+    }
     if (Msg->message == WM_MOUSEMOVE && FNextOpen == TOpen::None && !FSystemMenuTracking &&
         !FMDIChildSystemMenuTracking) {
         // Over another item of the bar: its drop-down replaces the open one.
@@ -220,6 +227,9 @@ bool TzkMainMenuBarStyleHook::OpenMenu(TOpen What, UINT& Command) {
     TCustomForm* f = Form();
     if (!h || !f)
         return true;
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    FMenuCursor = {cursor.x, cursor.y};
     FSysMenuActive = FMDIChildSysMenuActive = false;
     if (What == TOpen::SysMenu || What == TOpen::MDIChildSysMenu) {
         HWND target = h;

@@ -185,6 +185,17 @@ void TzkFormStyleHook::MDIAfterMessage(TMessage& Message) {
         if (std::exchange(FSelfRestoring, false))
             PostMessageW(frame, WM_ZK_MDICHILDRESTORED, reinterpret_cast<WPARAM>(h), 0);
         break;
+    case CM_DIALOGCHAR:
+        // Alt + a letter no control of the document took: when it is the accelerator of an item
+        // of the frame's bar (the frame's own items or the document's merged ones), the frame's bar
+        // opens that item.
+        if (Message.Result == 0 && (Message.LParam & (1 << 29)))
+            if (auto* frameForm = dynamic_cast<TCustomForm*>(FindControl(frame)))
+                if (auto* frameHook = dynamic_cast<TzkFormStyleHook*>(TStyleEngine::HookOf(frameForm)))
+                    if (frameHook->FMainMenuBarHook &&
+                        frameHook->FMainMenuBarHook->IsHotKey(static_cast<wchar_t>(Message.WParam)))
+                        Message.Result = frameForm->Perform(CM_DIALOGCHAR, Message.WParam, Message.LParam);
+        break;
     case WM_SYSCOMMAND:
         // After the close ran: the document is gone, hidden, or stays because it was refused.
         if ((Message.WParam & 0xFFF0) == SC_CLOSE)

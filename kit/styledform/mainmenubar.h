@@ -48,6 +48,8 @@ class TzkMainMenuBarStyleHook : public TObject {
     void ProcessMenuLoop(bool ATrackMenu);
     // Alt + a key: the first selectable item with that accelerator opens (or runs); false if none.
     bool CheckHotKeyItem(wchar_t ACharCode);
+    // Whether a selectable item has this accelerator.
+    bool IsHotKey(wchar_t ACharCode) const { return AcceleratorItem(ACharCode) >= 0; }
     void TrackSystemMenu();
     void TrackMDIChildSystemMenu();
     void Invalidate();

@@ -4,6 +4,7 @@
 // when the frame shrinks move up into it.
 #include "tests/kit/styledform/menubarfixture.h"
 #include "tests/support/mdisupport.h"
+#include "vcl/stdctrls/edits.h"
 
 using namespace zktest;
 
@@ -93,6 +94,59 @@ TEST_F(MDIFrameBar, MinimizedDocumentsBelowTheClientMoveUpWhenTheFrameShrinks) {
     EXPECT_EQ(after.Width(), before.Width());
     EXPECT_EQ(after.Height(), before.Height());
     EXPECT_TRUE(IsIconic(doc->Handle()));
+}
+
+} // namespace
+
+namespace {
+
+// Alt + a letter typed in a document's control reaches the frame's bar: the frame's own items and
+// the document's merged ones open; a letter no item has is left alone.
+TEST_F(MDIFrameBar, AltKeysFromADocumentsControlOpenTheFramesBar) {
+    MakeFrame();
+    TForm* doc = NewChild(L"Doc");
+    auto* memo = new TMemo(doc);
+    memo->SetAlign(alClient);
+    memo->SetParent(doc);
+    auto* menu = new TMainMenu(doc);
+    auto* format = new TMenuItem(doc);
+    format->SetCaption(L"F&ormat");
+    format->SetGroupIndex(5);
+    menu->Items()->Add(format);
+    auto* wrap = new TMenuItem(doc);
+    wrap->SetCaption(L"&Wrap");
+    format->Add(wrap);
+    doc->SetMenu(menu);
+    PumpMessages();
+    ASSERT_NE(Bar(), nullptr);
+    memo->SetFocus();
+    PumpMessages();
+    ASSERT_EQ(GetFocus(), memo->Handle());
+    struct TCase {
+        wchar_t Key;
+        TMenuItem* Opens; // nil: nothing opens
+    } cases[] = {{L'f', Menu->Items()->Items(0)}, {L'o', format}, {L'w', Menu->Items()->Items(1)}, {L'q', nullptr}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(1, static_cast<char>(c.Key)));
+        TMenuItem* opened = nullptr;
+        WithTicker(
+            [&] {
+                if (!TzkMainMenuBarStyleHook::TrackingMenuBar())
+                    return true;
+                const int active = Bar()->ActiveItem();
+                opened = active >= 0 ? Bar()->Items(active).MenuItem : nullptr;
+                EndMenu();
+                PostKey(VK_ESCAPE);
+                return false;
+            },
+            [&] {
+                PostMessageW(memo->Handle(), WM_SYSCHAR, static_cast<WPARAM>(c.Key), 1 << 29);
+                Application->ProcessMessages();
+            });
+        PumpMessages(100);
+        EXPECT_EQ(opened, c.Opens);
+        EXPECT_FALSE(Bar()->InMenuLoop());
+    }
 }
 
 } // namespace

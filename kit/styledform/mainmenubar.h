@@ -87,6 +87,14 @@ class TzkMainMenuBarStyleHook : public TObject {
     static UINT ChosenCommand(UINT_PTR TrackResult) {
         return TrackResult <= 0xFFFF ? static_cast<UINT>(TrackResult) : 0;
     }
+    // Where a drop-down of a size opens for a bar item (screen coordinates) in a monitor's work
+    // area: under the item; upwards from its top when there is no room below; beside it when it fits
+    // neither way; never past the work area's sides. The point and the TPM_ alignment flags.
+    struct TDropDownPlacement {
+        TPoint At;
+        UINT Flags;
+    };
+    static TDropDownPlacement PlaceDropDown(const TRect& Item, TSize Menu, const TRect& Work, bool RightToLeft);
     // The bar whose drop-down or system menu is open (nil when none); the item last selected in it.
     static TzkMainMenuBarStyleHook* TrackingMenuBar();
     static TMenuItem* TrackingMenuItem();

@@ -269,16 +269,15 @@ bool TzkMainMenuBarStyleHook::OpenMenu(TOpen What, UINT& Command) {
         return true; // nothing to open
     // Under the item, on the monitor of its right part; upwards or beside it when it does not fit.
     const bool rtl = IsRightToLeft();
-    TPoint anchor = ScreenOfBar(h, FBoundsRect, item.ItemRect.Left, item.ItemRect.Bottom);
-    const TPoint top = ScreenOfBar(h, FBoundsRect, item.ItemRect.Left, item.ItemRect.Top);
-    const int itemWidth = item.ItemRect.Width();
-    const TMonitor monitor = Screen->MonitorFromPoint(anchor);
-    const TMonitor rightMonitor = Screen->MonitorFromPoint({anchor.X + itemWidth, anchor.Y});
-    if (monitor.Handle != rightMonitor.Handle)
-        anchor.X = rtl ? monitor.WorkareaRect.Right - itemWidth - 1 : rightMonitor.WorkareaRect.Left;
-    if (rtl)
-        anchor.X += itemWidth;
-    UINT flags = TPM_RETURNCMD | TPM_NOANIMATION | TPM_RIGHTBUTTON | (rtl ? TPM_RIGHTALIGN : 0);
+    const TPoint topLeft = ScreenOfBar(h, FBoundsRect, item.ItemRect.Left, item.ItemRect.Top);
+    TRect itemOnScreen{topLeft.X, topLeft.Y, topLeft.X + item.ItemRect.Width(), topLeft.Y + item.ItemRect.Height()};
+    const TMonitor monitor = Screen->MonitorFromPoint({itemOnScreen.Left, itemOnScreen.Bottom});
+    const TMonitor rightMonitor = Screen->MonitorFromPoint({itemOnScreen.Right, itemOnScreen.Bottom});
+    if (monitor.Handle != rightMonitor.Handle) {
+        // Across two monitors: the drop-down opens on one of them.
+        const int left = rtl ? monitor.WorkareaRect.Right - itemOnScreen.Width() - 1 : rightMonitor.WorkareaRect.Left;
+        itemOnScreen = {left, itemOnScreen.Top, left + itemOnScreen.Width(), itemOnScreen.Bottom};
+    }
     HMENU sub = item.MenuItem->Handle();
     // The menu's size, as the system lays it out.
     int menuWidth = 5, menuHeight = 5;
@@ -292,17 +291,10 @@ bool TzkMainMenuBarStyleHook::OpenMenu(TOpen What, UINT& Command) {
         }
     }
     menuWidth += 25;
-    const TRect work = rightMonitor.WorkareaRect;
-    if (!work.IsEmpty() && anchor.Y + menuHeight > work.Bottom) {
-        if (top.Y - menuHeight >= work.Top) {
-            anchor.Y = top.Y;
-            flags |= TPM_BOTTOMALIGN;
-        } else if (itemWidth + anchor.X + menuWidth < work.Right) {
-            anchor.X += itemWidth;
-        } else {
-            flags |= TPM_BOTTOMALIGN | TPM_RIGHTALIGN;
-        }
-    }
+    const TDropDownPlacement place =
+        PlaceDropDown(itemOnScreen, {menuWidth, menuHeight}, rightMonitor.WorkareaRect, rtl);
+    const TPoint anchor = place.At;
+    const UINT flags = TPM_RETURNCMD | TPM_NOANIMATION | TPM_RIGHTBUTTON | place.Flags;
     UINT_PTR result = 0;
     {
         TMenuFilterGuard filter(this, MenuBarFilterProc);
@@ -319,6 +311,34 @@ bool TzkMainMenuBarStyleHook::OpenMenu(TOpen What, UINT& Command) {
     Command = ChosenCommand(result);
     Invalidate();
     return true;
+}
+
+TzkMainMenuBarStyleHook::TDropDownPlacement TzkMainMenuBarStyleHook::PlaceDropDown(const TRect& Item, TSize Menu,
+                                                                                   const TRect& Work,
+                                                                                   bool RightToLeft) {
+    TDropDownPlacement place{{RightToLeft ? Item.Right : Item.Left, Item.Bottom},
+                             static_cast<UINT>(RightToLeft ? TPM_RIGHTALIGN : 0)};
+    if (Work.IsEmpty())
+        return place;
+    if (place.At.Y + Menu.cy > Work.Bottom) {
+        if (Item.Top - Menu.cy >= Work.Top) {
+            // Upwards, its bottom on the item's top.
+            place.At.Y = Item.Top;
+            place.Flags |= TPM_BOTTOMALIGN;
+        } else if (!RightToLeft && Item.Right + Menu.cx < Work.Right) {
+            // Fits neither way: beside the item, as high as the work area lets it.
+            place.At = {Item.Right, std::max<int>(Work.Top, Work.Bottom - Menu.cy)};
+        } else {
+            place.Flags |= TPM_BOTTOMALIGN | TPM_RIGHTALIGN;
+            place.At.Y = Work.Bottom;
+        }
+    }
+    // Never past the work area's sides.
+    if (place.Flags & TPM_RIGHTALIGN)
+        place.At.X = std::clamp<int>(place.At.X, Work.Left + std::min<int>(Menu.cx, Work.Width()), Work.Right);
+    else
+        place.At.X = std::clamp<int>(place.At.X, Work.Left, std::max<int>(Work.Left, Work.Right - Menu.cx));
+    return place;
 }
 
 bool TzkMainMenuBarStyleHook::DispatchChosen(UINT Command) {

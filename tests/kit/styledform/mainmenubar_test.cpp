@@ -220,3 +220,49 @@ TEST_F(MenuBar, FrameLayoutFollowsASizeChangeBeforeAnyPaint) {
 }
 
 } // namespace
+
+namespace {
+
+// Where a drop-down opens for a bar item, in a work area made up for the case (screen pixels given
+// at 96 dpi, every length scaled for 144): under the item; upwards from its top when there is no
+// room below; beside it when it fits neither way; never past the work area's sides; right-aligned
+// on the item's right edge for right-to-left forms.
+TEST(MenuBarDropDown, OpensUnderItsItemUpwardsWhenNoRoomAndInsideTheWorkArea) {
+    struct TCase {
+        const char* Name;
+        TRect Item;
+        TSize Menu;
+        TRect Work;
+        bool RightToLeft;
+        TPoint At;
+        UINT Flags;
+    } cases[] = {
+        {"below", {100, 50, 140, 69}, {150, 200}, {0, 0, 1280, 1000}, false, {100, 69}, 0},
+        {"upwards", {100, 900, 140, 919}, {150, 200}, {0, 0, 1280, 1000}, false, {100, 900}, TPM_BOTTOMALIGN},
+        {"beside", {100, 150, 140, 169}, {150, 300}, {0, 0, 1280, 400}, false, {140, 100}, 0},
+        {"right edge", {1250, 50, 1275, 69}, {150, 200}, {0, 0, 1280, 1000}, false, {1130, 69}, 0},
+        {"left edge of a second monitor", {1270, 50, 1310, 69}, {150, 200}, {1280, 0, 2560, 1000}, false,
+         {1280, 69}, 0},
+        {"right to left", {300, 50, 340, 69}, {150, 200}, {0, 0, 1280, 1000}, true, {340, 69}, TPM_RIGHTALIGN},
+        {"right to left at the left edge", {20, 50, 60, 69}, {150, 200}, {0, 0, 1280, 1000}, true, {150, 69},
+         TPM_RIGHTALIGN},
+        {"right to left upwards", {300, 900, 340, 919}, {150, 200}, {0, 0, 1280, 1000}, true, {340, 900},
+         TPM_RIGHTALIGN | TPM_BOTTOMALIGN},
+    };
+    auto scale = [](int V, int PPI) { return MulDiv(V, PPI, 96); };
+    auto scaleRect = [&](const TRect& R, int PPI) {
+        return TRect{scale(R.Left, PPI), scale(R.Top, PPI), scale(R.Right, PPI), scale(R.Bottom, PPI)};
+    };
+    for (int ppi : {96, 144})
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + " at " + std::to_string(ppi));
+            const auto place = TzkMainMenuBarStyleHook::PlaceDropDown(
+                scaleRect(c.Item, ppi), {scale(c.Menu.cx, ppi), scale(c.Menu.cy, ppi)}, scaleRect(c.Work, ppi),
+                c.RightToLeft);
+            EXPECT_EQ(place.At.X, scale(c.At.X, ppi));
+            EXPECT_EQ(place.At.Y, scale(c.At.Y, ppi));
+            EXPECT_EQ(place.Flags, c.Flags);
+        }
+}
+
+} // namespace

@@ -226,6 +226,19 @@ bool TzkFormStyleHook::MainMenuBarMessage(TMessage& Message) {
     TzkMainMenuBarStyleHook* bar = FMainMenuBarHook.get();
     if (!bar)
         return false;
+    // To screen readers the bar drawn here is the window's menu bar.
+    if (Message.Msg == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(Message.LParam)) == OBJID_MENU) {
+        if (HWND h = Handle()) {
+            Message.Result = AnswerGetObject(h, OBJID_MENU, &TzkMainMenuBarStyleHook::AccessibleBarOf, Message.WParam);
+            return Message.Result != 0;
+        }
+        return false;
+    }
+    if (Message.Msg == WM_ZKACCESSIBLEACTION && static_cast<LONG>(Message.LParam) == OBJID_MENU) {
+        RunAccessibleAction(bar, Message.WParam);
+        Message.Result = 0;
+        return true;
+    }
     auto barPoint = [&] {
         const TPoint p = NormalizePoint(LParamPoint(Message.LParam));
         return TPoint{p.X - bar->BoundsRect().Left, p.Y - bar->BoundsRect().Top};

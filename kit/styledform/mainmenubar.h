@@ -6,6 +6,7 @@
 #pragma once
 #include <memory>
 #include <vector>
+#include "kit/controls/accessible.h"
 #include "vcl/forms/forms.h"
 #include "vcl/graphics/graphics.h"
 #include "vcl/menus/menus.h"
@@ -17,7 +18,8 @@ using namespace vcl;
 
 class TzkFormStyleHook;
 
-class TzkMainMenuBarStyleHook : public TObject {
+// To screen readers the bar is the form window's menu bar object (OBJID_MENU), its items menu items.
+class TzkMainMenuBarStyleHook : public TObject, public IzkAccessible {
     VCL_CLASS(TzkMainMenuBarStyleHook, TObject)
   public:
     explicit TzkMainMenuBarStyleHook(TzkFormStyleHook* FormHook);
@@ -53,6 +55,16 @@ class TzkMainMenuBarStyleHook : public TObject {
     void TrackSystemMenu();
     void TrackMDIChildSystemMenu();
     void Invalidate();
+
+    // IzkAccessible: child 0 is the bar, 1..ItemCount() its items (bounds in window coordinates).
+    void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
+    int AccessibleItemCount() override { return ItemCount(); }
+    bool DoAccessibleAction(int Child) override;
+    int FocusedAccessibleItem() override;
+    // The bar of the form window Wnd while its style draws it (nil otherwise).
+    static IzkAccessible* AccessibleBarOf(HWND Wnd);
+    // Tells screen readers which item the keyboard is on (EVENT_OBJECT_FOCUS), when it is on one.
+    void NotifyFocusItem();
     // WM_MENUSELECT of an open drop-down (it reaches the form's window procedure under Wine, the
     // message filter under Windows).
     void MenuSelect(WPARAM WParam, LPARAM LParam);
@@ -133,6 +145,8 @@ class TzkMainMenuBarStyleHook : public TObject {
     // went away meanwhile.
     bool DispatchChosen(UINT Command);
     bool DispatchItem(int Index);
+    // Makes an item the active one and opens its drop-down (from the keyboard), or runs it.
+    void OpenItem(int Index);
     friend LRESULT CALLBACK MenuBarFilterProc(int Code, WPARAM WParam, LPARAM LParam);
     bool FilterMessage(MSG* Msg);
 

@@ -69,6 +69,24 @@ class TMDITrackingGuard {
     bool FOn;
 };
 
+// Screen readers hear the bar's menu mode start and end (whatever ends the loop, the bar too).
+class TMenuModeEvents {
+  public:
+    explicit TMenuModeEvents(HWND Wnd) : FWnd(Wnd) {
+        if (FWnd)
+            NotifyWinEvent(EVENT_SYSTEM_MENUSTART, FWnd, OBJID_MENU, CHILDID_SELF);
+    }
+    ~TMenuModeEvents() {
+        if (FWnd)
+            NotifyWinEvent(EVENT_SYSTEM_MENUEND, FWnd, OBJID_MENU, CHILDID_SELF);
+    }
+    TMenuModeEvents(const TMenuModeEvents&) = delete;
+    TMenuModeEvents& operator=(const TMenuModeEvents&) = delete;
+
+  private:
+    HWND FWnd;
+};
+
 // The caret hidden for the time the bar is entered.
 class THiddenCaret {
   public:
@@ -265,6 +283,7 @@ bool TzkMainMenuBarStyleHook::OpenMenu(TOpen What, UINT& Command) {
     const TMenuBarItem item = FItems[FActiveItem];
     FMenuPush = true;
     Invalidate();
+    NotifyFocusItem();
     if (item.MenuItem->Count() == 0)
         return true; // nothing to open
     // Under the item, on the monitor of its right part; upwards or beside it when it does not fit.
@@ -417,6 +436,9 @@ void TzkMainMenuBarStyleHook::ProcessMenuLoop(bool ATrackMenu) {
     std::weak_ptr<bool> alive = FAlive;
     THiddenCaret caret;
     FInMenuLoop = true;
+    TMenuModeEvents events(FormHandle());
+    if (!ATrackMenu)
+        NotifyFocusItem();
     if (ATrackMenu)
         FNextOpen = TOpen::Item;
     TLoopEnd end;
@@ -593,6 +615,7 @@ void TzkMainMenuBarStyleHook::SelectNext() {
         FActiveItem = NextSelectable(-1, 1);
     }
     Invalidate();
+    NotifyFocusItem();
 }
 
 void TzkMainMenuBarStyleHook::SelectPrevious() {
@@ -615,12 +638,18 @@ void TzkMainMenuBarStyleHook::SelectPrevious() {
         FSysMenuActive = true;
     }
     Invalidate();
+    NotifyFocusItem();
 }
 
 bool TzkMainMenuBarStyleHook::CheckHotKeyItem(wchar_t ACharCode) {
     const int i = AcceleratorItem(ACharCode);
     if (i < 0)
         return false;
+    OpenItem(i);
+    return true;
+}
+
+void TzkMainMenuBarStyleHook::OpenItem(int i) {
     FActiveItem = i;
     if (FItems[i].MenuItem->Count() > 0) {
         FEnterWithKeyboard = true;
@@ -633,7 +662,6 @@ bool TzkMainMenuBarStyleHook::CheckHotKeyItem(wchar_t ACharCode) {
         LeaveMenuState();
         DispatchItem(i);
     }
-    return true;
 }
 
 } // namespace zk

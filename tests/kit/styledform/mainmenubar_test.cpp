@@ -266,3 +266,64 @@ TEST(MenuBarDropDown, OpensUnderItsItemUpwardsWhenNoRoomAndInsideTheWorkArea) {
 }
 
 } // namespace
+
+namespace {
+
+// The same rule in a real window: a form at the top of the screen opens its drop-down under the
+// item, one near the screen's bottom edge upwards from the item's top; both stay on the screen.
+TEST_F(MenuBar, DropDownOfARealWindowOpensUnderOrAboveItsItem) {
+    struct TCase {
+        const char* Name;
+        bool NearBottom;
+    } cases[] = {{"at the top", false}, {"near the bottom", true}};
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    for (int ppi : {96, 144})
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + " at " + std::to_string(ppi));
+            MakeMenuForm({L"&File", L"&Edit"});
+            TMenuItem* file = Menu->Items()->Items(0);
+            for (const wchar_t* caption : {L"&New", L"&Open", L"&Save", L"Save &as", L"&Print", L"&Close"})
+                Add(file, caption);
+            if (ppi != 96)
+                Form->ScaleForPPI(ppi);
+            Form->SetBounds(60, 20, Form->Width(), Form->Height());
+            ShowForm();
+            ASSERT_NE(Bar(), nullptr);
+            if (c.NearBottom) {
+                // The bar's row ends 40 pixels (at 96 dpi) above the screen's edge.
+                Form->SetTop(screenHeight - (Bar()->BoundsRect().Bottom + MulDiv(40, ppi, 96)));
+                PumpMessages();
+            }
+            RECT wr;
+            GetWindowRect(Wnd(), &wr);
+            const TRect b = Bar()->BoundsRect();
+            const TRect item = Bar()->Items(0).ItemRect;
+            const TRect onScreen{wr.left + b.Left + item.Left, wr.top + b.Top + item.Top,
+                                 wr.left + b.Left + item.Right, wr.top + b.Top + item.Bottom};
+            RECT menu{};
+            WithTicker(
+                [&] {
+                    HWND w = FindWindowW(L"#32768", nullptr);
+                    if (!TzkMainMenuBarStyleHook::TrackingMenuBar() || !w || !IsWindowVisible(w))
+                        return true;
+                    GetWindowRect(w, &menu);
+                    EndMenu();
+                    PostKey(VK_ESCAPE);
+                    return false;
+                },
+                [&] { EXPECT_TRUE(Bar()->CheckHotKeyItem(L'f')); });
+            ASSERT_GT(menu.bottom, menu.top);
+            EXPECT_NEAR(menu.left, onScreen.Left, 2);
+            EXPECT_GE(menu.top, 0);
+            EXPECT_LE(menu.bottom, screenHeight);
+            if (c.NearBottom)
+                EXPECT_NEAR(menu.bottom, onScreen.Top, 2);
+            else
+                EXPECT_NEAR(menu.top, onScreen.Bottom, 2);
+            delete Form;
+            Form = nullptr;
+            PumpMessages();
+        }
+}
+
+} // namespace

@@ -291,17 +291,9 @@ TEST_F(MenuBarLoop, RightOpensASubmenuBeforeItMovesAlongTheBar) {
     std::vector<int> active;
     std::vector<TMenuItem*> tracked;
     size_t next = 0;
-    int settle = 0, idle = 0;
-    WithTicker(
+    int settle = 0;
+    WithMenuTicker(
         [&] {
-            if (!TzkMainMenuBarStyleHook::TrackingMenuBar()) {
-                // No menu open for a second: something went wrong; leave the bar.
-                if (++idle < 50)
-                    return true;
-                PostKey(VK_ESCAPE);
-                return false;
-            }
-            idle = 0;
             if (++settle < 3)
                 return true; // the menu window first shows
             active.push_back(Bar()->ActiveItem());
@@ -355,15 +347,9 @@ TEST_F(MenuBarLoop, AStillPointerOverTheDropDownLeavesTheKeyboardSelection) {
     SetCursorPos(still.x, still.y);
     PumpMessages();
     // Opened again from the keyboard with the pointer resting over the second entry.
-    int ticks = 0, idle = 0;
-    WithTicker(
+    int ticks = 0;
+    WithMenuTicker(
         [&] {
-            if (!TzkMainMenuBarStyleHook::TrackingMenuBar()) {
-                if (++idle < 50)
-                    return true;
-                PostKey(VK_ESCAPE);
-                return false;
-            }
             switch (++ticks) {
             case 3:
                 // The move the system sends when a window appears under a still pointer.

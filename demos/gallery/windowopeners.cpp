@@ -1,5 +1,6 @@
 // The opener buttons and the presenting of the gallery's top-level windows (windowopeners.h).
 #include "demos/gallery/windowopeners.h"
+#include <algorithm>
 #include "kit/controls/button.h"
 
 namespace gallery {
@@ -23,9 +24,16 @@ void PresentWindow(TForm* Form, int PPI) {
         for (int i = 0; i < Form->MDIChildCount(); ++i)
             Form->MDIChildren(i)->ScaleForPPI(PPI);
     Form->ScaleForPPI(PPI);
-    // A form keeps its place when it scales: the place too was given in 96-dpi units.
-    Form->SetBounds(MulDiv(designed.Left, PPI, 96), MulDiv(designed.Top, PPI, 96), Form->Width(),
-                    Form->Height());
+    // A form keeps its place when it scales: the place too was given in 96-dpi units, and the
+    // window stays inside the work area of its monitor as far as it fits.
+    const TRect work = Screen->MonitorFromPoint({MulDiv(designed.Left, PPI, 96), MulDiv(designed.Top, PPI, 96)})
+                           .WorkareaRect;
+    int left = MulDiv(designed.Left, PPI, 96), top = MulDiv(designed.Top, PPI, 96);
+    if (!work.IsEmpty()) {
+        left = std::max<int>(work.Left, std::min<int>(left, work.Right - Form->Width()));
+        top = std::max<int>(work.Top, std::min<int>(top, work.Bottom - Form->Height()));
+    }
+    Form->SetBounds(left, top, Form->Width(), Form->Height());
     Form->Show();
 }
 

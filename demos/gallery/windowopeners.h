@@ -22,7 +22,7 @@ struct TWindowOpener {
 void AddWindowOpeners(TzkPanel* Page, const std::vector<TWindowOpener>& Openers, int Top = 60);
 
 // Scales a window built in 96-dpi units to PPI as a whole (its place on the screen, its size and
-// contents, an MDI frame's documents) and shows it.
+// contents, an MDI frame's documents) and shows it inside its monitor's work area.
 void PresentWindow(TForm* Form, int PPI);
 
 } // namespace gallery

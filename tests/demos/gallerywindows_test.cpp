@@ -1,7 +1,8 @@
 // The windows the gallery's "Menu bar and MDI" and "Styled forms" pages open, from a page at 96 and
 // at 144 dpi: built in 96-dpi units, each is scaled whole to its page's DPI (its place on the
 // screen, its size, its contents and an MDI frame's documents), measured against the same window
-// opened from a page at 96 dpi.
+// opened from a page at 96 dpi; each opens inside the screen's work area.
+#include <algorithm>
 #include <functional>
 #include <set>
 #include "demos/gallery/menubarpage.h"
@@ -84,8 +85,14 @@ TEST(GalleryWindows, OpenFromTheirPageScaledWhole) {
             SCOPED_TRACE(std::string(c.Page) + ", opener " + std::to_string(i));
             const TOpened small = OpenFrom(c.Make, i, 96);
             const TOpened large = OpenFrom(c.Make, i, 144);
-            ExpectScaled(small.Bounds.Left, large.Bounds.Left, "left");
-            ExpectScaled(small.Bounds.Top, large.Bounds.Top, "top");
+            // The place scaled, unless that would leave the window past the screen's work area.
+            RECT work{};
+            SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+            EXPECT_EQ(large.Bounds.Left, std::max<int>(work.left, std::min<int>(MulDiv(small.Bounds.Left, 144, 96),
+                                                                            work.right - large.Bounds.Width())));
+            EXPECT_EQ(large.Bounds.Top, std::max<int>(work.top, std::min<int>(MulDiv(small.Bounds.Top, 144, 96),
+                                                                          work.bottom - large.Bounds.Height())));
+            EXPECT_LE(large.Bounds.Right, std::max<int>(work.right, large.Bounds.Width()));
             // The frame's own parts follow the system's metrics at each DPI: a few pixels' play.
             ExpectScaled(small.Client.cx, large.Client.cx, "client width", 6);
             EXPECT_GT(small.FirstControl.Bottom, 0);

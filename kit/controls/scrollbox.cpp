@@ -146,6 +146,12 @@ void TzkCustomScrollBox::PaintBackground(HDC DC) {
     }
     if (r.IsEmpty())
         return;
+    if (!FStorePaintBuffer && GetObjectType(DC) == OBJ_MEMDC) {
+        // Drawing off the screen already (a child capturing what lies under it): no flicker to
+        // avoid, and the target's own bounds keep the work to the part that is wanted.
+        DrawBufferedBackground(&canvas, r0);
+        return;
+    }
     std::unique_ptr<TBitmap> temporary;
     TBitmap* buffer;
     if (FStorePaintBuffer) {
@@ -158,12 +164,17 @@ void TzkCustomScrollBox::PaintBackground(HDC DC) {
     }
     buffer->SetSize(r.Width(), r.Height());
     TCanvas* c = buffer->Canvas();
-    DrawStyleBackground(c, r0);
-    if (HasCustomImage())
-        FCustomImages->Draw(c, r0, FCustomBackgroundImageIndex, scale);
-    if (HasWallpaper())
-        FWallpapers->Draw(c, r0, FWallpaperIndex, scale);
+    DrawBufferedBackground(c, r0);
     BitBlt(DC, r.Left, r.Top, r.Width(), r.Height(), c->Handle(), 0, 0, SRCCOPY);
+}
+
+void TzkCustomScrollBox::DrawBufferedBackground(TCanvas* Canvas, const TRect& R) {
+    const double scale = ScaleFactor();
+    DrawStyleBackground(Canvas, R);
+    if (HasCustomImage())
+        FCustomImages->Draw(Canvas, R, FCustomBackgroundImageIndex, scale);
+    if (HasWallpaper())
+        FWallpapers->Draw(Canvas, R, FWallpaperIndex, scale);
 }
 
 void TzkCustomScrollBox::FullRedraw() {

@@ -16,6 +16,7 @@
 #include "bench/benchmark.h"
 #include "kit/controls/button.h"
 #include "kit/gpcontrols/gpbutton.h"
+#include "kit/gpcontrols/gppanel.h"
 #include "kit/kit.h"
 #include "tests/support/testsupport.h"
 
@@ -236,14 +237,14 @@ template <class T> void PaintEntry(const char* Name) {
     Report((std::string("child_cost_paint_entry_") + Name).c_str(), Median(times), "us");
 }
 
-// A GDI call's cost on a memory DC, in us: the median of rounds of 500.
+// A GDI call's cost on a memory DC, in us: the median of rounds of 50.
 template <class F> void GdiCall(const char* Name, F&& Step) {
     std::vector<double> times;
     for (int round = 0; round < 21; ++round) {
         const auto t = clock_type::now();
-        for (int i = 0; i < 500; ++i)
+        for (int i = 0; i < 50; ++i)
             Step();
-        times.push_back(std::chrono::duration<double, std::micro>(clock_type::now() - t).count() / 500);
+        times.push_back(std::chrono::duration<double, std::micro>(clock_type::now() - t).count() / 50);
     }
     Report((std::string("child_cost_gdi_call_") + Name).c_str(), Median(times), "us");
 }
@@ -261,8 +262,63 @@ void GdiCalls() {
     GdiCall("memset", [&] { std::memset(a.ScanLine(25), 0, a.RowBytes() * 26); });
 }
 
+// A transparent child of 396 x 90 capturing what lies under it on a GDI+ panel of 401 x 922 (the
+// navigation column of a window at 200 %), in us.
+void CaptureFromALargePanel() {
+    THostForm host(500, 1000);
+    auto* panel = new TzkGPPanel(host.Form());
+    panel->SetBounds(0, 0, 401, 922);
+    panel->SetFillColor(clWindow);
+    panel->SetFillColorAlpha(255);
+    panel->SetFrameSides({gppfsRight});
+    panel->SetParent(host.Form());
+    auto* child = new TzkGPButton(host.Form());
+    child->SetBounds(2, 300, 396, 90);
+    child->SetParent(panel);
+    host.Show();
+    PumpMessages();
+    std::vector<double> times;
+    for (int round = 0; round < 21; ++round) {
+        const auto t = clock_type::now();
+        for (int i = 0; i < 20; ++i)
+            child->GetParentBG();
+        times.push_back(std::chrono::duration<double, std::micro>(clock_type::now() - t).count() / 20);
+    }
+    Report("child_cost_capture_from_a_401x922_gppanel", Median(times), "us");
+    TBitmap target;
+    target.SetSize(401, 922);
+    HDC dc = target.Canvas()->Handle();
+    auto paint = [&](const char* Name) {
+        std::vector<double> t;
+        for (int round = 0; round < 11; ++round) {
+            const auto start = clock_type::now();
+            for (int i = 0; i < 10; ++i)
+                panel->Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+            t.push_back(std::chrono::duration<double, std::micro>(clock_type::now() - start).count() / 10);
+        }
+        Report((std::string("child_cost_401x922_gppanel_paint_") + Name).c_str(), Median(t), "us");
+    };
+    paint("fill_and_frame");
+    panel->SetFillColorAlpha(0);
+    paint("frame_only");
+    panel->SetFrameSides({});
+    paint("nothing");
+    TBitmap a, b;
+    a.SetSize(401, 922);
+    b.SetPixelFormat(pf32bit);
+    b.SetSize(401, 922);
+    b.SetAlphaFormat(afPremultiplied);
+    GdiCall("bitblt_401x922", [&] { BitBlt(dc, 0, 0, 401, 922, a.Canvas()->Handle(), 0, 0, SRCCOPY); });
+    GdiCall("alphablend_401x922", [&] {
+        BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        AlphaBlend(dc, 0, 0, 401, 922, b.Canvas()->Handle(), 0, 0, 401, 922, blend);
+    });
+    GdiCall("fillrect_401x922", [&] { target.Canvas()->FillRect(TRect(0, 0, 401, 922)); });
+}
+
 int main() {
     TzkKit kit;
+    CaptureFromALargePanel();
     GdiCalls();
     TApplication application;
     PaintEntry<TQuietControl>("class_layer_control");

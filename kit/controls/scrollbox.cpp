@@ -2,6 +2,7 @@
 #include <algorithm>
 #include "kit/controls/controlhelpers.h"
 #include "kit/controls/customcontrol.h"
+#include "kit/drawutils/elementsupport.h"
 #include "vcl/graphics/gdiguards.h"
 #include "vcl/graphics/windowguards.h"
 
@@ -138,8 +139,12 @@ void TzkCustomScrollBox::PaintBackground(HDC DC) {
         return;
     }
     const TRect r0(0, 0, r.Width(), r.Height());
-    const bool buffered =
-        r.IsEmpty() || FFullUpdate || FStorePaintBuffer || (FBackgroundStyle != zksbsPanel && AutoScroll());
+    // One fill of one colour cannot flicker: only a background of several layers needs the buffer.
+    const bool plainFill = !HasCustomImage() && !HasWallpaper() &&
+                           (FBackgroundStyle == zksbsPanel ||
+                            (FBackgroundStyle == zksbsFormBackground && elementpaint::LookOf(this) != elementpaint::TLook::Styled));
+    const bool buffered = r.IsEmpty() || FStorePaintBuffer ||
+                          (!plainFill && (FFullUpdate || (FBackgroundStyle != zksbsPanel && AutoScroll())));
     if (!buffered) {
         DrawStyleBackground(&canvas, r0);
         return;

@@ -87,6 +87,33 @@ TEST_F(TScrollBoxFixture, WhenTheWallpaperIsDrawn) {
     }
 }
 
+TEST_F(TScrollBoxFixture, APlainBackgroundFillsTheBoxWhetherBufferedOrNot) {
+    // One colour: the panel's, or the form background under the system style, scrolled or not.
+    // Each case shows another colour than the one before, so that a paint left out shows.
+    struct TCase {
+        TzksbBackgroundStyle Background;
+        bool FullUpdate, Scrolled;
+        TColor Color;
+    } cases[] = {
+        {zksbsPanel, false, false, clYellow},        {zksbsPanel, true, false, clAqua},
+        {zksbsPanel, true, true, clLime},            {zksbsFormBackground, false, true, clFuchsia},
+        {zksbsPanel, true, true, clAqua},            {zksbsFormBackground, true, true, clFuchsia},
+    };
+    Host.Show();
+    std::vector<TCountingControl*> column;
+    for (const TCase& c : cases) {
+        Box->SetBackgroundStyle(c.Background);
+        Box->SetColor(c.Color);
+        Box->SetFullUpdate(c.FullUpdate);
+        if (c.Scrolled && column.empty())
+            column = AddColumn();
+        Box->FullRedraw();
+        const TColor expected = c.Background == zksbsPanel ? c.Color : clBtnFace;
+        EXPECT_EQ(PixelAt(CaptureClient(Box).get(), 250, 80), ColorToRGB(expected))
+            << "background " << int(c.Background) << " full " << c.FullUpdate << " scrolled " << c.Scrolled;
+    }
+}
+
 // A wallpaper whose left half is red and right half blue, wherever its rectangle lies.
 class THalvesCollection : public TzkCustomImageCollection {
     VCL_CLASS(THalvesCollection, TzkCustomImageCollection)

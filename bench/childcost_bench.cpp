@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 #include "bench/benchmark.h"
+#include "bench/quietchild.h"
 #include "kit/controls/button.h"
 #include "kit/gpcontrols/gpbutton.h"
 #include "kit/gpcontrols/gppanel.h"
@@ -84,42 +85,6 @@ class TOpaqueKitControl : public TCounted<TzkCustomControl> {
     }
 };
 
-LRESULT CALLBACK EmptyPaintProc(HWND Wnd, UINT Msg, WPARAM W, LPARAM L) {
-    if (Msg == WM_PAINT) {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(Wnd, &ps);
-        if (auto* bmp = static_cast<TBitmap*>(GetPropW(Wnd, L"blit")))
-            BitBlt(dc, 0, 0, bmp->Width(), bmp->Height(), bmp->Canvas()->Handle(), 0, 0, SRCCOPY);
-        EndPaint(Wnd, &ps);
-        return 0;
-    }
-    if (Msg == WM_ERASEBKGND) {
-        if (GetPropW(Wnd, L"fill")) {
-            RECT r;
-            GetClientRect(Wnd, &r);
-            FillRect(reinterpret_cast<HDC>(W), &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        }
-        return 1;
-    }
-    return DefWindowProcW(Wnd, Msg, W, L);
-}
-
-const wchar_t* EmptyPaintClass() {
-    static const wchar_t* name = [] {
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = EmptyPaintProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"ZkBenchQuietChild";
-        RegisterClassW(&wc);
-        return L"ZkBenchQuietChild";
-    }();
-    return name;
-}
-
-TRect Cell(int I) {
-    return TRect(8 + (I % 10) * 96, 8 + (I / 10) * 32, 8 + (I % 10) * 96 + 90, 8 + (I / 10) * 32 + 26);
-}
-
 struct TRow {
     std::string Name;
     std::unique_ptr<THostForm> Host;
@@ -166,10 +131,10 @@ std::unique_ptr<THostForm> RawWindow(const wchar_t* Class, DWORD Style, bool Fil
 void Rows(const wchar_t* Style, const char* Tag) {
     TStyleManager::TrySetStyle(Style);
     std::vector<TRow> rows;
-    rows.push_back({"empty_children", RawWindow(EmptyPaintClass(), 0)});
-    rows.push_back({"empty_clipsiblings_children", RawWindow(EmptyPaintClass(), WS_CLIPSIBLINGS)});
-    rows.push_back({"erase_fill_children", RawWindow(EmptyPaintClass(), 0, true)});
-    rows.push_back({"one_copy_children", RawWindow(EmptyPaintClass(), 0, false, true)});
+    rows.push_back({"empty_children", RawWindow(QuietChildClass(), 0)});
+    rows.push_back({"empty_clipsiblings_children", RawWindow(QuietChildClass(), WS_CLIPSIBLINGS)});
+    rows.push_back({"erase_fill_children", RawWindow(QuietChildClass(), 0, true)});
+    rows.push_back({"one_copy_children", RawWindow(QuietChildClass(), 0, false, true)});
     rows.push_back({"class_layer_controls", KitWindow<TQuietControl>()});
     rows.push_back({"kit_base_opaque", KitWindow<TOpaqueKitControl>()});
     rows.push_back({"kit_base_transparent", KitWindow<TCounted<TzkCustomControl>>()});

@@ -100,6 +100,7 @@ class TzkCustomControl::TPaintBufferScope {
     TPaintBufferScope(const TPaintBufferScope&) = delete;
     TPaintBufferScope& operator=(const TPaintBufferScope&) = delete;
     TCanvas* Canvas() const { return FCanvas; }
+    HDC DC() const { return FDC; }
 
   private:
     std::shared_ptr<TBitmap> FBuffer; // alive while this paint uses it
@@ -133,7 +134,10 @@ void TzkCustomControl::Paint() {
         GetParentBG();
     DrawBackground(canvas);
     DrawControl(canvas, GetCtrlState());
-    BitBlt(Canvas()->Handle(), 0, 0, w, h, canvas->Handle(), 0, 0, SRCCOPY);
+    // The copy needs none of the canvas's tools: selecting them into the window's DC costs more
+    // than the copy itself under some drivers.
+    HDC target = Canvas()->CurrentHandle();
+    BitBlt(target ? target : Canvas()->Handle(), 0, 0, w, h, scope.DC(), 0, 0, SRCCOPY);
 }
 
 void TzkCustomControl::FreePaintBuffers() {

@@ -210,7 +210,7 @@ void TzkGPCustomButton::PaintGPButton(TCanvas* Canvas, TzksCtrlState State, bool
         setModes(&*graphics);
         DrawGPButtonBody(&*graphics, body, &light);
     } else {
-        TBitmap* face = FBodyFaces->Get(body, W, H, [&](TBitmap* Face) {
+        const TzkFace* face = FBodyFaces->Get(body, W, H, [&](TBitmap* Face) {
             DrawGPOnPremultiplied(Face, [&](Graphics& g) {
                 setModes(&g);
                 DrawGPButtonBody(&g, body, nullptr);

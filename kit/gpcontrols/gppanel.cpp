@@ -397,7 +397,7 @@ void TzkGPPanel::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     body.FrameColor = FFrameColor == clNone ? clNone : StyleColor(FFrameColor);
     body.FrameAlpha = FFrameColorAlpha;
     // Drawn once per look and size, then blended in with one AlphaBlend.
-    TBitmap* face = FBodyFaces.Get(body, body.Width, body.Height, [&](TBitmap* Face) {
+    const TzkFace* face = FBodyFaces.Get(body, body.Width, body.Height, [&](TBitmap* Face) {
         DrawGPOnPremultiplied(Face, [&](Graphics& g) { DrawPanelBody(g, body); });
     });
     DrawPremultiplied(Canvas->Handle(), 0, 0, face);

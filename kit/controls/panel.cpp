@@ -1,4 +1,5 @@
 #include "kit/controls/panel.h"
+#include "kit/drawutils/highcontrast.h"
 #include <algorithm>
 
 namespace zk {
@@ -116,8 +117,8 @@ void TzkPanel::Paint() {
 
 void TzkPanel::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     TRect r(0, 0, Width(), Height());
-    const bool customImage = FCustomImages && FCustomImages->IsIndexAvailable(FCustomImageIndex);
-    const bool wallpaper = FWallpapers && FWallpapers->IsIndexAvailable(FWallpaperIndex);
+    const bool customImage = ShowsBackgroundImage(FCustomImages, FCustomImageIndex);
+    const bool wallpaper = ShowsBackgroundImage(FWallpapers, FWallpaperIndex);
     const double scale = ScaleFactor();
     HDC dc = Canvas->Handle();
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "kit/gpcontrols/gptext.h"
 #include "kit/gputils/gputils.h"
+#include "kit/drawutils/highcontrast.h"
 
 namespace zk {
 
@@ -369,7 +370,7 @@ void TzkGPPanel::DrawBackground(TCanvas* Canvas) {
 
 void TzkGPPanel::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     const double scale = ScaleFactor();
-    if (FWallpapers && FWallpapers->IsIndexAvailable(FWallpaperIndex))
+    if (ShowsBackgroundImage(FWallpapers, FWallpaperIndex))
         FWallpapers->Draw(Canvas, ImageRect(), FWallpaperIndex, scale);
 
     TzkGPPanelBody body;
@@ -418,7 +419,7 @@ void TzkGPPanel::DrawControl(TCanvas* Canvas, TzksCtrlState) {
         DrawCaption(Canvas, text);
     }
 
-    if (FCustomImages && FCustomImages->IsIndexAvailable(FCustomImageIndex))
+    if (ShowsBackgroundImage(FCustomImages, FCustomImageIndex))
         FCustomImages->Draw(Canvas, ImageRect(), FCustomImageIndex, scale);
 }
 

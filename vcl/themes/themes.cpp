@@ -5,6 +5,7 @@
 #include <vector>
 #include "vcl/controls/controls.h"
 #include "vcl/forms/forms.h"
+#include "vcl/themes/highcontrast.h"
 #include "vcl/themes/styleengine.h"
 
 namespace vcl {
@@ -162,6 +163,9 @@ void TSystemStyleServices::SetThemesOverride(std::optional<bool> Value) {
 }
 
 bool TSystemStyleServices::Enabled() const {
+    // High-contrast themes are drawn in the system colours: the classic look.
+    if (IsHighContrast())
+        return false;
     if (g_ThemesOverride)
         return *g_ThemesOverride;
     return IsAppThemed() && IsThemeActive();
@@ -693,6 +697,10 @@ bool TStyleManager::TrySetStyle(const std::wstring& Name, bool ShowErrorDialog) 
 void TStyleManager::SetStyle(const std::wstring& Name) {
     if (!TrySetStyle(Name))
         throw EStyleNotFound(L"Style '" + Name + L"' not found");
+}
+
+void TStyleManager::RestyleAll() {
+    RestyleAllWindows();
 }
 
 void TStyleManager::AddStyleChangeListener(TStyleChangeEvent Listener) {

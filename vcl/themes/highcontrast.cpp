@@ -50,11 +50,16 @@ bool CheckSystemLook() {
     const TSystemLook now = ReadSystemLook();
     if (g_Seen && *g_Seen == now)
         return false;
-    const bool first = !g_Seen;
+    if (!g_Seen) {
+        g_Seen = now; // nothing was drawn with an earlier reading
+        return false;
+    }
+    // New system colours alone: the system repaints every window after telling it, so the windows
+    // need only hear of it (kit controls drop what they keep of the old colours).
+    const bool repaint = g_Seen->HighContrast != now.HighContrast;
     g_Seen = now;
-    if (!first)
-        TStyleManager::RestyleAll();
-    return !first;
+    TStyleManager::RestyleAll(repaint);
+    return true;
 }
 
 THighContrastOverride::THighContrastOverride(bool On) : FPrevious(g_Forced) {

@@ -11,8 +11,9 @@ namespace vcl {
 bool IsHighContrast();
 
 // Reads the setting and the system colours again. When either changed since the last reading, every
-// window of the process is restyled once (told CM_STYLECHANGED and repainted) and true comes back;
-// when nothing changed nothing is repainted, however many windows pass the same notification on.
+// control of the process is told (CM_STYLECHANGED) and true comes back; a change of the setting also
+// repaints every window once (new colours alone are repainted by the system that set them). When
+// nothing changed nothing happens, however many windows pass the same notification on.
 bool CheckSystemLook();
 
 // For tests: the high-contrast setting as the system reports it while the guard lives. Like a real

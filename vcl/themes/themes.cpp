@@ -588,8 +588,9 @@ BOOL CALLBACK CollectTopLevel(HWND Wnd, LPARAM Data) {
     return TRUE;
 }
 
-// Tells every control of the process, then lets every window recompute its frame and repaint once.
-void RestyleAllWindows() {
+// Tells every control of the process, then lets every window recompute its frame and repaint once
+// (unless the system repaints them itself).
+void RestyleAllWindows(bool Repaint = true) {
     std::vector<HWND> windows;
     EnumThreadWindows(GetCurrentThreadId(), CollectTopLevel, reinterpret_cast<LPARAM>(&windows));
     std::vector<HWND> drawn;
@@ -605,7 +606,8 @@ void RestyleAllWindows() {
         EnumChildWindows(wnd, FrameChanged, 0);
         if (visible) {
             SendMessageW(wnd, WM_SETREDRAW, TRUE, 0);
-            drawn.push_back(wnd);
+            if (Repaint)
+                drawn.push_back(wnd);
         }
     }
     for (HWND wnd : drawn)
@@ -699,8 +701,8 @@ void TStyleManager::SetStyle(const std::wstring& Name) {
         throw EStyleNotFound(L"Style '" + Name + L"' not found");
 }
 
-void TStyleManager::RestyleAll() {
-    RestyleAllWindows();
+void TStyleManager::RestyleAll(bool Repaint) {
+    RestyleAllWindows(Repaint);
 }
 
 void TStyleManager::AddStyleChangeListener(TStyleChangeEvent Listener) {

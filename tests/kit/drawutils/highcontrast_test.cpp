@@ -7,6 +7,8 @@
 #include "kit/controls/checkbox.h"
 #include "kit/controls/label.h"
 #include "kit/controls/panel.h"
+#include "tests/kit/controls/fillcollection.h"
+#include "tests/support/fakestyle.h"
 #include "tests/support/testsupport.h"
 #include "vcl/themes/highcontrast.h"
 
@@ -157,6 +159,120 @@ TEST_F(THighContrastFixture, EveryKindPaintsInSystemColoursOnlyAndNothingOfItsPa
             delete c;
         }
     }
+}
+
+// Green well above red: the lime glow, over the red parent or over the face.
+int GlowPixels(TBitmap* B) {
+    int n = 0;
+    for (int y = 0; y < B->Height(); ++y)
+        for (int x = 0; x < B->Width(); ++x) {
+            const TColor p = PixelAt(B, x, y);
+            n += GetGValue(p) > GetRValue(p) + 60;
+        }
+    return n;
+}
+
+TEST_F(THighContrastFixture, TheParentTheGlowAndTheWallpaperComeBackWhenItEnds) {
+    TDistinctSysColors colors;
+    auto* label = static_cast<TzkLabel*>(Kinds[3].Make(Host.Form()));
+    label->SetBlurBackground(false);
+    TFillCollection wallpapers(Host.Form(), clBlue, true);
+    auto* panel = MakeOn<TzkPanel>(Host.Form());
+    panel->SetBounds(200, 20, 160, 60);
+    panel->SetWallpapers(&wallpapers);
+    panel->SetWallpaperIndex(0);
+    const int clear = label->Width() - 6; // a column the caption and its glow never reach
+    {
+        THighContrastOverride on(true);
+        Announce();
+        auto l = PaintToBitmap(label), p = PaintToBitmap(panel);
+        EXPECT_EQ(PixelAt(l.get(), clear, 6), static_cast<TColor>(TDistinctSysColors::Face));
+        EXPECT_EQ(GlowPixels(l.get()), 0);
+        EXPECT_EQ(CountOf(p.get(), clBlue), 0);
+        EXPECT_EQ(PixelAt(p.get(), 80, 30), static_cast<TColor>(TDistinctSysColors::Face));
+    }
+    // The end of the guard is the system turning it off: it is checked again and every window restyled.
+    PumpMessages();
+    auto l = PaintToBitmap(label), p = PaintToBitmap(panel);
+    EXPECT_EQ(PixelAt(l.get(), clear, 6), ParentRed);
+    EXPECT_GT(GlowPixels(l.get()), 20);
+    EXPECT_EQ(PixelAt(p.get(), 80, 30), clBlue);
+}
+
+// A custom style keeps its own look, but nothing of the parent shows through: the style's face.
+TEST_F(THighContrastFixture, ACustomStyleKeepsItsColoursButIsOpaque) {
+    TFakeStyleGuard style(L"High contrast fake");
+    const TColor styleFace = static_cast<TColor>(RGB(90, 60, 30));
+    style->SystemColors[clBtnFace] = styleFace;
+    style->ElementFill = static_cast<TColor>(RGB(30, 120, 90));
+    auto* label = static_cast<TzkLabel*>(Kinds[3].Make(Host.Form()));
+    auto* button = static_cast<TzkButton*>(Kinds[0].Make(Host.Form()));
+    button->SetBounds(200, 20, 160, 60);
+    THighContrastOverride on(true);
+    Announce();
+    auto l = PaintToBitmap(label), b = PaintToBitmap(button);
+    EXPECT_EQ(PixelAt(l.get(), label->Width() - 6, 6), styleFace);
+    EXPECT_EQ(CountOf(l.get(), ParentRed), 0);
+    EXPECT_EQ(GlowPixels(l.get()), 0);
+    EXPECT_EQ(PixelAt(b.get(), button->Width() - 8, button->Height() / 2), style->ElementFill);
+}
+
+// Counts what it hears of a new look too.
+class TLookCounter : public TCountingControl {
+  public:
+    using TCountingControl::TCountingControl;
+    int LookChanges = 0;
+    void Dispatch(TMessage& Message) override {
+        LookChanges += Message.Msg == CM_STYLECHANGED;
+        TCountingControl::Dispatch(Message);
+    }
+};
+
+// Every window is repainted once per change however many top-level forms hear of it, and not at all
+// when the notification changes nothing.
+TEST_F(THighContrastFixture, AChangeRepaintsOnceAndANotificationWithoutOneNothing) {
+    THostForm second(200, 100);
+    second.Show();
+    auto* counted = new TLookCounter(Host.Form());
+    counted->SetParent(Host.Form());
+    counted->SetBounds(10, 10, 80, 40);
+    PumpMessages();
+    auto tellBoth = [&](UINT Msg, WPARAM W) {
+        SendMessageW(Host->Handle(), Msg, W, 0);
+        SendMessageW(second->Handle(), Msg, W, 0);
+        PumpMessages();
+    };
+
+    counted->ResetCounts();
+    tellBoth(WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST);
+    tellBoth(WM_SYSCOLORCHANGE, 0);
+    EXPECT_EQ(counted->PaintCount, 0);
+    EXPECT_EQ(counted->LookChanges, 0);
+    {
+        THighContrastOverride on(true);
+        EXPECT_EQ(counted->PaintCount, 0); // not until the system says so
+        tellBoth(WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST);
+        EXPECT_EQ(counted->PaintCount, 1);
+        EXPECT_EQ(counted->LookChanges, 1);
+        tellBoth(WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST);
+        EXPECT_EQ(counted->PaintCount, 1);
+        EXPECT_EQ(counted->LookChanges, 1);
+        // New system colours are repainted by the system that sets them, once, and not again.
+        {
+            TDistinctSysColors colors;
+            tellBoth(WM_SYSCOLORCHANGE, 0);
+            EXPECT_EQ(counted->PaintCount, 2);
+            EXPECT_EQ(counted->LookChanges, 2);
+            auto shown = CaptureClient(counted);
+            EXPECT_EQ(PixelAt(shown.get(), 40, 20), static_cast<TColor>(TDistinctSysColors::Face));
+        }
+        tellBoth(WM_SYSCOLORCHANGE, 0);
+        EXPECT_EQ(counted->PaintCount, 3);
+    }
+    PumpMessages();
+    EXPECT_EQ(counted->PaintCount, 4);
+    EXPECT_EQ(counted->LookChanges, 4);
+    EXPECT_FALSE(IsHighContrast());
 }
 
 } // namespace

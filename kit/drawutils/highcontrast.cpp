@@ -12,6 +12,10 @@ bool ShowsBackgroundImage(TzkCustomImageCollection* Collection, int Index) {
     return KitEffectsShown() && Collection && Collection->IsIndexAvailable(Index);
 }
 
+bool SystemColorsOnly(const TControl* Control) {
+    return IsHighContrast() && !IsCustomStyle(Control);
+}
+
 TColor OpaqueBackgroundColor(const TControl* Control) {
     return ColorToRGB(GetStyleSystemColor(clBtnFace, Control));
 }

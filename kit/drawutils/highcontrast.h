@@ -17,6 +17,11 @@ bool KitEffectsShown();
 // collection has that image.
 bool ShowsBackgroundImage(TzkCustomImageCollection* Collection, int Index);
 
+// The system style under high contrast: painters draw in the system colours only, with no tints,
+// shades, shadows or gradients made from them (the system style paints its elements in the classic
+// look then).
+bool SystemColorsOnly(const TControl* Control);
+
 // What a control shows where its parent would show through, when the effects are not shown: the face
 // colour, the style's under a custom style, as RGB.
 TColor OpaqueBackgroundColor(const TControl* Control);

@@ -1,6 +1,7 @@
 #include "kit/moderncontrols/gptoggleswitch.h"
 #include <algorithm>
 #include <cmath>
+#include "kit/drawutils/highcontrast.h"
 #include "kit/gputils/gputils.h"
 
 namespace zk {
@@ -89,7 +90,8 @@ void TzkGPToggleSwitch::DrawSwitch(TCanvas* Canvas) {
     }
     frame = GetStyleSystemColor(frame, this);
     thumbColor = GetStyleSystemColor(thumbColor, this);
-    if (!pressed && HoverLight()) {
+    const bool systemColorsOnly = SystemColorsOnly(this);
+    if (!pressed && HoverLight() && !systemColorsOnly) {
         frame = LighterColor(frame, 10);
         thumbColor = LighterColor(thumbColor, 10);
     }
@@ -117,7 +119,7 @@ void TzkGPToggleSwitch::DrawSwitch(TCanvas* Canvas) {
     }
     if (thumb.Width() <= 0 || thumb.Height() <= 0)
         return;
-    if (FThumbShadow) {
+    if (FThumbShadow && !systemColorsOnly) {
         const int unit = std::max(1, Rnd(20 * scale));
         const int passes = std::max(1, Rnd(double(thumb.Width()) / unit));
         for (int i = 0; i < passes; ++i)

@@ -7,6 +7,9 @@
 #include "kit/controls/checkbox.h"
 #include "kit/controls/label.h"
 #include "kit/controls/panel.h"
+#include "kit/gpcontrols/gpbutton.h"
+#include "kit/gpcontrols/gppanel.h"
+#include "kit/moderncontrols/gptoggleswitch.h"
 #include "tests/kit/controls/fillcollection.h"
 #include "tests/support/fakestyle.h"
 #include "tests/support/testsupport.h"
@@ -45,11 +48,13 @@ class TDistinctSysColors {
     std::vector<COLORREF> FSaved, FWanted;
 };
 
-// Every system colour as RGB, as the system reports it now.
+// Every system colour as RGB, as the system reports it now, and the face inverted: the focus cue,
+// which the system draws by inverting what is under it (DrawFocusRect), in high contrast too.
 std::set<TColor> SystemColors() {
     std::set<TColor> colors;
     for (int i = COLOR_SCROLLBAR; i <= COLOR_MENUBAR; ++i)
         colors.insert(static_cast<TColor>(GetSysColor(i)));
+    colors.insert(static_cast<TColor>(GetSysColor(COLOR_BTNFACE) ^ 0xFFFFFF));
     return colors;
 }
 
@@ -86,6 +91,7 @@ struct THighContrastFixture : testing::Test {
 struct TKind {
     const char* Name;
     std::function<TzkCustomControl*(TWinControl*)> Make;
+    bool ShowsStates = true; // hot, pressed or checked look different
 };
 
 // Each kind with every effect it has turned on: a glow in a colour of its own, a blurred background.
@@ -111,25 +117,53 @@ template <class C> TzkCustomControl* MakeButton(TWinControl* Parent) {
     return b;
 }
 
+TzkCustomControl* MakeLabel(TWinControl* Parent) {
+    auto* l = MakeOn<TzkLabel>(Parent);
+    l->SetAutoSize(false);
+    l->SetBounds(20, 20, 160, 60);
+    Glow(l->GlowEffect());
+    return l;
+}
+
 const TKind Kinds[] = {
     {"button", MakeButton<TzkButton>},
     {"check box", MakeButton<TzkCheckBox>},
+    {"GDI+ button", MakeButton<TzkGPButton>},
+    {"GDI+ panel",
+     [](TWinControl* P) -> TzkCustomControl* {
+         auto* p = MakeOn<TzkGPPanel>(P);
+         p->SetShowCaption(true);
+         Glow(p->CaptionGlowEffect());
+         return p;
+     },
+     false},
+    {"toggle switch", [](TWinControl* P) -> TzkCustomControl* { return MakeOn<TzkGPToggleSwitch>(P); }},
     {"panel",
      [](TWinControl* P) -> TzkCustomControl* {
          auto* p = MakeOn<TzkPanel>(P);
          p->SetShowCaption(true);
          Glow(p->CaptionGlowEffect());
          return p;
-     }},
-    {"label",
-     [](TWinControl* P) -> TzkCustomControl* {
-         auto* l = MakeOn<TzkLabel>(P);
-         l->SetAutoSize(false);
-         l->SetBounds(20, 20, 160, 60);
-         Glow(l->GlowEffect());
-         return l;
-     }},
+     },
+     false},
+    {"label", MakeLabel, false},
 };
+
+// Pixels that are neither a system colour nor the caption's anti-aliased edge, and pixels of the parent.
+struct TForeign {
+    int Foreign = 0, Parent = 0;
+};
+TForeign ForeignPixels(TBitmap* B) {
+    const std::set<TColor> system = SystemColors();
+    TForeign f;
+    for (int y = 0; y < B->Height(); ++y)
+        for (int x = 0; x < B->Width(); ++x) {
+            const TColor p = PixelAt(B, x, y);
+            f.Parent += p == ParentRed;
+            f.Foreign += !system.count(p) && !BetweenFaceAndText(p);
+        }
+    return f;
+}
 
 TEST_F(THighContrastFixture, EveryKindPaintsInSystemColoursOnlyAndNothingOfItsParent) {
     TDistinctSysColors colors;
@@ -142,20 +176,31 @@ TEST_F(THighContrastFixture, EveryKindPaintsInSystemColoursOnlyAndNothingOfItsPa
             THighContrastOverride on(true);
             Announce();
             auto bmp = PaintToBitmap(c);
-            const std::set<TColor> system = SystemColors();
-            int foreign = 0, red = 0;
-            for (int y = 0; y < bmp->Height(); ++y)
-                for (int x = 0; x < bmp->Width(); ++x) {
-                    const TColor p = PixelAt(bmp.get(), x, y);
-                    red += p == ParentRed;
-                    foreign += !system.count(p) && !BetweenFaceAndText(p);
-                }
-            EXPECT_EQ(red, 0);
-            EXPECT_EQ(foreign, 0);
+            const TForeign normal = ForeignPixels(bmp.get());
+            EXPECT_EQ(normal.Parent, 0);
+            EXPECT_EQ(normal.Foreign, 0);
             // The face fills the middle rows away from the caption; the caption is in the text colour.
             EXPECT_EQ(PixelAt(bmp.get(), bmp->Width() - 8 * ppi / 96, bmp->Height() / 2),
                       static_cast<TColor>(TDistinctSysColors::Face));
             EXPECT_GT(CountOf(bmp.get(), static_cast<TColor>(TDistinctSysColors::Text)), 0);
+            // Hot, pressed, and after the click (a check box checked, a switch on).
+            std::unique_ptr<TBitmap> last = std::move(bmp);
+            int changes = 0;
+            for (UINT msg : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}) {
+                SCOPED_TRACE(msg);
+                SendMouse(c, msg, c->Width() / 2, c->Height() / 2, msg == WM_LBUTTONDOWN ? MK_LBUTTON : 0);
+                PumpMessages();
+                auto now = PaintToBitmap(c);
+                const TForeign f = ForeignPixels(now.get());
+                EXPECT_EQ(f.Parent, 0);
+                EXPECT_EQ(f.Foreign, 0);
+                for (int y = 0; y < now->Height(); ++y)
+                    for (int x = 0; x < now->Width(); ++x)
+                        changes += PixelAt(now.get(), x, y) != PixelAt(last.get(), x, y);
+                last = std::move(now);
+            }
+            // The states are seen where the kind shows them.
+            EXPECT_EQ(changes > 0, kind.ShowsStates);
             delete c;
         }
     }
@@ -174,7 +219,7 @@ int GlowPixels(TBitmap* B) {
 
 TEST_F(THighContrastFixture, TheParentTheGlowAndTheWallpaperComeBackWhenItEnds) {
     TDistinctSysColors colors;
-    auto* label = static_cast<TzkLabel*>(Kinds[3].Make(Host.Form()));
+    auto* label = static_cast<TzkLabel*>(MakeLabel(Host.Form()));
     label->SetBlurBackground(false);
     TFillCollection wallpapers(Host.Form(), clBlue, true);
     auto* panel = MakeOn<TzkPanel>(Host.Form());
@@ -205,8 +250,8 @@ TEST_F(THighContrastFixture, ACustomStyleKeepsItsColoursButIsOpaque) {
     const TColor styleFace = static_cast<TColor>(RGB(90, 60, 30));
     style->SystemColors[clBtnFace] = styleFace;
     style->ElementFill = static_cast<TColor>(RGB(30, 120, 90));
-    auto* label = static_cast<TzkLabel*>(Kinds[3].Make(Host.Form()));
-    auto* button = static_cast<TzkButton*>(Kinds[0].Make(Host.Form()));
+    auto* label = static_cast<TzkLabel*>(MakeLabel(Host.Form()));
+    auto* button = static_cast<TzkButton*>(MakeButton<TzkButton>(Host.Form()));
     button->SetBounds(200, 20, 160, 60);
     THighContrastOverride on(true);
     Announce();

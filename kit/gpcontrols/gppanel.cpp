@@ -383,7 +383,7 @@ void TzkGPPanel::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     body.Fill = FFillColor != clNone && FFillColorAlpha > 0;
     if (body.Fill) {
         const TColor base = StyleColor(FFillColor);
-        body.Gradient = FFillStyle == zkgpsfGradient;
+        body.Gradient = FFillStyle == zkgpsfGradient && !SystemColorsOnly(this);
         body.FillColor = base;
         body.FillAlpha = FFillColorAlpha;
         if (body.Gradient) {

@@ -129,6 +129,16 @@ const TKind Kinds[] = {
     {"button", MakeButton<TzkButton>},
     {"check box", MakeButton<TzkCheckBox>},
     {"GDI+ button", MakeButton<TzkGPButton>},
+    {"GDI+ button with a gradient",
+     [](TWinControl* P) -> TzkCustomControl* {
+         auto* b = static_cast<TzkGPButton*>(MakeButton<TzkGPButton>(P));
+         TzkGPButtonOptions* o = b->Options();
+         o->SetShapeFillStyle(zkgpsfGradient);
+         o->SetNormalColorAlpha(255);
+         o->SetNormalColor2(clLime);
+         o->SetNormalColor2Alpha(255);
+         return b;
+     }},
     {"GDI+ panel",
      [](TWinControl* P) -> TzkCustomControl* {
          auto* p = MakeOn<TzkGPPanel>(P);

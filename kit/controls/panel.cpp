@@ -283,6 +283,8 @@ void TzkPanel::DrawBorder(TCanvas* Canvas) {
 }
 
 TColor TzkPanel::GetCaptionColor() {
+    if (SystemColorsOnly(this))
+        return GetCheckBoxTextColor(GetCtrlState(), this);
     if (!(StyleElements().Contains(seFont) && IsCustomStyle(this)))
         return Font()->Color();
     if (FStyleKind == zkpsHeader)

@@ -234,7 +234,7 @@ void TzkGPCustomButton::PaintGPButton(TCanvas* Canvas, TzksCtrlState State, bool
     }
     Canvas->Brush()->SetStyle(bsClear);
     Canvas->Font()->Assign(Font());
-    Canvas->Font()->SetColor(o.GetFontColor());
+    Canvas->Font()->SetColor(SystemColorsOnly(this) ? GetPushButtonTextColor(State, this) : o.GetFontColor());
     if (!graphics && ContentUsesGraphics()) {
         graphics.emplace(Canvas->Handle());
         setModes(&*graphics);

@@ -426,7 +426,9 @@ void TzkGPPanel::DrawControl(TCanvas* Canvas, TzksCtrlState) {
 void TzkGPPanel::DrawCaption(TCanvas* Canvas, const TRect& R) {
     const std::wstring text = Caption();
     Canvas->Font()->Assign(Font());
-    if (StyleElements().Contains(seFont) && IsCustomStyle(this))
+    if (SystemColorsOnly(this))
+        Canvas->Font()->SetColor(GetCheckBoxTextColor(GetCtrlState(), this));
+    else if (StyleElements().Contains(seFont) && IsCustomStyle(this))
         Canvas->Font()->SetColor(StyleColor(clBtnText));
     Canvas->Brush()->SetStyle(bsClear);
     const UINT lines = FWordWrap ? DT_WORDBREAK : DT_SINGLELINE;

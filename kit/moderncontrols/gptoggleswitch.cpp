@@ -95,7 +95,9 @@ void TzkGPToggleSwitch::DrawSwitch(TCanvas* Canvas) {
         frame = LighterColor(frame, 10);
         thumbColor = LighterColor(thumbColor, 10);
     }
-    if (!Enabled()) {
+    if (!Enabled() && systemColorsOnly) {
+        frame = thumbColor = clGrayText;
+    } else if (!Enabled()) {
         frameAlpha /= 2;
         thumbAlpha /= 2;
     }

@@ -25,13 +25,14 @@ class TDistinctSysColors {
   public:
     static constexpr COLORREF Face = RGB(10, 40, 70);
     static constexpr COLORREF Text = RGB(250, 240, 100);
+    static constexpr COLORREF Gray = RGB(0, 200, 0);
     TDistinctSysColors() {
         const std::array<std::pair<int, COLORREF>, 6> colors{{{COLOR_BTNFACE, Face},
                                                                {COLOR_BTNTEXT, Text},
                                                                {COLOR_WINDOWTEXT, Text},
                                                                {COLOR_WINDOWFRAME, RGB(0, 255, 128)},
                                                                {COLOR_HIGHLIGHT, RGB(200, 0, 200)},
-                                                               {COLOR_GRAYTEXT, RGB(0, 200, 0)}}};
+                                                               {COLOR_GRAYTEXT, Gray}}};
         for (auto [index, color] : colors) {
             FIndexes.push_back(index);
             FSaved.push_back(GetSysColor(index));
@@ -211,6 +212,15 @@ TEST_F(THighContrastFixture, EveryKindPaintsInSystemColoursOnlyAndNothingOfItsPa
             }
             // The states are seen where the kind shows them.
             EXPECT_EQ(changes > 0, kind.ShowsStates);
+            // Disabled: the caption in the grey text colour, still nothing else.
+            SendMouse(c, WM_MOUSEMOVE, -10, -10);
+            c->SetEnabled(false);
+            PumpMessages();
+            auto disabled = PaintToBitmap(c);
+            const TForeign d = ForeignPixels(disabled.get());
+            EXPECT_EQ(d.Parent, 0);
+            EXPECT_EQ(d.Foreign, 0);
+            EXPECT_GT(CountOf(disabled.get(), static_cast<TColor>(TDistinctSysColors::Gray)), 0);
             delete c;
         }
     }

@@ -118,6 +118,13 @@ template <class C> TzkCustomControl* MakeButton(TWinControl* Parent) {
     return b;
 }
 
+template <class C> TzkCustomControl* MakePanel(TWinControl* Parent) {
+    C* p = MakeOn<C>(Parent);
+    p->SetShowCaption(true);
+    Glow(p->CaptionGlowEffect());
+    return p;
+}
+
 TzkCustomControl* MakeLabel(TWinControl* Parent) {
     auto* l = MakeOn<TzkLabel>(Parent);
     l->SetAutoSize(false);
@@ -140,23 +147,9 @@ const TKind Kinds[] = {
          o->SetNormalColor2Alpha(255);
          return b;
      }},
-    {"GDI+ panel",
-     [](TWinControl* P) -> TzkCustomControl* {
-         auto* p = MakeOn<TzkGPPanel>(P);
-         p->SetShowCaption(true);
-         Glow(p->CaptionGlowEffect());
-         return p;
-     },
-     false},
+    {"GDI+ panel", MakePanel<TzkGPPanel>, false},
     {"toggle switch", [](TWinControl* P) -> TzkCustomControl* { return MakeOn<TzkGPToggleSwitch>(P); }},
-    {"panel",
-     [](TWinControl* P) -> TzkCustomControl* {
-         auto* p = MakeOn<TzkPanel>(P);
-         p->SetShowCaption(true);
-         Glow(p->CaptionGlowEffect());
-         return p;
-     },
-     false},
+    {"panel", MakePanel<TzkPanel>, false},
     {"label", MakeLabel, false},
 };
 

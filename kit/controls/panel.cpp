@@ -132,7 +132,7 @@ void TzkPanel::DrawControl(TCanvas* Canvas, TzksCtrlState) {
         switch (FStyleKind) {
         case zkpsPanel:
         case zkpsEmpty:
-            FillLine(Canvas, StyleColor(Color()), r);
+            FillLine(Canvas, SystemColorsOnly(this) ? clBtnFace : StyleColor(Color()), r);
             DrawBorder(Canvas);
             break;
         case zkpsToolBar:

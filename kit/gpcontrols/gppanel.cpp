@@ -364,7 +364,9 @@ void TzkGPPanel::DrawBackground(TCanvas* Canvas) {
         return;
     }
     Canvas->Brush()->SetStyle(bsSolid);
-    Canvas->Brush()->SetColor(StyleElements().Contains(seClient) ? StyleColor(Color()) : Color());
+    Canvas->Brush()->SetColor(SystemColorsOnly(this)                ? clBtnFace
+                              : StyleElements().Contains(seClient) ? StyleColor(Color())
+                                                                   : Color());
     Canvas->FillRect(r);
 }
 
@@ -397,6 +399,17 @@ void TzkGPPanel::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     }
     body.FrameColor = FFrameColor == clNone ? clNone : StyleColor(FFrameColor);
     body.FrameAlpha = FFrameColorAlpha;
+    if (SystemColorsOnly(this)) {
+        // The face and the window frame, opaque, whatever colours the panel was given.
+        if (body.Fill) {
+            body.FillColor = clBtnFace;
+            body.FillAlpha = 255;
+        }
+        if (body.FrameColor != clNone) {
+            body.FrameColor = clWindowFrame;
+            body.FrameAlpha = 255;
+        }
+    }
     // Drawn once per look and size, then blended in with one AlphaBlend.
     TBitmap* face = FBodyFaces.Get(body, body.Width, body.Height, [&](TBitmap* Face) {
         DrawGPOnPremultiplied(Face, [&](Graphics& g) { DrawPanelBody(g, body); });

@@ -148,8 +148,26 @@ const TKind Kinds[] = {
          return b;
      }},
     {"GDI+ panel", MakePanel<TzkGPPanel>, false},
+    {"GDI+ panel with a translucent fill and frame of its own",
+     [](TWinControl* P) -> TzkCustomControl* {
+         auto* p = static_cast<TzkGPPanel*>(MakePanel<TzkGPPanel>(P));
+         p->SetFillColor(clLime);
+         p->SetFillColorAlpha(100);
+         p->SetFrameColor(clFuchsia);
+         p->SetFrameColorAlpha(128);
+         p->SetFrameWidth(3);
+         return p;
+     },
+     false},
     {"toggle switch", [](TWinControl* P) -> TzkCustomControl* { return MakeOn<TzkGPToggleSwitch>(P); }},
     {"panel", MakePanel<TzkPanel>, false},
+    {"panel in a colour of its own",
+     [](TWinControl* P) -> TzkCustomControl* {
+         auto* p = static_cast<TzkPanel*>(MakePanel<TzkPanel>(P));
+         p->SetColor(clLime);
+         return p;
+     },
+     false},
     {"label", MakeLabel, false},
 };
 

@@ -135,6 +135,18 @@ TzkCustomControl* MakeLabel(TWinControl* Parent) {
 
 const TKind Kinds[] = {
     {"button", MakeButton<TzkButton>},
+    {"button in colours of its own",
+     [](TWinControl* P) -> TzkCustomControl* {
+         auto* b = static_cast<TzkButton*>(MakeButton<TzkButton>(P));
+         b->SetStyleKind(zkbsColorButton);
+         TzkButtonColorOptions* o = b->ColorOptions();
+         for (auto set : {&TzkButtonColorOptions::SetNormalColor, &TzkButtonColorOptions::SetHotColor,
+                          &TzkButtonColorOptions::SetPressedColor, &TzkButtonColorOptions::SetFocusedColor,
+                          &TzkButtonColorOptions::SetDisabledColor, &TzkButtonColorOptions::SetFrameNormalColor,
+                          &TzkButtonColorOptions::SetFontNormalColor, &TzkButtonColorOptions::SetFontHotColor})
+             (o->*set)(clLime);
+         return b;
+     }},
     {"check box", MakeButton<TzkCheckBox>},
     {"GDI+ button", MakeButton<TzkGPButton>},
     {"GDI+ button with a gradient",

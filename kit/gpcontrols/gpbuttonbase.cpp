@@ -118,7 +118,8 @@ TzkGPButtonBody TzkGPCustomButton::BodyOf(TzksCtrlState State, bool Separator, T
     B.FillColor = Separator ? o.GetFontColor() : o.GetColor();
     B.FillAlpha = Separator ? 50 : o.GetColorAlpha();
     // clNone fills nothing, gradient or not (its colour is fully transparent).
-    B.Gradient = o.ShapeFillStyle() != zkgpsfColor && !Separator && B.FillColor != clNone && !SystemColorsOnly(this);
+    B.Gradient = o.ShapeFillStyle() != zkgpsfColor && !Separator && B.FillColor != clNone &&
+                 !SystemColorsOnly(this);
     if (B.Gradient) {
         B.Color2 = o.GetColor2();
         B.Color2Alpha = o.GetColor2Alpha();

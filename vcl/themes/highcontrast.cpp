@@ -26,8 +26,8 @@ TSystemLook ReadSystemLook() {
     } else {
         HIGHCONTRASTW hc{};
         hc.cbSize = sizeof(hc);
-        look.HighContrast =
-            SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(hc), &hc, 0) && (hc.dwFlags & HCF_HIGHCONTRASTON);
+        look.HighContrast = SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(hc), &hc, 0) &&
+                            (hc.dwFlags & HCF_HIGHCONTRASTON);
     }
     for (int i = 0; i < static_cast<int>(look.Colors.size()); ++i)
         look.Colors[i] = GetSysColor(i);

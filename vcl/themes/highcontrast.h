@@ -16,9 +16,9 @@ bool IsHighContrast();
 // nothing changed nothing happens, however many windows pass the same notification on.
 bool CheckSystemLook();
 
-// For tests and previews: the high-contrast setting as the system reports it while the guard lives. Like a real
-// change, it is seen at the next check (a WM_SETTINGCHANGE or WM_SYSCOLORCHANGE that reaches a form,
-// or CheckSystemLook); the end of the guard brings the system's own setting back and checks again.
+// For tests and previews: the high-contrast setting as the system reports it while the guard lives. Like a
+// real change, it is seen at the next check (a WM_SETTINGCHANGE or WM_SYSCOLORCHANGE that reaches a form, or
+// CheckSystemLook); the end of the guard brings the system's own setting back and checks again.
 class THighContrastOverride {
   public:
     explicit THighContrastOverride(bool On);

@@ -28,11 +28,11 @@ class TDistinctSysColors {
     static constexpr COLORREF Gray = RGB(0, 200, 0);
     TDistinctSysColors() {
         const std::array<std::pair<int, COLORREF>, 6> colors{{{COLOR_BTNFACE, Face},
-                                                               {COLOR_BTNTEXT, Text},
-                                                               {COLOR_WINDOWTEXT, Text},
-                                                               {COLOR_WINDOWFRAME, RGB(0, 255, 128)},
-                                                               {COLOR_HIGHLIGHT, RGB(200, 0, 200)},
-                                                               {COLOR_GRAYTEXT, Gray}}};
+                                                              {COLOR_BTNTEXT, Text},
+                                                              {COLOR_WINDOWTEXT, Text},
+                                                              {COLOR_WINDOWFRAME, RGB(0, 255, 128)},
+                                                              {COLOR_HIGHLIGHT, RGB(200, 0, 200)},
+                                                              {COLOR_GRAYTEXT, Gray}}};
         for (auto [index, color] : colors) {
             FIndexes.push_back(index);
             FSaved.push_back(GetSysColor(index));
@@ -40,9 +40,7 @@ class TDistinctSysColors {
         }
         SetSysColors(static_cast<int>(FIndexes.size()), FIndexes.data(), FWanted.data());
     }
-    ~TDistinctSysColors() {
-        SetSysColors(static_cast<int>(FIndexes.size()), FIndexes.data(), FSaved.data());
-    }
+    ~TDistinctSysColors() { SetSysColors(static_cast<int>(FIndexes.size()), FIndexes.data(), FSaved.data()); }
 
   private:
     std::vector<int> FIndexes;
@@ -63,7 +61,8 @@ std::set<TColor> SystemColors() {
 bool BetweenFaceAndText(TColor C) {
     auto within = [](int v, int a, int b) { return v >= std::min(a, b) && v <= std::max(a, b); };
     const COLORREF f = TDistinctSysColors::Face, t = TDistinctSysColors::Text;
-    return within(GetRValue(C), GetRValue(f), GetRValue(t)) && within(GetGValue(C), GetGValue(f), GetGValue(t)) &&
+    return within(GetRValue(C), GetRValue(f), GetRValue(t)) &&
+           within(GetGValue(C), GetGValue(f), GetGValue(t)) &&
            within(GetBValue(C), GetBValue(f), GetBValue(t));
 }
 
@@ -140,10 +139,11 @@ const TKind Kinds[] = {
          auto* b = static_cast<TzkButton*>(MakeButton<TzkButton>(P));
          b->SetStyleKind(zkbsColorButton);
          TzkButtonColorOptions* o = b->ColorOptions();
-         for (auto set : {&TzkButtonColorOptions::SetNormalColor, &TzkButtonColorOptions::SetHotColor,
-                          &TzkButtonColorOptions::SetPressedColor, &TzkButtonColorOptions::SetFocusedColor,
-                          &TzkButtonColorOptions::SetDisabledColor, &TzkButtonColorOptions::SetFrameNormalColor,
-                          &TzkButtonColorOptions::SetFontNormalColor, &TzkButtonColorOptions::SetFontHotColor})
+         for (auto set :
+              {&TzkButtonColorOptions::SetNormalColor, &TzkButtonColorOptions::SetHotColor,
+               &TzkButtonColorOptions::SetPressedColor, &TzkButtonColorOptions::SetFocusedColor,
+               &TzkButtonColorOptions::SetDisabledColor, &TzkButtonColorOptions::SetFrameNormalColor,
+               &TzkButtonColorOptions::SetFontNormalColor, &TzkButtonColorOptions::SetFontHotColor})
              (o->*set)(clLime);
          return b;
      }},

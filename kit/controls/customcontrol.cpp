@@ -2,6 +2,7 @@
 #include <cstring>
 #include <optional>
 #include "kit/controls/controlhelpers.h"
+#include "kit/drawutils/highcontrast.h"
 #include "kit/drawutils/storedbackground.h"
 
 namespace zk {
@@ -35,6 +36,15 @@ void TzkCustomControl::GetParentBG() {
     if (ParentBGBuffer.Width() != Width() || ParentBGBuffer.Height() != Height())
         ParentBGBuffer.SetSize(Width(), Height());
 
+    if (!KitEffectsShown()) {
+        // Nothing of the parent shows through: an opaque fill in the face colour.
+        TCanvas* c = ParentBGBuffer.Canvas();
+        c->Brush()->SetStyle(bsSolid);
+        c->Brush()->SetColor(OpaqueBackgroundColor(this));
+        c->FillRect(TRect(0, 0, Width(), Height()));
+        FUpdateParentBuffer = false;
+        return;
+    }
     auto* zkParent = dynamic_cast<TzkCustomControl*>(Parent());
     std::optional<TFlagScope> parentGettingBG;
     if (zkParent)

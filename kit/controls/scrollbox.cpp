@@ -3,18 +3,11 @@
 #include "kit/controls/controlhelpers.h"
 #include "kit/controls/customcontrol.h"
 #include "kit/drawutils/elementsupport.h"
+#include "kit/drawutils/highcontrast.h"
 #include "vcl/graphics/gdiguards.h"
 #include "vcl/graphics/windowguards.h"
 
 namespace zk {
-
-namespace {
-
-bool Has(TzkCustomImageCollection* Collection, int Index) {
-    return Collection && Collection->IsIndexAvailable(Index);
-}
-
-} // namespace
 
 TzkCustomScrollBox::TzkCustomScrollBox(TComponent* AOwner) : TScrollBox(AOwner) {
     HorzScrollBar()->SetTracking(true);
@@ -26,11 +19,11 @@ TzkCustomScrollBox::~TzkCustomScrollBox() {
 }
 
 bool TzkCustomScrollBox::HasWallpaper() const {
-    return Has(FWallpapers, FWallpaperIndex);
+    return ShowsBackgroundImage(FWallpapers, FWallpaperIndex);
 }
 
 bool TzkCustomScrollBox::HasCustomImage() const {
-    return Has(FCustomImages, FCustomBackgroundImageIndex);
+    return ShowsBackgroundImage(FCustomImages, FCustomBackgroundImageIndex);
 }
 
 bool TzkCustomScrollBox::IsFluentOpaqueActive() const {

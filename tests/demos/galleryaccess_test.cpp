@@ -1,8 +1,12 @@
 // A keyboard walk over every page of the gallery: Tab reaches every control on the page that a
-// screen reader hears as focusable, each once per round, and leaves every control it reaches.
+// screen reader hears as focusable, each once per round, and leaves every control it reaches; a group
+// of radio-like buttons is one stop, on its down button, else its first.
+#include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 #include "demos/gallery/galleryform.h"
+#include "kit/controls/buttoncontrol.h"
 #include "tests/kit/controls/accessibleprobe.h"
 #include "tests/support/testsupport.h"
 
@@ -43,6 +47,30 @@ std::wstring Describe(HWND Wnd) {
     return c ? std::wstring(c->ClassName()) + L" \"" + c->Caption() + L"\"" : L"?";
 }
 
+// The group buttons among Targets that Tab passes over: in each group (one kind of button sharing a
+// GroupIndex on one parent) all but the down one, else all but the first in the parent's order.
+std::set<HWND> PassedOverGroupMembers(const std::set<HWND>& Targets) {
+    std::map<std::tuple<TWinControl*, int, std::wstring>, std::vector<TzkCustomButtonControl*>> groups;
+    for (HWND target : Targets) {
+        auto* b = dynamic_cast<TzkCustomButtonControl*>(FindControl(target));
+        if (b && b->GroupIndex() > 0)
+            groups[std::make_tuple(b->Parent(), b->GroupIndex(), std::wstring(b->ClassName()))].push_back(b);
+    }
+    std::set<HWND> passed;
+    for (auto& [key, members] : groups) {
+        TWinControl* parent = std::get<0>(key);
+        auto order = [parent](TzkCustomButtonControl* b) { return parent->IndexOfControl(b); };
+        std::sort(members.begin(), members.end(), [&](auto* a, auto* b) { return order(a) < order(b); });
+        auto stop = std::find_if(members.begin(), members.end(), [](auto* b) { return b->Down(); });
+        if (stop == members.end())
+            stop = members.begin();
+        for (auto* b : members)
+            if (b != *stop)
+                passed.insert(b->Handle());
+    }
+    return passed;
+}
+
 void PressTab() {
     HWND focus = GetFocus();
     PostMessageW(focus, WM_KEYDOWN, VK_TAB, 1);
@@ -62,7 +90,12 @@ TEST(GalleryKeyboard, TabReachesEveryFocusableControlOfEveryPageOnceAndLeavesIt)
         auto* container = dynamic_cast<TWinControl*>(page);
         if (!container || !container->HandleAllocated())
             continue;
-        const std::set<HWND> targets = ReachableControls(container->Handle());
+        const std::set<HWND> reachable = ReachableControls(container->Handle());
+        const std::set<HWND> passedOver = PassedOverGroupMembers(reachable);
+        std::set<HWND> targets;
+        for (HWND w : reachable)
+            if (!passedOver.count(w))
+                targets.insert(w);
         if (targets.empty())
             continue;
         FindControl(*targets.begin())->SetFocus();
@@ -82,6 +115,8 @@ TEST(GalleryKeyboard, TabReachesEveryFocusableControlOfEveryPageOnceAndLeavesIt)
             const HWND owner = Owner(now, targets);
             if (owner == first)
                 break;
+            EXPECT_FALSE(passedOver.count(owner)) << "Tab stopped on " << testing::PrintToString(Describe(owner))
+                                                  << ", not the stop of its group";
             if (targets.count(owner))
                 ++visits[owner];
         }

@@ -397,15 +397,21 @@ int TzkCustomFormTabsBar::FocusedAccessibleItem() {
 // The system's own objects give these roles on Windows; under Wine its standard object reports
 // every window as a plain client, so the kit says what they are.
 
-void TzkCustomComboBox::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
-    DescribeWindowControl(this, Item);
-    Item.Role = ROLE_SYSTEM_COMBOBOX;
-    // The window text is the value, not the name.
-    Item.Name = AccessibleLabelFor(this);
+namespace {
+// A control whose window text is its value, not its name: named by its label, else its hint.
+void DescribeValueHolder(TWinControl* Control, LONG Role, TzkAccessibleItem& Item) {
+    DescribeWindowControl(Control, Item);
+    Item.Role = Role;
+    Item.Name = AccessibleLabelFor(Control);
     if (Item.Name.empty())
-        Item.Name = Hint();
+        Item.Name = Control->Hint();
     Item.HasValue = true;
-    Item.Value = Text();
+    Item.Value = Control->Text();
+}
+} // namespace
+
+void TzkCustomComboBox::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
+    DescribeValueHolder(this, ROLE_SYSTEM_COMBOBOX, Item);
     if (HandleAllocated())
         Item.State |= DroppedDown() ? STATE_SYSTEM_EXPANDED : STATE_SYSTEM_COLLAPSED;
     if (HandleAllocated() && GetFocus() && IsChild(Handle(), GetFocus()))
@@ -445,13 +451,7 @@ bool TzkCustomListBox::SelectAccessibleItem(int Child) {
 
 // Editable text, as the system's edit control is: its text is the value, its label or hint the name.
 void TzkMemo::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
-    DescribeWindowControl(this, Item);
-    Item.Role = ROLE_SYSTEM_TEXT;
-    Item.Name = AccessibleLabelFor(this);
-    if (Item.Name.empty())
-        Item.Name = Hint();
-    Item.HasValue = true;
-    Item.Value = Text();
+    DescribeValueHolder(this, ROLE_SYSTEM_TEXT, Item);
     if (ReadOnly())
         Item.State |= STATE_SYSTEM_READONLY;
 }

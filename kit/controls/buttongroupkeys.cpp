@@ -93,7 +93,8 @@ bool HandleButtonGroupArrow(TzkCustomButtonControl* Button, WPARAM Key) {
     bool forward = false;
     if (!GroupArrowDirection(Key, forward) || !ArrowsMoveInGroup(Button))
         return false;
-    auto* next = static_cast<TzkCustomButtonControl*>(NextGroupMember(Button, forward, ButtonGroupOf(Button)));
+    auto* next =
+        static_cast<TzkCustomButtonControl*>(NextGroupMember(Button, forward, ButtonGroupOf(Button)));
     if (next == Button)
         return true;
     next->SetFocus();

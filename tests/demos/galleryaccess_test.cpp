@@ -72,23 +72,7 @@ std::set<HWND> PassedOverGroupMembers(const std::set<HWND>& Targets) {
     return passed;
 }
 
-// A key as the user types it: posted to the focused window and taken through the message loop.
-void PressKey(WORD Key, bool Shift = false) {
-    BYTE keys[256];
-    GetKeyboardState(keys);
-    const BYTE shift = keys[VK_SHIFT];
-    keys[VK_SHIFT] = Shift ? 0x80 : 0;
-    SetKeyboardState(keys);
-    HWND focus = GetFocus();
-    PostMessageW(focus, WM_KEYDOWN, Key, 1);
-    PostMessageW(focus, WM_KEYUP, Key, 0xC0000001);
-    Application->ProcessMessages();
-    PumpMessages(200);
-    keys[VK_SHIFT] = shift;
-    SetKeyboardState(keys);
-}
-
-void PressTab() { PressKey(VK_TAB); }
+void PressTab() { TypeKey(VK_TAB); }
 
 TEST(GalleryKeyboard, TabReachesEveryFocusableControlOfEveryPageOnceAndLeavesIt) {
     auto* form = Application->CreateForm<gallery::TGalleryForm>();
@@ -175,10 +159,10 @@ TEST(GalleryKeyboard, OnTheFormTabsPageTabReachesTheTabsBarAndEnterSwitchesDocum
     const int active = bar->GetActiveTabIndex();
     // Step along the tabs to one that is not the active one, then choose it.
     if (bar->FocusedTabIndex() == active)
-        PressKey(active + 1 < bar->Tabs()->Count() ? VK_RIGHT : VK_LEFT);
+        TypeKey(active + 1 < bar->Tabs()->Count() ? VK_RIGHT : VK_LEFT);
     const int focused = bar->FocusedTabIndex();
     ASSERT_NE(focused, active);
-    PressKey(VK_RETURN);
+    TypeKey(VK_RETURN);
     EXPECT_EQ(bar->GetActiveTabIndex(), focused);
     PressTab();
     EXPECT_NE(GetFocus(), bar->Handle()) << "Tab leaves the bar";
@@ -219,37 +203,37 @@ TEST(GalleryKeyboard, PageAndStyleChipsAreOneTabStopPerBarMovedByArrowsAndChosen
     PumpMessages();
 
     // The arrows move the focus only; the page changes when the user chooses.
-    PressKey(VK_DOWN);
+    TypeKey(VK_DOWN);
     ASSERT_TRUE(FocusedChip());
     EXPECT_EQ(FocusedChip()->Caption(), pages[1].first);
     EXPECT_EQ(visiblePage(), pages[0].first);
-    PressKey(VK_SPACE);
+    TypeKey(VK_SPACE);
     EXPECT_EQ(visiblePage(), pages[1].first);
     EXPECT_TRUE(FocusedChip()->Checked());
     // Up from the second goes to the first, then wraps to the last; Enter chooses it.
-    PressKey(VK_UP);
-    PressKey(VK_LEFT);
+    TypeKey(VK_UP);
+    TypeKey(VK_LEFT);
     ASSERT_TRUE(FocusedChip());
     EXPECT_EQ(FocusedChip()->Caption(), pages.back().first);
-    PressKey(VK_RETURN);
+    TypeKey(VK_RETURN);
     EXPECT_EQ(visiblePage(), pages.back().first);
 
     // The bar is one stop: Tab leaves it, Shift+Tab comes back to the chosen chip; the style bar
     // before it is one stop too, on the active style.
-    PressKey(VK_TAB);
+    TypeKey(VK_TAB);
     EXPECT_FALSE(FocusedChip() && FocusedChip()->Parent() == current->Parent());
-    PressKey(VK_TAB, true);
+    TypeKey(VK_TAB, true);
     ASSERT_TRUE(FocusedChip());
     EXPECT_EQ(FocusedChip()->Caption(), pages.back().first);
-    PressKey(VK_TAB, true);
+    TypeKey(VK_TAB, true);
     ASSERT_TRUE(FocusedChip());
     EXPECT_NE(FocusedChip()->Parent(), current->Parent());
     EXPECT_EQ(FocusedChip()->Caption(), TStyleManager::ActiveStyle()->Name());
-    PressKey(VK_RIGHT);
+    TypeKey(VK_RIGHT);
     ASSERT_TRUE(FocusedChip());
     const std::wstring style = FocusedChip()->Caption();
     EXPECT_NE(style, TStyleManager::ActiveStyle()->Name());
-    PressKey(VK_SPACE);
+    TypeKey(VK_SPACE);
     EXPECT_EQ(TStyleManager::ActiveStyle()->Name(), style);
 
     // A reader hears a page chip as a page tab, selected when its page shows, and a style chip as a

@@ -14,27 +14,13 @@ using namespace zktest;
 
 namespace {
 
-// A key as the user types it: posted to the focused window and taken through the message loop.
-void Press(WORD Key, bool Shift = false) {
-    BYTE keys[256];
-    GetKeyboardState(keys);
-    const BYTE shift = keys[VK_SHIFT];
-    keys[VK_SHIFT] = Shift ? 0x80 : 0;
-    SetKeyboardState(keys);
-    HWND focus = GetFocus();
-    PostMessageW(focus, WM_KEYDOWN, Key, 1);
-    PostMessageW(focus, WM_KEYUP, Key, 0xC0000001);
-    Application->ProcessMessages();
-    PumpMessages(200);
-    keys[VK_SHIFT] = shift;
-    SetKeyboardState(keys);
-}
-
 struct TFamily {
     const char* Name;
     std::function<TzkCustomButtonControl*(TComponent*)> Make;
 };
-std::ostream& operator<<(std::ostream& os, const TFamily& f) { return os << f.Name; }
+std::ostream& operator<<(std::ostream& os, const TFamily& f) {
+    return os << f.Name;
+}
 
 const TFamily Families[] = {
     {"StyledButton", [](TComponent* O) -> TzkCustomButtonControl* { return new TzkButton(O); }},
@@ -90,27 +76,27 @@ TEST_P(TButtonGroupKeys, TabStopsOnceInAGroupOnItsDownButtonElseItsFirst) {
     // None down: the first button holds the group's stop.
     Before->SetFocus();
     PumpMessages();
-    Press(VK_TAB);
+    TypeKey(VK_TAB);
     EXPECT_EQ(Focused(), 0);
-    Press(VK_TAB);
+    TypeKey(VK_TAB);
     EXPECT_EQ(Focused(), 4) << "Tab leaves the group after one stop";
-    Press(VK_TAB, true);
+    TypeKey(VK_TAB, true);
     EXPECT_EQ(Focused(), 0);
 
     // A down button holds it, from either side; a disabled down button hands it back to the first.
     Group[3]->SetDown(true);
     PumpMessages();
     Before->SetFocus();
-    Press(VK_TAB);
+    TypeKey(VK_TAB);
     EXPECT_EQ(Focused(), 3);
-    Press(VK_TAB);
+    TypeKey(VK_TAB);
     EXPECT_EQ(Focused(), 4);
-    Press(VK_TAB, true);
+    TypeKey(VK_TAB, true);
     EXPECT_EQ(Focused(), 3);
-    Press(VK_TAB, true);
+    TypeKey(VK_TAB, true);
     EXPECT_EQ(Focused(), -1);
     Group[3]->SetEnabled(false);
-    Press(VK_TAB);
+    TypeKey(VK_TAB);
     EXPECT_EQ(Focused(), 0);
 }
 
@@ -125,7 +111,7 @@ TEST_P(TButtonGroupKeys, ArrowsMoveFocusAndChoiceWithinTheGroupWrappingPastWhatC
     const TStep steps[] = {{VK_RIGHT, 1}, {VK_DOWN, 3}, {VK_RIGHT, 0}, {VK_LEFT, 3}, {VK_UP, 1}};
     for (const TStep& step : steps) {
         SCOPED_TRACE(testing::Message() << "key " << step.Key << " to " << step.Expected);
-        Press(step.Key);
+        TypeKey(step.Key);
         EXPECT_EQ(Focused(), step.Expected);
         EXPECT_EQ(DownOne(), step.Expected) << "the focused button goes down";
         for (int i = 0; i < 4; ++i)
@@ -137,7 +123,7 @@ TEST_P(TButtonGroupKeys, ArrowsMoveFocusAndChoiceWithinTheGroupWrappingPastWhatC
     EXPECT_EQ(Clicks[2], 0);
     EXPECT_EQ(Clicks[3], 2);
     // Tab then leaves the group from the button the arrows reached.
-    Press(VK_TAB);
+    TypeKey(VK_TAB);
     EXPECT_EQ(Focused(), 4);
 }
 
@@ -158,12 +144,12 @@ TEST_P(TButtonGroupKeys, ArrowsStayInTheirGroupAndLeaveOtherButtonsAlone) {
     }
     PumpMessages();
     other[1]->SetFocus();
-    Press(VK_RIGHT);
+    TypeKey(VK_RIGHT);
     EXPECT_TRUE(other[0]->Focused());
     EXPECT_TRUE(other[0]->Down());
     EXPECT_EQ(DownOne(), -1);
     Group[3]->SetFocus();
-    Press(VK_RIGHT);
+    TypeKey(VK_RIGHT);
     EXPECT_EQ(Focused(), 0);
     EXPECT_TRUE(other[0]->Down()) << "another group keeps its choice";
     if (stranger)
@@ -171,7 +157,7 @@ TEST_P(TButtonGroupKeys, ArrowsStayInTheirGroupAndLeaveOtherButtonsAlone) {
 
     // A button outside any group keeps the arrows as before: the focus stays.
     Before->SetFocus();
-    Press(VK_RIGHT);
+    TypeKey(VK_RIGHT);
     EXPECT_EQ(Focused(), -1);
 }
 

@@ -24,7 +24,9 @@ struct TCueCase {
     const char* Kind;
     std::function<TWinControl*(TComponent*)> Make;
 };
-std::ostream& operator<<(std::ostream& os, const TCueCase& c) { return os << c.Kind; }
+std::ostream& operator<<(std::ostream& os, const TCueCase& c) {
+    return os << c.Kind;
+}
 
 template <class T> TWinControl* Captioned(TComponent* Owner, const wchar_t* Caption) {
     auto* c = new T(Owner);
@@ -56,18 +58,21 @@ const TCueCase CueCases[] = {
     {"IconFontButton", [](TComponent* O) { return Captioned<TzkGPThemedCharGlyphButton>(O, L"Save"); }},
     {"CheckBox", [](TComponent* O) { return Captioned<TzkCheckBox>(O, L"Wrap"); }},
     {"ToggleSwitch", [](TComponent* O) { return Captioned<TzkGPToggleSwitch>(O, L"Wi-Fi"); }},
-    {"PageControl", [](TComponent* O) -> TWinControl* {
+    {"PageControl",
+     [](TComponent* O) -> TWinControl* {
          auto* p = new TzkGPPageControl(O);
          p->CreatePage();
          p->CreatePage();
          return p;
      }},
-    {"ComboBoxList", [](TComponent* O) -> TWinControl* {
+    {"ComboBoxList",
+     [](TComponent* O) -> TWinControl* {
          auto* c = new TzkComboBox(O);
          c->SetStyle(csDropDownList);
          return c;
      }},
-    {"ListBox", [](TComponent* O) -> TWinControl* {
+    {"ListBox",
+     [](TComponent* O) -> TWinControl* {
          auto* l = new TzkListBox(O);
          l->SetItemIndex(-1);
          return l;
@@ -78,51 +83,53 @@ struct TFocusCue : testing::TestWithParam<TCueCase> {};
 
 TEST_P(TFocusCue, TheFocusedControlPaintsDifferentlyFromTheUnfocusedOne) {
     for (const wchar_t* style : {L"Windows", L"Windows10 Dark"})
-    for (int ppi : {96, 144}) {
-        SCOPED_TRACE(testing::Message() << ppi << " dpi, style " << (style[7] ? "Windows10 Dark" : "Windows"));
-        ASSERT_TRUE(TStyleManager::TrySetStyle(style));
-        struct TBackToWindows {
-            ~TBackToWindows() { TStyleManager::TrySetStyle(L"Windows"); }
-        } back;
-        THostForm host(500, 300);
-        TWinControl* control = GetParam().Make(host.Form());
-        control->SetBounds(20, 20, 160, 60);
-        control->SetParent(host.Form());
-        if (auto* list = dynamic_cast<TzkListBox*>(control)) {
-            for (const wchar_t* s : {L"Apple", L"Pear"})
-                list->Items()->Add(s);
+        for (int ppi : {96, 144}) {
+            const std::wstring name = style;
+            SCOPED_TRACE(testing::Message()
+                         << ppi << " dpi, style " << std::string(name.begin(), name.end()));
+            ASSERT_TRUE(TStyleManager::TrySetStyle(style));
+            struct TBackToWindows {
+                ~TBackToWindows() { TStyleManager::TrySetStyle(L"Windows"); }
+            } back;
+            THostForm host(500, 300);
+            TWinControl* control = GetParam().Make(host.Form());
+            control->SetBounds(20, 20, 160, 60);
+            control->SetParent(host.Form());
+            if (auto* list = dynamic_cast<TzkListBox*>(control)) {
+                for (const wchar_t* s : {L"Apple", L"Pear"})
+                    list->Items()->Add(s);
+            }
+            if (auto* combo = dynamic_cast<TzkComboBox*>(control)) {
+                combo->Items()->Add(L"Apple");
+                combo->SetItemIndex(0);
+            }
+            auto* elsewhere = new TEdit(host.Form());
+            elsewhere->SetBounds(20, 200, 100, 24);
+            elsewhere->SetParent(host.Form());
+            if (ppi != 96)
+                host.Form()->ScaleForPPI(ppi);
+            host.Show();
+            elsewhere->SetFocus();
+            PumpMessages();
+            ASSERT_FALSE(control->Focused());
+            auto plain = PaintToBitmap(control);
+            control->SetFocus();
+            PumpMessages();
+            ASSERT_TRUE(control->Focused());
+            // Let a focus animation end before the image is taken.
+            PumpFor(400);
+            auto focused = PaintToBitmap(control);
+            // A list shows the focus on the item with the caret (the first, none being selected) only.
+            auto* list = dynamic_cast<TzkListBox*>(control);
+            const TRect place = list ? list->ItemRect(0) : control->ClientRect();
+            int differ = 0, outside = 0;
+            for (int y = 0; y < control->Height(); ++y)
+                for (int x = 0; x < control->Width(); ++x)
+                    if (PixelAt(plain.get(), x, y) != PixelAt(focused.get(), x, y))
+                        ++(place.Contains({x, y}) ? differ : outside);
+            EXPECT_GE(differ, 20) << "no focus cue";
+            EXPECT_EQ(outside, 0) << "the cue is out of its place";
         }
-        if (auto* combo = dynamic_cast<TzkComboBox*>(control)) {
-            combo->Items()->Add(L"Apple");
-            combo->SetItemIndex(0);
-        }
-        auto* elsewhere = new TEdit(host.Form());
-        elsewhere->SetBounds(20, 200, 100, 24);
-        elsewhere->SetParent(host.Form());
-        if (ppi != 96)
-            host.Form()->ScaleForPPI(ppi);
-        host.Show();
-        elsewhere->SetFocus();
-        PumpMessages();
-        ASSERT_FALSE(control->Focused());
-        auto plain = PaintToBitmap(control);
-        control->SetFocus();
-        PumpMessages();
-        ASSERT_TRUE(control->Focused());
-        // Let a focus animation end before the image is taken.
-        PumpFor(400);
-        auto focused = PaintToBitmap(control);
-        // A list shows the focus on the item with the caret (the first, none being selected) only.
-        auto* list = dynamic_cast<TzkListBox*>(control);
-        const TRect place = list ? list->ItemRect(0) : control->ClientRect();
-        int differ = 0, outside = 0;
-        for (int y = 0; y < control->Height(); ++y)
-            for (int x = 0; x < control->Width(); ++x)
-                if (PixelAt(plain.get(), x, y) != PixelAt(focused.get(), x, y))
-                    ++(place.Contains({x, y}) ? differ : outside);
-        EXPECT_GE(differ, 20) << "no focus cue";
-        EXPECT_EQ(outside, 0) << "the cue is out of its place";
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TFocusCue, testing::ValuesIn(CueCases),

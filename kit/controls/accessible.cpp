@@ -264,7 +264,23 @@ class TzkAccessibleObject final : public IAccessible {
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT Child, BSTR Value) override {
+        IzkAccessible* source = Source();
+        if (!source)
+            return CO_E_OBJNOTCONNECTED;
+        int index = ItemIndex(source, Child);
+        if (index < 0)
+            return E_INVALIDARG;
+        TzkAccessibleItem item;
+        source->DescribeAccessible(index, item);
+        if (!item.HasValue)
+            return E_NOTIMPL;
+        // A read-only or unavailable element refuses, as the system's edit does.
+        if (item.State & (STATE_SYSTEM_READONLY | STATE_SYSTEM_UNAVAILABLE))
+            return E_ACCESSDENIED;
+        const std::wstring text = Value ? std::wstring(Value, SysStringLen(Value)) : std::wstring();
+        return source->SetAccessibleValue(index, text) ? S_OK : E_NOTIMPL;
+    }
 
   private:
     IzkAccessible* Source() const {

@@ -456,6 +456,14 @@ void TzkMemo::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
         Item.State |= STATE_SYSTEM_READONLY;
 }
 
+// A reader that sets the value replaces the text, as typing it would (the change event runs).
+bool TzkMemo::SetAccessibleValue(int Child, const std::wstring& Value) {
+    if (Child != 0 || ReadOnly())
+        return false;
+    SetText(Value);
+    return true;
+}
+
 void TzkStatusBar::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
     DescribeWindowControl(this, Item);
     Item.State &= ~STATE_SYSTEM_FOCUSABLE;

@@ -58,6 +58,7 @@ class TzkMemo : public TMemo, public IzkAccessible {
     void ChangeScale(int M, int D, bool isDpiChange) override;
     void WndProc(TMessage& Message) override;
     void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
+    bool SetAccessibleValue(int Child, const std::wstring& Value) override;
 
   protected:
     void CreateParams(TCreateParams& Params) override;

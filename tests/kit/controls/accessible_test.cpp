@@ -572,6 +572,20 @@ TEST_F(TAccessibleFixture, AMemoReportsItsTextAsItsValue) {
     memo->SetFocus();
     PumpMessages();
     EXPECT_NE(acc.State() & STATE_SYSTEM_FOCUSED, 0);
+
+    // A reader may set the text, unless the memo is read-only.
+    int changes = 0;
+    memo->OnChange = [&](TObject*) { ++changes; };
+    BSTR text = SysAllocString(L"Typed by a reader");
+    EXPECT_EQ(acc->put_accValue(TAcc::Child(CHILDID_SELF), text), S_OK);
+    EXPECT_EQ(memo->Text(), L"Typed by a reader");
+    EXPECT_GE(changes, 1);
+    memo->SetReadOnly(true);
+    BSTR other = SysAllocString(L"Refused");
+    EXPECT_EQ(acc->put_accValue(TAcc::Child(CHILDID_SELF), other), E_ACCESSDENIED);
+    EXPECT_EQ(memo->Text(), L"Typed by a reader");
+    SysFreeString(text);
+    SysFreeString(other);
 }
 
 

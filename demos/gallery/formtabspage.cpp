@@ -33,6 +33,9 @@ TFormTabsPage::TFormTabsPage(TComponent* AOwner) : TzkPanel(AOwner) {
     FBar->TabOptions()->SetShowCloseButton(true);
     FBar->TabOptions()->SetShowFormIcon(true);
     FBar->TabOptions()->SetShowHintForTruncatedCaption(true);
+    // A tab stop here, so that the keyboard reaches the documents: the arrows move between the
+    // tabs, Enter or Space brings the focused tab's form up.
+    FBar->SetTabStop(true);
     FBar->SetParent(frame);
 
     FHost = new TzkPanel(this);

@@ -36,7 +36,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     FStyleBar->SetParent(this);
     int x = 8;
     for (const std::wstring& name : TStyleManager::StyleNames()) {
-        auto* chip = new TChip(this);
+        auto* chip = new TChip(this, TChip::TKind::Choice);
         chip->SetCaption(name);
         int width = 24 + 7 * static_cast<int>(name.size());
         chip->SetBounds(x, 6, width, 28);
@@ -102,7 +102,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
 }
 
 void TGalleryForm::AddPage(const std::wstring& Caption, TControl* Page) {
-    auto* chip = new TChip(this);
+    auto* chip = new TChip(this, TChip::TKind::PageTab);
     chip->SetCaption(Caption);
     chip->SetBounds(8, 10 + 34 * static_cast<int>(FPages.size()), 134, 28); // placed by LayoutPageChips
     chip->OnClick = [this, Caption](TObject*) { ShowPage(Caption); };

@@ -2,6 +2,8 @@
 #include <gdiplus.h>
 #include <algorithm>
 #include <string>
+#include "kit/controls/buttongroupkeys.h"
+#include "kit/drawutils/selections.h"
 
 namespace gallery {
 
@@ -96,16 +98,25 @@ void TCard::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     DrawTextW(Canvas->Handle(), FDetail.c_str(), -1, &r, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
 }
 
-TChip::TChip(TComponent* AOwner) : TzkCustomControl(AOwner) {}
+TChip::TChip(TComponent* AOwner, TKind Kind) : TzkCustomControl(AOwner), FKind(Kind) { SetTabStop(true); }
 
 void TChip::SetChecked(bool Value) {
     if (Value == FChecked)
         return;
     FChecked = Value;
     RePaintControl();
+    NotifyAccessible(this, EVENT_OBJECT_STATECHANGE);
 }
 
+namespace {
+bool IsChip(TWinControl* Control) { return dynamic_cast<TChip*>(Control) != nullptr; }
+bool IsCheckedChip(TWinControl* Control) { return static_cast<TChip*>(Control)->Checked(); }
+} // namespace
+
+bool TChip::HoldsGroupTabStop() { return GroupTabStopHolder(this, IsChip, IsCheckedChip) == this; }
+
 void TChip::Dispatch(TMessage& Message) {
+    bool forward = false;
     switch (Message.Msg) {
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE:
@@ -113,8 +124,50 @@ void TChip::Dispatch(TMessage& Message) {
         FHot = Message.Msg == CM_MOUSEENTER;
         RePaintControl();
         return;
+    case CM_WANTSPECIALKEY:
+        // The arrows move between the chips, Enter chooses (it presses no default button here).
+        Message.Result = GroupArrowDirection(Message.WParam, forward) || Message.WParam == VK_RETURN;
+        return;
+    case WM_KEYDOWN:
+        if (GroupArrowDirection(Message.WParam, forward)) {
+            NextGroupMember(this, forward, IsChip)->SetFocus();
+            return;
+        }
+        if ((Message.WParam == VK_SPACE || Message.WParam == VK_RETURN) && !(Message.LParam & (1 << 30))) {
+            Click();
+            return;
+        }
+        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        TzkCustomControl::Dispatch(Message);
+        RePaintControl();
+        return;
     }
     TzkCustomControl::Dispatch(Message);
+}
+
+void TChip::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
+    TzkCustomControl::DescribeAccessible(Child, Item);
+    if (FKind == TKind::PageTab) {
+        Item.Role = ROLE_SYSTEM_PAGETAB;
+        Item.State |= STATE_SYSTEM_SELECTABLE | (FChecked ? STATE_SYSTEM_SELECTED : 0);
+        Item.DefaultAction = L"Switch";
+    } else {
+        Item.Role = ROLE_SYSTEM_RADIOBUTTON;
+        Item.State |= FChecked ? STATE_SYSTEM_CHECKED : 0;
+        Item.DefaultAction = L"Check";
+    }
+    // Every chip takes the focus, by Tab (the bar's stop) or by the arrows.
+    if (!(Item.State & STATE_SYSTEM_UNAVAILABLE))
+        Item.State |= STATE_SYSTEM_FOCUSABLE;
+}
+
+bool TChip::DoAccessibleAction(int Child) {
+    if (Child != 0)
+        return false;
+    Click();
+    return true;
 }
 
 void TChip::DrawControl(TCanvas* Canvas, TzksCtrlState) {
@@ -133,6 +186,11 @@ void TChip::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     RECT rc = r;
     DrawTextW(Canvas->Handle(), Caption().c_str(), -1, &rc,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (Focused()) {
+        const int inset = ScaleValue(3);
+        Canvas->Font()->SetColor(GetToolButtonTextColor(zksNormal, this));
+        DrawFocusRectDotted(Canvas, {inset, inset, Width() - inset, Height() - inset}, ScaleFactor());
+    }
 }
 
 TBar::TBar(TComponent* AOwner) : TzkCustomControl(AOwner) {

@@ -50,17 +50,25 @@ class TCard : public TzkCustomControl {
     bool FHot = false;
 };
 
-// A pill with a caption: a style or page chooser entry. Checked shows the current choice.
+// A pill with a caption: a style or page chooser entry. Checked shows the current choice. The chips
+// of one bar are one tab stop (the checked chip, else the first); the arrow keys move the focus
+// between them and Space or Enter chooses the focused one. A reader hears a page chip as a page tab
+// and a style chip as a radio button.
 class TChip : public TzkCustomControl {
     VCL_CLASS(TChip, TzkCustomControl)
   public:
-    explicit TChip(TComponent* AOwner);
+    enum class TKind { PageTab, Choice };
+    explicit TChip(TComponent* AOwner, TKind Kind);
     void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
     void Dispatch(TMessage& Message) override;
+    bool HoldsGroupTabStop() override;
+    void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
+    bool DoAccessibleAction(int Child) override;
     bool Checked() const { return FChecked; }
     void SetChecked(bool Value);
 
   private:
+    TKind FKind;
     bool FChecked = false;
     bool FHot = false;
 };

@@ -169,8 +169,8 @@ class TzkAccessibleObject final : public IAccessible {
         return S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT Child, BSTR* Action) override {
-        return Describe(Child,
-                        [&](const TzkAccessibleItem& Item) { return ReturnString(Item.DefaultAction, Action); });
+        return Describe(
+            Child, [&](const TzkAccessibleItem& Item) { return ReturnString(Item.DefaultAction, Action); });
     }
     HRESULT STDMETHODCALLTYPE accSelect(long Flags, VARIANT Child) override {
         IzkAccessible* source = Source();
@@ -262,21 +262,26 @@ class TzkAccessibleObject final : public IAccessible {
         return PtInRect(&self, p) ? ReturnLong(CHILDID_SELF, Child) : S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT Child) override {
-        IzkAccessible* source = Source();
-        if (!source)
-            return CO_E_OBJNOTCONNECTED;
-        int index = ItemIndex(source, Child);
-        if (index < 0)
-            return E_INVALIDARG;
-        TzkAccessibleItem item;
-        source->DescribeAccessible(index, item);
-        if (item.DefaultAction.empty() || (item.State & STATE_SYSTEM_UNAVAILABLE))
-            return DISP_E_MEMBERNOTFOUND;
-        PostMessageW(FWnd, WM_ZKACCESSIBLEACTION, static_cast<WPARAM>(index), IsClient() ? 0 : FObjectId);
-        return S_OK;
+        return DescribeItem(Child, [&](IzkAccessible&, int Index, const TzkAccessibleItem& Item) -> HRESULT {
+            if (Item.DefaultAction.empty() || (Item.State & STATE_SYSTEM_UNAVAILABLE))
+                return DISP_E_MEMBERNOTFOUND;
+            PostMessageW(FWnd, WM_ZKACCESSIBLEACTION, static_cast<WPARAM>(Index), IsClient() ? 0 : FObjectId);
+            return S_OK;
+        });
     }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT Child, BSTR Value) override {
+        return DescribeItem(
+            Child, [&](IzkAccessible& Source, int Index, const TzkAccessibleItem& Item) -> HRESULT {
+                if (!Item.HasValue)
+                    return E_NOTIMPL;
+                // A read-only or unavailable element refuses, as the system's edit does.
+                if (Item.State & (STATE_SYSTEM_READONLY | STATE_SYSTEM_UNAVAILABLE))
+                    return E_ACCESSDENIED;
+                const std::wstring text = Value ? std::wstring(Value, SysStringLen(Value)) : std::wstring();
+                return Source.SetAccessibleValue(Index, text) ? S_OK : E_NOTIMPL;
+            });
+    }
 
   private:
     IzkAccessible* Source() const {
@@ -312,7 +317,8 @@ class TzkAccessibleObject final : public IAccessible {
         LONG id = Child.lVal;
         return id >= 0 && id <= Source->AccessibleItemCount() ? static_cast<int>(id) : -1;
     }
-    template <class F> HRESULT Describe(const VARIANT& Child, F&& Answer) {
+    // Answer(source, index, item) for the element Child names, once it is described.
+    template <class F> HRESULT DescribeItem(const VARIANT& Child, F&& Answer) {
         IzkAccessible* source = Source();
         if (!source)
             return CO_E_OBJNOTCONNECTED;
@@ -321,7 +327,11 @@ class TzkAccessibleObject final : public IAccessible {
             return E_INVALIDARG;
         TzkAccessibleItem item;
         source->DescribeAccessible(index, item);
-        return Answer(item);
+        return Answer(*source, index, item);
+    }
+    template <class F> HRESULT Describe(const VARIANT& Child, F&& Answer) {
+        return DescribeItem(Child,
+                            [&](IzkAccessible&, int, const TzkAccessibleItem& Item) { return Answer(Item); });
     }
     HRESULT NoString(BSTR* Out) {
         if (Out)
@@ -363,7 +373,8 @@ std::wstring AccessibleCaption(const std::wstring& Caption, const std::wstring& 
 }
 
 LRESULT AnswerGetObject(TWinControl* Control, IzkAccessible* Source, WPARAM WParam, LPARAM LParam) {
-    if (static_cast<LONG>(static_cast<DWORD>(LParam)) != OBJID_CLIENT || !Source || !Control->HandleAllocated())
+    if (static_cast<LONG>(static_cast<DWORD>(LParam)) != OBJID_CLIENT || !Source ||
+        !Control->HandleAllocated())
         return 0;
     return AnswerGetObject(Control->Handle(), OBJID_CLIENT, nullptr, WParam);
 }

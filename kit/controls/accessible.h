@@ -37,6 +37,8 @@ class IzkAccessible {
     virtual int AccessibleItemCount() { return 0; }
     // The default action of the control or an item; false when it has none.
     virtual bool DoAccessibleAction(int Child) { return false; }
+    // Sets the value of an element that holds one and can be edited; false when it cannot.
+    virtual bool SetAccessibleValue(int Child, const std::wstring& Value) { return false; }
     // Makes an item the selected one; false when it cannot be selected.
     virtual bool SelectAccessibleItem(int Child) { return false; }
     // The item with the keyboard focus inside the control (0: none, the control itself).

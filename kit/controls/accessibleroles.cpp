@@ -9,6 +9,7 @@
 #include "kit/extcontrols/listbox.h"
 #include "kit/controls/gallerymenupopup.h"
 #include "kit/controls/label.h"
+#include "kit/controls/memo.h"
 #include "kit/controls/panel.h"
 #include "kit/formtabsbar/formtabsbar.h"
 #include "kit/gpcontrols/gpbuttonbase.h"
@@ -30,6 +31,9 @@ const wchar_t* const ActionToggle = L"Toggle";
 const wchar_t* const ActionSwitch = L"Switch";
 const wchar_t* const ActionClose = L"Close";
 const wchar_t* const ActionFocus = L"Focus";
+const wchar_t* const ActionJump = L"Jump";
+// The name the system gives the drop-down part of a split button.
+const wchar_t* const SplitPartName = L"More options";
 
 // A page tab: selectable; selected when it is the shown one.
 void DescribeTab(TzkAccessibleItem& Item, const std::wstring& Caption, bool Selected, bool Enabled,
@@ -86,7 +90,7 @@ void TzkCustomControl::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
 // ---------------------------------------------------------------- buttons
 
 void TzkCustomButtonControl::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
-    TzkCustomControl::DescribeAccessible(Child, Item);
+    TzkCustomControl::DescribeAccessible(0, Item);
     if (!FCanFocused)
         Item.State &= ~STATE_SYSTEM_FOCUSABLE;
     if (FMouseIn)
@@ -117,9 +121,35 @@ void TzkCustomButtonControl::DescribeAccessible(int Child, TzkAccessibleItem& It
     }
     if ((FDown && FGroupIndex <= 0) || FIsDown)
         Item.State |= STATE_SYSTEM_PRESSED;
+    // A link-looking push button is a link to a reader, as the system's link control is.
+    if (auto* styled = dynamic_cast<TzkCustomStyledButton*>(this);
+        styled && styled->StyleKind() == zkbsLink && Item.Role == ROLE_SYSTEM_PUSHBUTTON) {
+        Item.Role = ROLE_SYSTEM_LINK;
+        Item.State |= STATE_SYSTEM_LINKED;
+        Item.DefaultAction = ActionJump;
+    }
+    if (Child == 1 && AccessibleItemCount() == 1) {
+        // The split part: the drop-down of its own, within the button's bounds.
+        const LONG owner = Item.State;
+        Item = TzkAccessibleItem();
+        Item.Role = ROLE_SYSTEM_BUTTONDROPDOWN;
+        Item.Name = SplitPartName;
+        Item.Bounds = SplitArea();
+        Item.State = (owner & (STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE)) | STATE_SYSTEM_HASPOPUP;
+        if (FMenuDroppedDown)
+            Item.State |= STATE_SYSTEM_EXPANDED;
+        Item.DefaultAction = ActionOpen;
+    }
 }
 
+// A split button holds its drop-down part as its one item.
+int TzkCustomButtonControl::AccessibleItemCount() { return FSplitButton && HasDropDown() ? 1 : 0; }
+
 bool TzkCustomButtonControl::DoAccessibleAction(int Child) {
+    if (Child == 1 && AccessibleItemCount() == 1) {
+        DoDropDown();
+        return true;
+    }
     if (Child != 0)
         return false;
     if (FGroupIndex > 0 || FToggleMode) {
@@ -367,15 +397,21 @@ int TzkCustomFormTabsBar::FocusedAccessibleItem() {
 // The system's own objects give these roles on Windows; under Wine its standard object reports
 // every window as a plain client, so the kit says what they are.
 
-void TzkCustomComboBox::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
-    DescribeWindowControl(this, Item);
-    Item.Role = ROLE_SYSTEM_COMBOBOX;
-    // The window text is the value, not the name.
-    Item.Name = AccessibleLabelFor(this);
+namespace {
+// A control whose window text is its value, not its name: named by its label, else its hint.
+void DescribeValueHolder(TWinControl* Control, LONG Role, TzkAccessibleItem& Item) {
+    DescribeWindowControl(Control, Item);
+    Item.Role = Role;
+    Item.Name = AccessibleLabelFor(Control);
     if (Item.Name.empty())
-        Item.Name = Hint();
+        Item.Name = Control->Hint();
     Item.HasValue = true;
-    Item.Value = Text();
+    Item.Value = Control->Text();
+}
+} // namespace
+
+void TzkCustomComboBox::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
+    DescribeValueHolder(this, ROLE_SYSTEM_COMBOBOX, Item);
     if (HandleAllocated())
         Item.State |= DroppedDown() ? STATE_SYSTEM_EXPANDED : STATE_SYSTEM_COLLAPSED;
     if (HandleAllocated() && GetFocus() && IsChild(Handle(), GetFocus()))
@@ -410,6 +446,21 @@ bool TzkCustomListBox::SelectAccessibleItem(int Child) {
     if (Child < 1 || Child > Count())
         return false;
     SetItemIndex(Child - 1);
+    return true;
+}
+
+// Editable text, as the system's edit control is: its text is the value, its label or hint the name.
+void TzkMemo::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
+    DescribeValueHolder(this, ROLE_SYSTEM_TEXT, Item);
+    if (ReadOnly())
+        Item.State |= STATE_SYSTEM_READONLY;
+}
+
+// A reader that sets the value replaces the text, as typing it would (the change event runs).
+bool TzkMemo::SetAccessibleValue(int Child, const std::wstring& Value) {
+    if (Child != 0 || ReadOnly())
+        return false;
+    SetText(Value);
     return true;
 }
 

@@ -691,10 +691,6 @@ void TzkButton::SetTitle(const std::wstring& Value) {
     RePaintControl();
 }
 
-void TzkButton::ReleaseGroupButtons() {
-    ReleaseGroupSiblings<TzkButton>();
-}
-
 void TzkButton::ChangeScale(int M, int D, bool isDpiChange) {
     TzkCustomStyledButton::ChangeScale(M, D, isDpiChange);
     if (M == D || D == 0)
@@ -819,10 +815,6 @@ void TzkButton::DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) {
 // ---------------------------------------------------------------- TzkThemedCustomButton
 
 TzkThemedCustomButton::TzkThemedCustomButton(TComponent* AOwner) : TzkCustomStyledButton(AOwner) {}
-
-void TzkThemedCustomButton::ReleaseGroupButtons() {
-    ReleaseGroupSiblings<TzkThemedCustomButton>();
-}
 
 void TzkThemedCustomButton::DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) {
     TzksCtrlState state = CtrlState;

@@ -273,7 +273,9 @@ class TzkButton : public TzkCustomStyledButton {
     ~TzkButton() override;
 
     void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
-    void ReleaseGroupButtons() override;
+    bool IsGroupKind(const TzkCustomButtonControl* Other) const override {
+        return dynamic_cast<const TzkButton*>(Other);
+    }
     void ChangeScale(int M, int D, bool isDpiChange) override;
 
     const std::wstring& Title() const { return FTitle; }
@@ -314,7 +316,9 @@ class TzkThemedCustomButton : public TzkCustomStyledButton {
     explicit TzkThemedCustomButton(TComponent* AOwner);
 
     void DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) override;
-    void ReleaseGroupButtons() override;
+    bool IsGroupKind(const TzkCustomButtonControl* Other) const override {
+        return dynamic_cast<const TzkThemedCustomButton*>(Other);
+    }
 
   protected:
     // Draws the content into R, the content rectangle of the face. The canvas font is the

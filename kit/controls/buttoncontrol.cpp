@@ -1,4 +1,5 @@
 #include "kit/controls/buttoncontrol.h"
+#include "kit/controls/buttongroupkeys.h"
 #include <cwctype>
 
 namespace zk {
@@ -438,6 +439,8 @@ void TzkCustomButtonControl::KeyDown(WORD& Key, TShiftState Shift) {
         }
     }
     TzkCustomActiveControl::KeyDown(Key, Shift);
+    if (HandleButtonGroupArrow(this, Key))
+        return;
     if (FCanFocused && (Key == VK_UP || Key == VK_DOWN)) {
         if (FDropDownMenu)
             DropDownPopupMenu(FSplitButton);
@@ -691,8 +694,9 @@ void TzkCustomButtonControl::Dispatch(TMessage& Message) {
     }
     case CM_WANTSPECIALKEY:
         TzkCustomActiveControl::Dispatch(Message);
-        if (FCanFocused && (FDropDownMenu || FGalleryMenu) &&
-            (Message.WParam == VK_UP || Message.WParam == VK_DOWN))
+        if ((FCanFocused && (FDropDownMenu || FGalleryMenu) &&
+             (Message.WParam == VK_UP || Message.WParam == VK_DOWN)) ||
+            WantsButtonGroupArrow(this, Message.WParam))
             Message.Result = 1;
         return;
     case CM_FOCUSCHANGED:

@@ -31,7 +31,13 @@ class TzkCustomButtonControl : public TzkCustomActiveControl {
     // Virtual operations, in the order derived controls know them.
     // The glow of a state: false when the glow is not drawn in it.
     virtual bool GetGlowParams(TzksCtrlState State, TColor& Color, std::uint8_t& Alpha, int& Size);
-    virtual void ReleaseGroupButtons() {}
+    // Raises the other buttons of this one's group that are down.
+    virtual void ReleaseGroupButtons();
+    // True when Other is of the kind this button's group holds: buttons of one kind that share a
+    // GroupIndex on one parent form a group (false: this button forms no group with others).
+    virtual bool IsGroupKind(const TzkCustomButtonControl* Other) const { return false; }
+    // The group keeps one tab stop: its down button, else its first (buttongroupkeys.cpp).
+    bool HoldsGroupTabStop() override;
     virtual void AcceleratorClick() {}
     virtual void ButtonClick();
 
@@ -49,6 +55,7 @@ class TzkCustomButtonControl : public TzkCustomActiveControl {
     void Dispatch(TMessage& Message) override;
     void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
     bool DoAccessibleAction(int Child) override;
+    int AccessibleItemCount() override;
 
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
@@ -156,15 +163,6 @@ class TzkCustomButtonControl : public TzkCustomActiveControl {
     // for the other buttons of the family. A class that has no default role answers false.
     virtual bool DefaultRoleTakenBy(const TControl* Focused) const { return false; }
 
-    // Raises the other buttons of class T on the same parent that share this button's group.
-    template <class T> void ReleaseGroupSiblings() {
-        if (!Parent())
-            return;
-        for (int i = 0; i < Parent()->ControlCount(); ++i)
-            if (auto* other = dynamic_cast<T*>(Parent()->Controls(i));
-                other && other != this && other->GroupIndex() == GroupIndex() && other->Down())
-                other->SetDown(false);
-    }
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void KeyDown(WORD& Key, TShiftState Shift) override;

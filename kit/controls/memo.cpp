@@ -346,6 +346,8 @@ void TzkMemo::FullRepaint() {
 
 void TzkMemo::WndProc(TMessage& Message) {
     const UINT msg = Message.Msg;
+    if (AnswerAccessibilityMessage(this, this, Message))
+        return;
     if (msg == TitleBarRepaintMessage()) {
         FTitleBarRepaintPosted = false;
         RepaintWindow(true);

@@ -1,16 +1,18 @@
 // TzkMemo: the native memo with a transparent background (its parent's image under it), wallpaper
 // and background images, a prompt text while it is empty, styled text colours, and a repaint that
 // never flickers: every paint goes through one memory bitmap (background, then the native text)
-// and one copy. Its frame and scroll bars under a custom style: TzkScrollingStyleHook.
+// and one copy. Its frame and scroll bars under a custom style: TzkScrollingStyleHook. A screen
+// reader hears it as editable text (accessibleroles.cpp).
 #pragma once
 #include <memory>
+#include "kit/controls/accessible.h"
 #include "kit/drawutils/drawutils.h"
 #include "kit/images/imagecollection.h"
 #include "vcl/stdctrls/edits.h"
 
 namespace zk {
 
-class TzkMemo : public TMemo {
+class TzkMemo : public TMemo, public IzkAccessible {
     VCL_CLASS(TzkMemo, TMemo)
   public:
     explicit TzkMemo(TComponent* AOwner);
@@ -55,6 +57,8 @@ class TzkMemo : public TMemo {
 
     void ChangeScale(int M, int D, bool isDpiChange) override;
     void WndProc(TMessage& Message) override;
+    void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
+    bool SetAccessibleValue(int Child, const std::wstring& Value) override;
 
   protected:
     void CreateParams(TCreateParams& Params) override;

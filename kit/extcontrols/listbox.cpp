@@ -158,6 +158,11 @@ void TzkCustomListBox::CNDrawItem(TMessage& Message) {
     const bool isItem = index >= 0 && index < Items()->Count();
     const bool selected = isItem && CountsAsSelected(index, state);
     const bool focused = Focused();
+    // The item with the caret shows the focus: also when the whole item is drawn (under Wine that
+    // draw never carries the focus flag, and under a custom style no focus-only draw follows).
+    const bool focusItem =
+        focused && (state.Contains(odFocused) ||
+                    (isItem && HandleAllocated() && SendMessageW(Handle(), LB_GETCARETINDEX, 0, 0) == index));
     const int w = itemRect.Width(), h = itemRect.Height();
     if (!FItemBuffer)
         FItemBuffer = std::make_unique<TBitmap>();
@@ -187,9 +192,9 @@ void TzkCustomListBox::CNDrawItem(TMessage& Message) {
     }
     if (selected && FSelectionStyle == zkstStyled) {
         c->Font()->SetColor(GetSelectionTextColor(this));
-        DrawSelection(c, r, state.Contains(odFocused) && focused, FShowFocusRect, this);
+        DrawSelection(c, r, focusItem, FShowFocusRect, this);
     }
-    if (focused && state.Contains(odFocused) && (FShowFocusRect || !isItem)) {
+    if (focusItem && (FShowFocusRect || !isItem)) {
         TRect f = r;
         if (StyleServices(this)->Enabled() && !IsWindowsXP() && !IsCustomStyle(this) &&
             FSelectionStyle == zkstStyled)

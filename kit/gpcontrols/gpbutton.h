@@ -12,7 +12,9 @@ class TzkGPButton : public TzkGPCustomButton {
   public:
     explicit TzkGPButton(TComponent* AOwner) : TzkGPCustomButton(AOwner, true) {}
 
-    void ReleaseGroupButtons() override { ReleaseGroupSiblings<TzkGPButton>(); }
+    bool IsGroupKind(const TzkCustomButtonControl* Other) const override {
+        return dynamic_cast<const TzkGPButton*>(Other);
+    }
     void ChangeScale(int M, int D, bool isDpiChange) override;
 
     int HotImageIndex() const { return FHotImageIndex; }

@@ -63,7 +63,9 @@ class TzkGPGlyphButton : public TzkGPCustomButton {
   public:
     explicit TzkGPGlyphButton(TComponent* AOwner);
 
-    void ReleaseGroupButtons() override { ReleaseGroupSiblings<TzkGPGlyphButton>(); }
+    bool IsGroupKind(const TzkCustomButtonControl* Other) const override {
+        return dynamic_cast<const TzkGPGlyphButton*>(Other);
+    }
     void ChangeScale(int M, int D, bool isDpiChange) override;
 
     TzkGPGlyphOptions* GlyphOptions() const { return FGlyphOptions.get(); }

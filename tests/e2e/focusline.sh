@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test of the gallery's focus line (Windows style, 96 dpi): the status bar's second panel
-# shows what the focused control reports to screen readers; Tab moves the focus and the line
-# follows, and Space on a check box changes the state the line reads.
+# shows what the focused control reports to screen readers; Tab moves the focus (the style chips,
+# the page chips, then the page) and the line follows, and Space on a check box changes the state
+# the line reads.
 #   tests/e2e/focusline.sh PATH/TO/gallery.exe
 set -euo pipefail
 exe="$1"
@@ -36,8 +37,9 @@ wait_until 5 bash -c "$(declare -f panel has_text); main=$main; panel '$work/a.p
 shot 1-tab
 panel "$work/a.png"
 
-# Tab on to the next control: the line reads another control.
-xdotool key --window "$main" Tab
+# Tab on past the page chooser into the page (the style and page chips are one stop each), to the
+# page's second control: the line reads another control.
+for _ in 1 2 3; do xdotool key --window "$main" Tab; sleep 0.2; done
 sleep 0.5
 panel "$work/b.png"
 [ "$(differ "$work/a.png" "$work/b.png")" -gt 10 ] || fail "the focus line did not follow the second Tab"

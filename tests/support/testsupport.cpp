@@ -103,6 +103,21 @@ void SendKey(TWinControl* Control, WORD Key, bool Down) {
     SendMessageW(Control->Handle(), Down ? WM_KEYDOWN : WM_KEYUP, Key, Down ? 1 : 0xC0000001);
 }
 
+void TypeKey(WORD Key, bool Shift) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    const BYTE shift = keys[VK_SHIFT];
+    keys[VK_SHIFT] = Shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+    HWND focus = GetFocus();
+    PostMessageW(focus, WM_KEYDOWN, Key, 1);
+    PostMessageW(focus, WM_KEYUP, Key, 0xC0000001);
+    Application->ProcessMessages();
+    PumpMessages(200);
+    keys[VK_SHIFT] = shift;
+    SetKeyboardState(keys);
+}
+
 bool MoveRealCursor(TPoint P) {
     SetCursorPos(P.X, P.Y);
     return PumpUntil(

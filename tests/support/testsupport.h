@@ -42,6 +42,9 @@ std::uint8_t AlphaAt(TBitmap* Bitmap, int X, int Y);
 void SendMouse(TWinControl* Control, UINT Msg, int X, int Y, WPARAM Keys = 0);
 void MouseMoveTo(TWinControl* Control, int X, int Y);
 void SendKey(TWinControl* Control, WORD Key, bool Down = true);
+// A key as the user types it (Shift held or not): posted to the focused window and taken through
+// the application's message loop, so that its dialog-key routing (Tab, arrows, Enter) runs.
+void TypeKey(WORD Key, bool Shift = false);
 // Moves the real cursor to a screen point and waits (a second at most) until the system reports
 // it there: the X server moves it a little later. False when it never got there.
 bool MoveRealCursor(TPoint ScreenPoint);

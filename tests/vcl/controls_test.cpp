@@ -473,6 +473,46 @@ TEST(Forms, TabMovesTheFocusAndEnterReachesTheDefaultControl) {
 }
 
 namespace {
+// A tab stop that can hand its stop to another control of its group.
+class TGroupProbe : public TDialogProbe {
+    VCL_CLASS(TGroupProbe, TDialogProbe)
+  public:
+    using TDialogProbe::TDialogProbe;
+    bool Holds = true;
+    bool HoldsGroupTabStop() override { return Holds; }
+};
+} // namespace
+
+// Tab passes over a control whose group's stop is elsewhere, and goes on from where the focus is
+// when the focus is on a control that is no stop (as Windows goes on from it).
+TEST(Forms, TabPassesOverGroupMembersWithoutTheStopAndGoesOnFromTheFocusedControl) {
+    THostForm host(400, 100);
+    TGroupProbe* probes[4];
+    for (int i = 0; i < 4; ++i) {
+        probes[i] = new TGroupProbe(host.Form());
+        probes[i]->SetBounds(10 + 90 * i, 10, 80, 30);
+        probes[i]->SetParent(host.Form());
+    }
+    probes[1]->Holds = false;
+    host.Show();
+    SetForegroundWindow(host->Handle());
+    probes[0]->SetFocus();
+    Application->ProcessMessages();
+    PostKey(probes[0]->Handle(), VK_TAB);
+    EXPECT_TRUE(probes[2]->Focused());
+    // The arrows of a group reach a member without the stop: Tab then goes to the control after it.
+    probes[1]->SetFocus();
+    Application->ProcessMessages();
+    PostKey(probes[1]->Handle(), VK_TAB);
+    EXPECT_TRUE(probes[2]->Focused());
+    probes[3]->SetTabStop(false);
+    probes[3]->SetFocus();
+    Application->ProcessMessages();
+    PostKey(probes[3]->Handle(), VK_TAB);
+    EXPECT_TRUE(probes[0]->Focused()) << "round again from the last";
+}
+
+namespace {
 TForm* g_ModalForm = nullptr;
 VOID CALLBACK EndModal(HWND, UINT, UINT_PTR Id, DWORD) {
     KillTimer(nullptr, Id);

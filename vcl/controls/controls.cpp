@@ -905,19 +905,21 @@ void TWinControl::Broadcast(TMessage& Message) {
 }
 
 namespace {
-void CollectTabStops(TWinControl* Parent, std::vector<TWinControl*>& Out) {
+// The tab stops below Parent in Tab order, with Current in its place even when it is none (a group
+// member the arrows reached): Tab goes on from where the focus is.
+void CollectTabStops(TWinControl* Parent, TWinControl* Current, std::vector<TWinControl*>& Out) {
     for (int i = 0; i < Parent->ControlCount(); ++i)
         if (auto w = dynamic_cast<TWinControl*>(Parent->Controls(i)); w && w->Visible() && w->Enabled()) {
-            if (w->TabStop())
+            if ((w->TabStop() && w->HoldsGroupTabStop()) || w == Current)
                 Out.push_back(w);
-            CollectTabStops(w, Out);
+            CollectTabStops(w, Current, Out);
         }
 }
 } // namespace
 
 TWinControl* TWinControl::FindNextControl(TWinControl* Current, bool GoForward) {
     std::vector<TWinControl*> stops;
-    CollectTabStops(this, stops);
+    CollectTabStops(this, Current, stops);
     if (stops.empty())
         return nullptr;
     auto it = std::find(stops.begin(), stops.end(), Current);

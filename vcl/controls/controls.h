@@ -418,6 +418,9 @@ class TWinControl : public TControl {
 
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool Value);
+    // False while another control of this one's group holds the group's single tab stop (as in a
+    // group of radio buttons): Tab then passes over this control; the arrow keys still reach it.
+    virtual bool HoldsGroupTabStop() { return true; }
     bool Focused() const;
     virtual bool CanFocus() const;
     // Asks the parents to show this control first (a control on a hidden page brings its page up).

@@ -8,6 +8,7 @@
 #include "kit/controls/statusbar.h"
 #include "kit/extcontrols/listbox.h"
 #include "kit/controls/label.h"
+#include "kit/controls/memo.h"
 #include "kit/controls/panel.h"
 #include "kit/formtabsbar/formtabsbar.h"
 #include "kit/gpcontrols/gpbutton.h"
@@ -97,6 +98,26 @@ const TKindCase KindCases[] = {
          b->SetSplitButton(true);
          return b;
      }, ROLE_SYSTEM_SPLITBUTTON, L"Paste", Focusable, 0, L"Press"},
+    {"LinkButton", [](TAccessibleFixture& f) {
+         auto* b = f.Make<TzkButton>();
+         b->SetCaption(L"Privacy &policy");
+         b->SetStyleKind(zkbsLink);
+         return b;
+     }, ROLE_SYSTEM_LINK, L"Privacy policy", Focusable | STATE_SYSTEM_LINKED, STATE_SYSTEM_PRESSED, L"Jump"},
+    {"MemoNamedByItsLabel", [](TAccessibleFixture& f) {
+         auto* m = f.Make<TzkMemo>(200, 80);
+         m->SetTop(40);
+         auto* l = f.Make<TzkLabel>(80, 20);
+         l->SetCaption(L"&Notes:");
+         l->SetFocusControl(m);
+         return m;
+     }, ROLE_SYSTEM_TEXT, L"Notes:", Focusable, STATE_SYSTEM_READONLY, L""},
+    {"ReadOnlyMemo", [](TAccessibleFixture& f) {
+         auto* m = f.Make<TzkMemo>(200, 80);
+         m->SetHint(L"Log");
+         m->SetReadOnly(true);
+         return m;
+     }, ROLE_SYSTEM_TEXT, L"Log", Focusable | STATE_SYSTEM_READONLY, 0, L""},
     {"GroupButtonDown", [](TAccessibleFixture& f) {
          auto* b = f.Make<TzkButton>();
          b->SetCaption(L"Left");
@@ -475,7 +496,98 @@ TEST_F(TTabsBarAccessible, TheTabsBarListsOneTabPerFormAndSwitchesBetweenThem) {
     EXPECT_NE(acc.State(1) & STATE_SYSTEM_SELECTED, 0);
 }
 
+// ---------------------------------------------------------------- parts of buttons
+
+// A split button is a split button holding its drop-down part, found where the arrow shows.
+TEST_F(TAccessibleFixture, ASplitButtonHoldsItsDropDownPartAsAChildThatOpensIt) {
+    for (int ppi : {96, 144}) {
+        SCOPED_TRACE(ppi);
+        auto* b = Make<TzkButton>(150, 30);
+        b->SetCaption(L"Paste");
+        b->SetCustomDropDown(true);
+        b->SetSplitButton(true);
+        int drops = 0, clicks = 0;
+        b->OnDropDown = [&](TObject*) { ++drops; };
+        b->OnClick = [&](TObject*) { ++clicks; };
+        if (ppi != 96)
+            b->ScaleForPPI(ppi);
+        Host.Show();
+        PumpMessages();
+        TAcc acc(b->Handle());
+        ASSERT_TRUE(acc);
+        EXPECT_EQ(acc.Role(), ROLE_SYSTEM_SPLITBUTTON);
+        ASSERT_EQ(acc.ChildCount(), 1);
+        EXPECT_EQ(acc.Role(1), ROLE_SYSTEM_BUTTONDROPDOWN);
+        EXPECT_EQ(acc.Name(1), L"More options");
+        EXPECT_EQ(acc.Action(1), L"Open");
+        EXPECT_NE(acc.State(1) & STATE_SYSTEM_HASPOPUP, 0);
+        // The part is the arrow's strip at the right end: 19 pixels at 96 dpi, full height.
+        long x = 0, y = 0, w = 0, h = 0;
+        ASSERT_EQ(acc->accLocation(&x, &y, &w, &h, TAcc::Child(1)), S_OK);
+        RECT window;
+        GetWindowRect(b->Handle(), &window);
+        EXPECT_EQ(w, MulDiv(19, ppi, 96));
+        EXPECT_EQ(h, window.bottom - window.top);
+        EXPECT_EQ(x + w, window.right);
+        VARIANT hit;
+        ASSERT_EQ(acc->accHitTest(x + w / 2, y + h / 2, &hit), S_OK);
+        EXPECT_EQ(hit.lVal, 1);
+        ASSERT_EQ(acc->accHitTest(window.left + 5, y + h / 2, &hit), S_OK);
+        EXPECT_EQ(hit.lVal, CHILDID_SELF);
+
+        // The part opens the drop-down; the button itself still presses.
+        EXPECT_EQ(acc.DoDefault(1), S_OK);
+        PumpMessages();
+        EXPECT_EQ(drops, 1);
+        EXPECT_EQ(clicks, 0);
+        b->CloseUp(false);
+        PumpMessages();
+        EXPECT_EQ(acc.DoDefault(), S_OK);
+        PumpMessages();
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(drops, 1);
+
+        // Without the split, the button has no parts.
+        b->SetSplitButton(false);
+        EXPECT_EQ(acc.ChildCount(), 0);
+        delete b;
+        PumpMessages();
+    }
+}
+
 // ---------------------------------------------------------------- wrapped native controls
+
+// The memo's text is its value, as a reader reads an edit's.
+TEST_F(TAccessibleFixture, AMemoReportsItsTextAsItsValue) {
+    auto* memo = Make<TzkMemo>(200, 80);
+    memo->SetText(L"First line\r\nSecond line");
+    Host.Show();
+    PumpMessages();
+    TAcc acc(memo->Handle());
+    ASSERT_TRUE(acc);
+    BSTR value = nullptr;
+    ASSERT_EQ(acc->get_accValue(TAcc::Child(CHILDID_SELF), &value), S_OK);
+    EXPECT_STREQ(value, L"First line\r\nSecond line");
+    SysFreeString(value);
+    memo->SetFocus();
+    PumpMessages();
+    EXPECT_NE(acc.State() & STATE_SYSTEM_FOCUSED, 0);
+
+    // A reader may set the text, unless the memo is read-only.
+    int changes = 0;
+    memo->OnChange = [&](TObject*) { ++changes; };
+    BSTR text = SysAllocString(L"Typed by a reader");
+    EXPECT_EQ(acc->put_accValue(TAcc::Child(CHILDID_SELF), text), S_OK);
+    EXPECT_EQ(memo->Text(), L"Typed by a reader");
+    EXPECT_GE(changes, 1);
+    memo->SetReadOnly(true);
+    BSTR other = SysAllocString(L"Refused");
+    EXPECT_EQ(acc->put_accValue(TAcc::Child(CHILDID_SELF), other), E_ACCESSDENIED);
+    EXPECT_EQ(memo->Text(), L"Typed by a reader");
+    SysFreeString(text);
+    SysFreeString(other);
+}
+
 
 TEST_F(TAccessibleFixture, AComboBoxReportsItsTextAsValueAndAListBoxItsItems) {
     auto* combo = Make<TzkComboBox>(150, 24);

@@ -1,0 +1,2 @@
+zk_add_test_suite(buttongroupkeys_tests
+  kit/controls/buttongroupkeys_test.cpp)

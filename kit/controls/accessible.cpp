@@ -2,6 +2,7 @@
 // the control again on every call, so a reader that keeps the object after the control went gets
 // "disconnected" instead of a dangling control. What the control does not describe (the parent,
 // navigation, child windows, hit tests outside its items) comes from the system's standard object.
+// The same object serves a window's non-client objects (a styled form's title bar) through a finder.
 #include "kit/controls/accessible.h"
 #include <algorithm>
 
@@ -35,8 +36,9 @@ HRESULT ReturnLong(LONG Value, VARIANT* Out) {
 
 class TzkAccessibleObject final : public IAccessible {
   public:
-    explicit TzkAccessibleObject(HWND Wnd) : FWnd(Wnd) {
-        CreateStdAccessibleObject(Wnd, OBJID_CLIENT, IID_zkIAccessible, reinterpret_cast<void**>(&FStd));
+    TzkAccessibleObject(HWND Wnd, LONG ObjectId, TzkAccessibleFinder Find)
+        : FWnd(Wnd), FObjectId(ObjectId), FFind(Find) {
+        CreateStdAccessibleObject(Wnd, ObjectId, IID_zkIAccessible, reinterpret_cast<void**>(&FStd));
     }
     ~TzkAccessibleObject() {
         if (FStd)
@@ -83,7 +85,13 @@ class TzkAccessibleObject final : public IAccessible {
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** Parent) override {
         if (!Source())
             return CO_E_OBJNOTCONNECTED;
-        return FStd ? FStd->get_accParent(Parent) : E_NOTIMPL;
+        if (FStd)
+            return FStd->get_accParent(Parent);
+        // A non-client object without a standard counterpart: its parent is the window's object.
+        if (!InClient() && Parent)
+            return AccessibleObjectFromWindow(FWnd, static_cast<DWORD>(OBJID_WINDOW), IID_zkIDispatch,
+                                              reinterpret_cast<void**>(Parent));
+        return E_NOTIMPL;
     }
     HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* Count) override {
         IzkAccessible* source = Source();
@@ -143,7 +151,8 @@ class TzkAccessibleObject final : public IAccessible {
         if (!Focus)
             return E_POINTER;
         VariantInit(Focus);
-        if (GetFocus() != FWnd)
+        // Nothing outside the client takes the keyboard focus.
+        if (GetFocus() != FWnd || !InClient())
             return S_FALSE;
         return ReturnLong(source->FocusedAccessibleItem(), Focus);
     }
@@ -190,14 +199,14 @@ class TzkAccessibleObject final : public IAccessible {
         if (index < 0)
             return E_INVALIDARG;
         RECT r{};
-        if (index == 0) {
+        if (index == 0 && InClient()) {
             GetClientRect(FWnd, &r);
         } else {
             TzkAccessibleItem item;
             source->DescribeAccessible(index, item);
             r = {item.Bounds.Left, item.Bounds.Top, item.Bounds.Right, item.Bounds.Bottom};
         }
-        MapWindowPoints(FWnd, nullptr, reinterpret_cast<POINT*>(&r), 2);
+        ToScreen(r);
         *Left = r.left;
         *Top = r.top;
         *Width = r.right - r.left;
@@ -236,7 +245,7 @@ class TzkAccessibleObject final : public IAccessible {
             return E_POINTER;
         VariantInit(Child);
         POINT p{X, Y};
-        ScreenToClient(FWnd, &p);
+        FromScreen(p);
         for (int i = 1; i <= source->AccessibleItemCount(); ++i) {
             TzkAccessibleItem item;
             source->DescribeAccessible(i, item);
@@ -245,9 +254,15 @@ class TzkAccessibleObject final : public IAccessible {
         }
         if (source->AccessibleItemCount() == 0 && FStd)
             return FStd->accHitTest(X, Y, Child);
-        RECT client{};
-        GetClientRect(FWnd, &client);
-        return PtInRect(&client, p) ? ReturnLong(CHILDID_SELF, Child) : S_FALSE;
+        RECT own{};
+        if (InClient()) {
+            GetClientRect(FWnd, &own);
+        } else {
+            TzkAccessibleItem item;
+            source->DescribeAccessible(0, item);
+            own = {item.Bounds.Left, item.Bounds.Top, item.Bounds.Right, item.Bounds.Bottom};
+        }
+        return PtInRect(&own, p) ? ReturnLong(CHILDID_SELF, Child) : S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT Child) override {
         IzkAccessible* source = Source();
@@ -260,7 +275,7 @@ class TzkAccessibleObject final : public IAccessible {
         source->DescribeAccessible(index, item);
         if (item.DefaultAction.empty() || (item.State & STATE_SYSTEM_UNAVAILABLE))
             return DISP_E_MEMBERNOTFOUND;
-        PostMessageW(FWnd, WM_ZKACCESSIBLEACTION, static_cast<WPARAM>(index), 0);
+        PostMessageW(FWnd, WM_ZKACCESSIBLEACTION, static_cast<WPARAM>(index), InClient() ? 0 : FObjectId);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
@@ -270,7 +285,28 @@ class TzkAccessibleObject final : public IAccessible {
     IzkAccessible* Source() const {
         if (!IsWindow(FWnd))
             return nullptr;
-        return dynamic_cast<IzkAccessible*>(FindControl(FWnd));
+        return FFind ? FFind(FWnd) : dynamic_cast<IzkAccessible*>(FindControl(FWnd));
+    }
+    bool InClient() const { return FObjectId == OBJID_CLIENT; }
+    // Client coordinates for the client object, window coordinates for the others.
+    void ToScreen(RECT& R) const {
+        if (InClient()) {
+            MapWindowPoints(FWnd, nullptr, reinterpret_cast<POINT*>(&R), 2);
+            return;
+        }
+        RECT wr{};
+        GetWindowRect(FWnd, &wr);
+        OffsetRect(&R, wr.left, wr.top);
+    }
+    void FromScreen(POINT& P) const {
+        if (InClient()) {
+            ScreenToClient(FWnd, &P);
+            return;
+        }
+        RECT wr{};
+        GetWindowRect(FWnd, &wr);
+        P.x -= wr.left;
+        P.y -= wr.top;
     }
     // The item a VARIANT names: 0 for the control, -1 for none of this control's.
     static int ItemIndex(IzkAccessible* Source, const VARIANT& Child) {
@@ -297,6 +333,8 @@ class TzkAccessibleObject final : public IAccessible {
     }
 
     HWND FWnd;
+    LONG FObjectId;
+    TzkAccessibleFinder FFind;
     IAccessible* FStd = nullptr;
     LONG FRefs = 1;
 };
@@ -327,13 +365,26 @@ std::wstring AccessibleCaption(const std::wstring& Caption, const std::wstring& 
     return name.empty() ? Hint : name;
 }
 
-LRESULT AnswerGetObject(TWinControl* Control, IzkAccessible* Source, WPARAM WParam, LPARAM LParam) {
-    if (static_cast<LONG>(static_cast<DWORD>(LParam)) != OBJID_CLIENT || !Source || !Control->HandleAllocated())
-        return 0;
-    auto* object = new TzkAccessibleObject(Control->Handle());
+namespace {
+// A new object handed to the caller of WM_GETOBJECT (0 when that fails).
+LRESULT ObjectResult(HWND Wnd, LONG ObjectId, TzkAccessibleFinder Find, WPARAM WParam) {
+    auto* object = new TzkAccessibleObject(Wnd, ObjectId, Find);
     LRESULT result = LresultFromObject(IID_zkIAccessible, WParam, object);
     object->Release();
     return result < 0 ? 0 : result;
+}
+} // namespace
+
+LRESULT AnswerGetObject(TWinControl* Control, IzkAccessible* Source, WPARAM WParam, LPARAM LParam) {
+    if (static_cast<LONG>(static_cast<DWORD>(LParam)) != OBJID_CLIENT || !Source || !Control->HandleAllocated())
+        return 0;
+    return ObjectResult(Control->Handle(), OBJID_CLIENT, nullptr, WParam);
+}
+
+LRESULT AnswerGetObjectFor(HWND Wnd, LONG ObjectId, TzkAccessibleFinder Find, WPARAM WParam) {
+    if (!Wnd || !Find || !Find(Wnd))
+        return 0;
+    return ObjectResult(Wnd, ObjectId, Find, WParam);
 }
 
 bool AnswerAccessibilityMessage(TWinControl* Control, IzkAccessible* Source, TMessage& Message) {
@@ -360,6 +411,11 @@ void RunAccessibleAction(IzkAccessible* Source, WPARAM WParam) {
 void NotifyAccessible(TWinControl* Control, DWORD Event, LONG Child) {
     if (Control->HandleAllocated())
         NotifyWinEvent(Event, Control->Handle(), OBJID_CLIENT, Child);
+}
+
+void NotifyAccessibleObject(HWND Wnd, DWORD Event, LONG ObjectId, LONG Child) {
+    if (Wnd)
+        NotifyWinEvent(Event, Wnd, ObjectId, Child);
 }
 
 } // namespace zk

@@ -64,6 +64,33 @@ void RunAccessibleAction(IzkAccessible* Source, WPARAM WParam);
 // one of its items; nothing before the window exists.
 void NotifyAccessible(TWinControl* Control, DWORD Event, LONG Child = CHILDID_SELF);
 
+// Objects of a window other than a kit control's client (a styled form's title bar, which lives in
+// the non-client area): Find gives, on every call of a reader, what describes the object of Wnd
+// (nil once it is gone: the reader then hears "disconnected"). Bounds of the object (child 0) and of
+// its items are in window coordinates; accDoDefaultAction posts WM_ZKACCESSIBLEACTION with the
+// object id in lParam.
+using TzkAccessibleFinder = IzkAccessible* (*)(HWND Wnd);
+LRESULT AnswerGetObjectFor(HWND Wnd, LONG ObjectId, TzkAccessibleFinder Find, WPARAM WParam);
+// Raises a WinEvent for such an object or one of its items.
+void NotifyAccessibleObject(HWND Wnd, DWORD Event, LONG ObjectId, LONG Child = CHILDID_SELF);
+
+// What a button does, which decides how a reader hears it.
+struct TzkAccessibleButtonKind {
+    bool Split = false;    // its arrow part alone drops something down
+    bool DropDown = false; // it drops down a menu or a window
+    bool Grouped = false;  // one of a group of which one is down
+    bool Down = false;     // latched down
+    bool Pressed = false;  // held down now (or its drop-down is open)
+};
+// The role, default action and pressed or checked state of a button: a split button, a menu button,
+// a radio button for a group member, else a push button.
+void DescribeAccessibleButton(TzkAccessibleItem& Item, const TzkAccessibleButtonKind& Kind);
+// A page tab: selectable, selected when it is the shown one, named by its caption (else its hint);
+// an empty rectangle makes it invisible and takes its default action away. OwnerState's
+// unavailability passes on to the tab.
+void DescribeAccessibleTab(TzkAccessibleItem& Item, const std::wstring& Caption, const std::wstring& Hint,
+                           bool Selected, bool Enabled, const TRect& Bounds, LONG OwnerState);
+
 // IAccessible spelled out: under Wine, LresultFromObject given the libuuid copy answered E_NOINTERFACE.
 extern const IID IID_zkIAccessible;
 

@@ -232,23 +232,29 @@ void TzkCaptionAccessible::NotifyChanges() {
         return;
     HWND h = FStyledForm->Form()->Handle();
     std::vector<LONG> states(static_cast<std::size_t>(AccessibleItemCount()) + 1);
+    std::vector<std::wstring> names(states.size());
     for (int i = 1; i < static_cast<int>(states.size()); ++i) {
         TzkAccessibleItem item;
         DescribeAccessible(i, item);
         states[i] = item.State;
+        names[i] = std::move(item.Name);
     }
     if (states.size() != FStates.size()) {
         if (!FStates.empty())
             NotifyAccessibleObject(h, EVENT_OBJECT_REORDER, OBJID_TITLEBAR);
     } else {
-        for (std::size_t i = 1; i < states.size(); ++i)
+        for (std::size_t i = 1; i < states.size(); ++i) {
             if (states[i] != FStates[i])
                 NotifyAccessibleObject(h, EVENT_OBJECT_STATECHANGE, OBJID_TITLEBAR, static_cast<LONG>(i));
+            if (names[i] != FNames[i])
+                NotifyAccessibleObject(h, EVENT_OBJECT_NAMECHANGE, OBJID_TITLEBAR, static_cast<LONG>(i));
+        }
     }
     const int tab = FStyledForm->TabIndex();
     if (tab != FTabIndex && FTabIndex != -1 && tab >= 0 && tab < TabCount())
         NotifyAccessibleObject(h, EVENT_OBJECT_SELECTION, OBJID_TITLEBAR, TabChild(tab));
     FStates = std::move(states);
+    FNames = std::move(names);
     FTabIndex = tab;
 }
 

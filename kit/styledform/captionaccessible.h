@@ -3,6 +3,7 @@
 // the form style hook draws, each with its role, name, state, location and default action. The COM
 // side is the kit's shared accessible object (kit/controls/accessible.h).
 #pragma once
+#include <string>
 #include <vector>
 #include "kit/controls/accessible.h"
 #include "kit/styledform/styledform.h"
@@ -29,8 +30,8 @@ class TzkCaptionAccessible final : public IzkAccessible {
     // The title bar's WM_GETOBJECT and its posted default actions, for the form's window procedure:
     // true when the message was answered.
     bool HandleMessage(TMessage& Message);
-    // Raises the WinEvents for what changed since the last call: a child's state, the selected tab,
-    // children added or removed.
+    // Raises the WinEvents for what changed since the last call: a child's state or name, the
+    // selected tab, children added or removed.
     void NotifyChanges();
 
   private:
@@ -51,8 +52,9 @@ class TzkCaptionAccessible final : public IzkAccessible {
     bool ClickObject(int Child);
 
     TzkStyledForm* FStyledForm;
-    // What NotifyChanges last saw: every child's state and the selected tab.
+    // What NotifyChanges last saw: every child's state and name, and the selected tab.
     std::vector<LONG> FStates;
+    std::vector<std::wstring> FNames;
     int FTabIndex = -1;
 };
 

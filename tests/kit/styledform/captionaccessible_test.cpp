@@ -249,7 +249,7 @@ TEST_F(CaptionAccessible, DefaultActionsDoWhatAClickDoes) {
 
 // ---------------------------------------------------------------- WinEvents
 
-TEST_F(CaptionAccessible, StateAndSelectionChangesRaiseWinEvents) {
+TEST_F(CaptionAccessible, StateNameAndSelectionChangesRaiseWinEvents) {
     MakeForm(700, 300);
     TzkNCButtonItem* group = Styled->Buttons()->Add();
     group->SetCaption(L"Group");
@@ -263,7 +263,9 @@ TEST_F(CaptionAccessible, StateAndSelectionChangesRaiseWinEvents) {
     group->SetDown(true);
     NCMouse(WM_NCMOUSEMOVE, Center(hover->NCObject()->ObjectRect));
     Styled->SetTabIndex(1);
+    Styled->Tabs()->Items(0)->SetCaption(L"Renamed");
     PumpMessages();
+    EXPECT_TRUE(events.Saw(EVENT_OBJECT_NAMECHANGE, Wnd(), TabId(0), OBJID_TITLEBAR));
     EXPECT_TRUE(events.Saw(EVENT_OBJECT_STATECHANGE, Wnd(), ButtonId(0), OBJID_TITLEBAR));
     EXPECT_TRUE(events.Saw(EVENT_OBJECT_STATECHANGE, Wnd(), ButtonId(1), OBJID_TITLEBAR));
     EXPECT_TRUE(events.Saw(EVENT_OBJECT_SELECTION, Wnd(), TabId(1), OBJID_TITLEBAR));

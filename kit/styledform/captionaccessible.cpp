@@ -28,8 +28,10 @@ IzkAccessible* TzkCaptionAccessible::Find(HWND Wnd) {
 
 TzkFormStyleHook* TzkCaptionAccessible::FrameHook() const {
     TCustomForm* form = FStyledForm->Form();
+    // Without a caption of the kit's: no frame, the DWM client mode, a maximized MDI child (whose
+    // caption is the main form's menu bar).
     if (!FStyledForm->FormUsable() || !form->HandleAllocated() || form->BorderStyle() == bsNone ||
-        FStyledForm->DWMClientShadow())
+        FStyledForm->DWMClientShadow() || (form->FormStyle() == fsMDIChild && IsZoomed(form->Handle())))
         return nullptr;
     auto* hook = dynamic_cast<TzkFormStyleHook*>(TStyleEngine::HookOf(form));
     return hook && hook->IsStyleBorder() ? hook : nullptr;

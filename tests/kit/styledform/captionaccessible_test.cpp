@@ -4,6 +4,7 @@
 #include <functional>
 #include "tests/kit/controls/accessibleprobe.h"
 #include "tests/kit/styledform/styledformfixture.h"
+#include "tests/support/mdisupport.h"
 
 using namespace zktest;
 
@@ -312,8 +313,34 @@ TEST_F(CaptionAccessible, TheSystemsTitleBarStandsWhereTheKitDoesNotDrawTheFrame
     VariantInit(&role);
     EXPECT_EQ(kept->get_accRole(TAcc::Child(CHILDID_SELF), &role), CO_E_OBJNOTCONNECTED);
     TAcc now(Wnd(), OBJID_TITLEBAR);
-    if (now)
+    if (now) {
         EXPECT_NE(now.Name(ButtonId(0)), L"Styled only");
+    }
+}
+
+// A maximized document's caption is the frame's menu bar: its own caption items are not there to
+// be found, and come back with its caption.
+TEST_F(CaptionAccessible, AMaximizedDocumentHasNoCaptionOfItsOwn) {
+    MakeForm(700, 500);
+    Form->SetFormStyle(fsMDIForm);
+    ShowForm();
+    TForm* child = NewMDIChild(Form, L"Doc");
+    auto* styled = new TzkStyledForm(child);
+    styled->Buttons()->Add()->SetCaption(L"In the document");
+    SetWindowPos(child->Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpMessages();
+    EXPECT_EQ(TAcc(child->Handle(), OBJID_TITLEBAR).Name(ButtonId(0)), L"In the document");
+    SendMessageW(Form->ClientHandle(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child->Handle()), 0);
+    PumpMessages();
+    ASSERT_TRUE(IsZoomed(child->Handle()));
+    TAcc maximized(child->Handle(), OBJID_TITLEBAR);
+    if (maximized) {
+        EXPECT_NE(maximized.Name(ButtonId(0)), L"In the document");
+    }
+    SendMessageW(Form->ClientHandle(), WM_MDIRESTORE, reinterpret_cast<WPARAM>(child->Handle()), 0);
+    PumpMessages();
+    EXPECT_EQ(TAcc(child->Handle(), OBJID_TITLEBAR).Name(ButtonId(0)), L"In the document");
 }
 
 } // namespace

@@ -23,8 +23,7 @@ class TzkCaptionAccessible final : public IzkAccessible {
     bool DoAccessibleAction(int Child) override;
     bool SelectAccessibleItem(int Child) override;
 
-    // The child id of a caption button or caption tab of the collections' index.
-    int ButtonChild(int Index) const { return 1 + Index; }
+    // The child id of the caption tab of that index.
     int TabChild(int Index) const;
 
     // The title bar's WM_GETOBJECT and its posted default actions, for the form's window procedure:

@@ -113,7 +113,7 @@ class TEventHook {
     };
     TEventHook() {
         Recorder() = &Seen;
-        FHook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_NAMECHANGE, nullptr, Record,
+        FHook = SetWinEventHook(EVENT_OBJECT_REORDER, EVENT_OBJECT_NAMECHANGE, nullptr, Record,
                                 GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     }
     ~TEventHook() {

@@ -275,6 +275,10 @@ TEST_F(CaptionAccessible, StateNameAndSelectionChangesRaiseWinEvents) {
     PumpMessages();
     EXPECT_TRUE(events.Saw(EVENT_OBJECT_STATECHANGE, Wnd(), CloseId(), OBJID_TITLEBAR));
     EXPECT_NE(TAcc(Wnd(), OBJID_TITLEBAR).State(CloseId()) & STATE_SYSTEM_HOTTRACKED, 0);
+    // A new item changes the children.
+    Styled->Buttons()->Add()->SetCaption(L"New");
+    PumpMessages();
+    EXPECT_TRUE(events.Saw(EVENT_OBJECT_REORDER, Wnd(), CHILDID_SELF, OBJID_TITLEBAR));
 }
 
 // ---------------------------------------------------------------- reaching it

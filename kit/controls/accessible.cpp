@@ -2,7 +2,6 @@
 // the control again on every call, so a reader that keeps the object after the control went gets
 // "disconnected" instead of a dangling control. What the control does not describe (the parent,
 // navigation, child windows, hit tests outside its items) comes from the system's standard object.
-// The same object serves a window's non-client objects (a styled form's title bar) through a finder.
 #include "kit/controls/accessible.h"
 #include <algorithm>
 
@@ -36,8 +35,8 @@ HRESULT ReturnLong(LONG Value, VARIANT* Out) {
 
 class TzkAccessibleObject final : public IAccessible {
   public:
-    TzkAccessibleObject(HWND Wnd, LONG ObjectId, TzkAccessibleFinder Find)
-        : FWnd(Wnd), FObjectId(ObjectId), FFind(Find) {
+    TzkAccessibleObject(HWND Wnd, LONG ObjectId, TzkAccessibleResolver Resolve)
+        : FWnd(Wnd), FObjectId(ObjectId), FResolve(Resolve) {
         CreateStdAccessibleObject(Wnd, ObjectId, IID_zkIAccessible, reinterpret_cast<void**>(&FStd));
     }
     ~TzkAccessibleObject() {
@@ -87,8 +86,8 @@ class TzkAccessibleObject final : public IAccessible {
             return CO_E_OBJNOTCONNECTED;
         if (FStd)
             return FStd->get_accParent(Parent);
-        // A non-client object without a standard counterpart: its parent is the window's object.
-        if (!InClient() && Parent)
+        // A frame part without a standard counterpart: its parent is the window's object.
+        if (!IsClient() && Parent)
             return AccessibleObjectFromWindow(FWnd, static_cast<DWORD>(OBJID_WINDOW), IID_zkIDispatch,
                                               reinterpret_cast<void**>(Parent));
         return E_NOTIMPL;
@@ -151,8 +150,12 @@ class TzkAccessibleObject final : public IAccessible {
         if (!Focus)
             return E_POINTER;
         VariantInit(Focus);
-        // Nothing outside the client takes the keyboard focus.
-        if (GetFocus() != FWnd || !InClient())
+        if (!IsClient()) {
+            // A part of the frame has no keyboard focus of its own: its focused item, if any.
+            const int item = source->FocusedAccessibleItem();
+            return item > 0 ? ReturnLong(item, Focus) : S_FALSE;
+        }
+        if (GetFocus() != FWnd)
             return S_FALSE;
         return ReturnLong(source->FocusedAccessibleItem(), Focus);
     }
@@ -199,14 +202,14 @@ class TzkAccessibleObject final : public IAccessible {
         if (index < 0)
             return E_INVALIDARG;
         RECT r{};
-        if (index == 0 && InClient()) {
+        if (index == 0 && IsClient()) {
             GetClientRect(FWnd, &r);
         } else {
             TzkAccessibleItem item;
             source->DescribeAccessible(index, item);
             r = {item.Bounds.Left, item.Bounds.Top, item.Bounds.Right, item.Bounds.Bottom};
         }
-        ToScreen(r);
+        ToScreen(reinterpret_cast<POINT*>(&r), 2);
         *Left = r.left;
         *Top = r.top;
         *Width = r.right - r.left;
@@ -254,15 +257,15 @@ class TzkAccessibleObject final : public IAccessible {
         }
         if (source->AccessibleItemCount() == 0 && FStd)
             return FStd->accHitTest(X, Y, Child);
-        RECT own{};
-        if (InClient()) {
-            GetClientRect(FWnd, &own);
+        RECT self{};
+        if (IsClient()) {
+            GetClientRect(FWnd, &self);
         } else {
             TzkAccessibleItem item;
             source->DescribeAccessible(0, item);
-            own = {item.Bounds.Left, item.Bounds.Top, item.Bounds.Right, item.Bounds.Bottom};
+            self = {item.Bounds.Left, item.Bounds.Top, item.Bounds.Right, item.Bounds.Bottom};
         }
-        return PtInRect(&own, p) ? ReturnLong(CHILDID_SELF, Child) : S_FALSE;
+        return PtInRect(&self, p) ? ReturnLong(CHILDID_SELF, Child) : S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT Child) override {
         IzkAccessible* source = Source();
@@ -275,7 +278,7 @@ class TzkAccessibleObject final : public IAccessible {
         source->DescribeAccessible(index, item);
         if (item.DefaultAction.empty() || (item.State & STATE_SYSTEM_UNAVAILABLE))
             return DISP_E_MEMBERNOTFOUND;
-        PostMessageW(FWnd, WM_ZKACCESSIBLEACTION, static_cast<WPARAM>(index), InClient() ? 0 : FObjectId);
+        PostMessageW(FWnd, WM_ZKACCESSIBLEACTION, static_cast<WPARAM>(index), IsClient() ? 0 : FObjectId);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
@@ -285,28 +288,28 @@ class TzkAccessibleObject final : public IAccessible {
     IzkAccessible* Source() const {
         if (!IsWindow(FWnd))
             return nullptr;
-        return FFind ? FFind(FWnd) : dynamic_cast<IzkAccessible*>(FindControl(FWnd));
+        return FResolve ? FResolve(FWnd) : dynamic_cast<IzkAccessible*>(FindControl(FWnd));
     }
-    bool InClient() const { return FObjectId == OBJID_CLIENT; }
-    // Client coordinates for the client object, window coordinates for the others.
-    void ToScreen(RECT& R) const {
-        if (InClient()) {
-            MapWindowPoints(FWnd, nullptr, reinterpret_cast<POINT*>(&R), 2);
+    bool IsClient() const { return FObjectId == OBJID_CLIENT; }
+    // The client's elements are in client coordinates, a frame part's in window coordinates.
+    void ToScreen(POINT* Points, int Count) const {
+        if (IsClient()) {
+            MapWindowPoints(FWnd, nullptr, Points, Count);
             return;
         }
         RECT wr{};
         GetWindowRect(FWnd, &wr);
-        OffsetRect(&R, wr.left, wr.top);
+        for (int i = 0; i < Count; ++i)
+            Points[i].x += wr.left, Points[i].y += wr.top;
     }
     void FromScreen(POINT& P) const {
-        if (InClient()) {
+        if (IsClient()) {
             ScreenToClient(FWnd, &P);
             return;
         }
         RECT wr{};
         GetWindowRect(FWnd, &wr);
-        P.x -= wr.left;
-        P.y -= wr.top;
+        P.x -= wr.left, P.y -= wr.top;
     }
     // The item a VARIANT names: 0 for the control, -1 for none of this control's.
     static int ItemIndex(IzkAccessible* Source, const VARIANT& Child) {
@@ -334,7 +337,7 @@ class TzkAccessibleObject final : public IAccessible {
 
     HWND FWnd;
     LONG FObjectId;
-    TzkAccessibleFinder FFind;
+    TzkAccessibleResolver FResolve;
     IAccessible* FStd = nullptr;
     LONG FRefs = 1;
 };
@@ -365,26 +368,17 @@ std::wstring AccessibleCaption(const std::wstring& Caption, const std::wstring& 
     return name.empty() ? Hint : name;
 }
 
-namespace {
-// A new object handed to the caller of WM_GETOBJECT (0 when that fails).
-LRESULT ObjectResult(HWND Wnd, LONG ObjectId, TzkAccessibleFinder Find, WPARAM WParam) {
-    auto* object = new TzkAccessibleObject(Wnd, ObjectId, Find);
-    LRESULT result = LresultFromObject(IID_zkIAccessible, WParam, object);
-    object->Release();
-    return result < 0 ? 0 : result;
-}
-} // namespace
-
 LRESULT AnswerGetObject(TWinControl* Control, IzkAccessible* Source, WPARAM WParam, LPARAM LParam) {
     if (static_cast<LONG>(static_cast<DWORD>(LParam)) != OBJID_CLIENT || !Source || !Control->HandleAllocated())
         return 0;
-    return ObjectResult(Control->Handle(), OBJID_CLIENT, nullptr, WParam);
+    return AnswerGetObject(Control->Handle(), OBJID_CLIENT, nullptr, WParam);
 }
 
-LRESULT AnswerGetObjectFor(HWND Wnd, LONG ObjectId, TzkAccessibleFinder Find, WPARAM WParam) {
-    if (!Wnd || !Find || !Find(Wnd))
-        return 0;
-    return ObjectResult(Wnd, ObjectId, Find, WParam);
+LRESULT AnswerGetObject(HWND Wnd, LONG ObjectId, TzkAccessibleResolver Resolve, WPARAM WParam) {
+    auto* object = new TzkAccessibleObject(Wnd, ObjectId, Resolve);
+    LRESULT result = LresultFromObject(IID_zkIAccessible, WParam, object);
+    object->Release();
+    return result < 0 ? 0 : result;
 }
 
 bool AnswerAccessibilityMessage(TWinControl* Control, IzkAccessible* Source, TMessage& Message) {

@@ -225,7 +225,7 @@ bool TzkCaptionAccessible::HandleMessage(TMessage& Message) {
     if (Message.Msg != WM_GETOBJECT ||
         static_cast<LONG>(static_cast<DWORD>(Message.LParam)) != OBJID_TITLEBAR || !FrameHook())
         return false;
-    Message.Result = AnswerGetObjectFor(FStyledForm->Form()->Handle(), OBJID_TITLEBAR, Find, Message.WParam);
+    Message.Result = AnswerGetObject(FStyledForm->Form()->Handle(), OBJID_TITLEBAR, Find, Message.WParam);
     return Message.Result != 0;
 }
 

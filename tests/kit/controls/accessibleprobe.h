@@ -11,7 +11,7 @@ namespace zktest {
 // An IAccessible reference released on every path.
 class TAcc {
   public:
-    // The object ObjectId of the window (its client unless told otherwise).
+    // The window's client object, or another of its objects (OBJID_MENU...).
     explicit TAcc(HWND Wnd, LONG ObjectId = OBJID_CLIENT) {
         AccessibleObjectFromWindow(Wnd, static_cast<DWORD>(ObjectId), zk::IID_zkIAccessible,
                                    reinterpret_cast<void**>(&FAcc));

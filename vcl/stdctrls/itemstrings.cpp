@@ -1,5 +1,6 @@
 #include "vcl/stdctrls/itemstrings.h"
 #include "vcl/core/sysutils.h"
+#include "vcl/graphics/canvashandleguard.h"
 
 namespace vcl {
 
@@ -145,7 +146,7 @@ void DrawNativeItem(
     const std::function<void(int Index, const TRect& Rect, TOwnerDrawState State)>& DrawItem) {
     TOwnerDrawState state = OwnerDrawStateFromItemState(Item.itemState);
     TSaveDCGuard saved(Item.hDC);
-    Canvas->SetHandle(Item.hDC);
+    TCanvasHandleGuard onItem(Canvas, Item.hDC);
     Canvas->Font()->Assign(Control->Font());
     Canvas->Brush()->Assign(Control->Brush());
     int index = static_cast<int>(Item.itemID);
@@ -160,7 +161,25 @@ void DrawNativeItem(
         Canvas->FillRect(r);
     if (state.Contains(odFocused))
         ::DrawFocusRect(Item.hDC, r.AsRECT());
-    Canvas->SetHandle(nullptr);
+}
+
+void MeasureNativeItem(MEASUREITEMSTRUCT& Item, int FixedHeight, bool VariableHeight,
+                       const std::function<void(int Index, int& Height)>& MeasureItem) {
+    int height = FixedHeight;
+    if (VariableHeight)
+        MeasureItem(static_cast<int>(Item.itemID), height);
+    Item.itemHeight = static_cast<UINT>(height);
+}
+
+void DrawDefaultItem(const TDrawItemEvent& OnDrawItem, TWinControl* Sender, TCanvas* Canvas,
+                     const TStrings& Items, int Index, const TRect& Rect, TOwnerDrawState State) {
+    if (OnDrawItem.Assigned()) {
+        OnDrawItem(Sender, Index, Rect, State);
+        return;
+    }
+    Canvas->FillRect(Rect);
+    if (Index >= 0 && Index < Items.Count())
+        Canvas->TextOut(Rect.Left + 2, Rect.Top, Items.Strings(Index));
 }
 
 } // namespace vcl

@@ -84,7 +84,13 @@ class TzkAccessibleObject final : public IAccessible {
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** Parent) override {
         if (!Source())
             return CO_E_OBJNOTCONNECTED;
-        return FStd ? FStd->get_accParent(Parent) : E_NOTIMPL;
+        if (FStd)
+            return FStd->get_accParent(Parent);
+        // A frame part without a standard counterpart: its parent is the window's object.
+        if (!IsClient() && Parent)
+            return AccessibleObjectFromWindow(FWnd, static_cast<DWORD>(OBJID_WINDOW), IID_zkIDispatch,
+                                              reinterpret_cast<void**>(Parent));
+        return E_NOTIMPL;
     }
     HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* Count) override {
         IzkAccessible* source = Source();
@@ -410,6 +416,11 @@ void RunAccessibleAction(IzkAccessible* Source, WPARAM WParam) {
 void NotifyAccessible(TWinControl* Control, DWORD Event, LONG Child) {
     if (Control->HandleAllocated())
         NotifyWinEvent(Event, Control->Handle(), OBJID_CLIENT, Child);
+}
+
+void NotifyAccessibleObject(HWND Wnd, DWORD Event, LONG ObjectId, LONG Child) {
+    if (Wnd)
+        NotifyWinEvent(Event, Wnd, ObjectId, Child);
 }
 
 } // namespace zk

@@ -72,6 +72,26 @@ void RunAccessibleAction(IzkAccessible* Source, WPARAM WParam);
 // one of its items; nothing before the window exists.
 void NotifyAccessible(TWinControl* Control, DWORD Event, LONG Child = CHILDID_SELF);
 
+// Raises a WinEvent for another object of a window (a part of its frame) or one of its items.
+void NotifyAccessibleObject(HWND Wnd, DWORD Event, LONG ObjectId, LONG Child = CHILDID_SELF);
+
+// What a button does, which decides how a reader hears it.
+struct TzkAccessibleButtonKind {
+    bool Split = false;    // its arrow part alone drops something down
+    bool DropDown = false; // it drops down a menu or a window
+    bool Grouped = false;  // one of a group of which one is down
+    bool Down = false;     // latched down
+    bool Pressed = false;  // held down now (or its drop-down is open)
+};
+// The role, default action and pressed or checked state of a button: a split button, a menu button,
+// a radio button for a group member, else a push button.
+void DescribeAccessibleButton(TzkAccessibleItem& Item, const TzkAccessibleButtonKind& Kind);
+// A page tab: selectable, selected when it is the shown one, named by its caption (else its hint);
+// an empty rectangle makes it invisible and takes its default action away. OwnerState's
+// unavailability passes on to the tab.
+void DescribeAccessibleTab(TzkAccessibleItem& Item, const std::wstring& Caption, const std::wstring& Hint,
+                           bool Selected, bool Enabled, const TRect& Bounds, LONG OwnerState);
+
 // IAccessible spelled out: under Wine, LresultFromObject given the libuuid copy answered E_NOINTERFACE.
 extern const IID IID_zkIAccessible;
 

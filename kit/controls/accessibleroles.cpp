@@ -35,11 +35,22 @@ const wchar_t* const ActionJump = L"Jump";
 // The name the system gives the drop-down part of a split button.
 const wchar_t* const SplitPartName = L"More options";
 
-// A page tab: selectable; selected when it is the shown one.
-void DescribeTab(TzkAccessibleItem& Item, const std::wstring& Caption, bool Selected, bool Enabled,
-                 const TRect& Bounds, LONG OwnerState) {
+void DescribeCloseButton(TzkAccessibleItem& Item, const std::wstring& TabName, const TRect& Bounds) {
+    Item.Role = ROLE_SYSTEM_PUSHBUTTON;
+    Item.Name = std::wstring(ActionClose) + L" " + TabName;
+    Item.Bounds = Bounds;
+    if (Bounds.IsEmpty())
+        Item.State = STATE_SYSTEM_INVISIBLE;
+    else
+        Item.DefaultAction = ActionPress;
+}
+
+} // namespace
+
+void DescribeAccessibleTab(TzkAccessibleItem& Item, const std::wstring& Caption, const std::wstring& Hint,
+                           bool Selected, bool Enabled, const TRect& Bounds, LONG OwnerState) {
     Item.Role = ROLE_SYSTEM_PAGETAB;
-    Item.Name = AccessibleCaption(Caption, L"");
+    Item.Name = AccessibleCaption(Caption, Hint);
     Item.Bounds = Bounds;
     Item.State = STATE_SYSTEM_SELECTABLE | (OwnerState & STATE_SYSTEM_UNAVAILABLE);
     if (Selected)
@@ -52,17 +63,27 @@ void DescribeTab(TzkAccessibleItem& Item, const std::wstring& Caption, bool Sele
         Item.DefaultAction = ActionSwitch;
 }
 
-void DescribeCloseButton(TzkAccessibleItem& Item, const std::wstring& TabName, const TRect& Bounds) {
-    Item.Role = ROLE_SYSTEM_PUSHBUTTON;
-    Item.Name = std::wstring(ActionClose) + L" " + TabName;
-    Item.Bounds = Bounds;
-    if (Bounds.IsEmpty())
-        Item.State = STATE_SYSTEM_INVISIBLE;
-    else
+void DescribeAccessibleButton(TzkAccessibleItem& Item, const TzkAccessibleButtonKind& Kind) {
+    if (Kind.Split && Kind.DropDown) {
+        Item.Role = ROLE_SYSTEM_SPLITBUTTON;
         Item.DefaultAction = ActionPress;
+    } else if (Kind.DropDown) {
+        Item.Role = ROLE_SYSTEM_BUTTONMENU;
+        Item.State |= STATE_SYSTEM_HASPOPUP;
+        Item.DefaultAction = ActionOpen;
+    } else if (Kind.Grouped) {
+        // One of a group of which one is down: a radio button in all but looks.
+        Item.Role = ROLE_SYSTEM_RADIOBUTTON;
+        Item.DefaultAction = ActionCheck;
+        if (Kind.Down)
+            Item.State |= STATE_SYSTEM_CHECKED;
+    } else {
+        Item.Role = ROLE_SYSTEM_PUSHBUTTON;
+        Item.DefaultAction = ActionPress;
+    }
+    if ((Kind.Down && !Kind.Grouped) || Kind.Pressed)
+        Item.State |= STATE_SYSTEM_PRESSED;
 }
-
-} // namespace
 
 // A control without a caption of its own is named by the label whose FocusControl it is, as a
 // native edit is named by the static text before it.
@@ -102,25 +123,13 @@ void TzkCustomButtonControl::DescribeAccessible(int Child, TzkAccessibleItem& It
         isDefault = gp->Default();
     if (isDefault)
         Item.State |= STATE_SYSTEM_DEFAULT;
-    if (FSplitButton && HasDropDown()) {
-        Item.Role = ROLE_SYSTEM_SPLITBUTTON;
-        Item.DefaultAction = ActionPress;
-    } else if (HasDropDown()) {
-        Item.Role = ROLE_SYSTEM_BUTTONMENU;
-        Item.State |= STATE_SYSTEM_HASPOPUP;
-        Item.DefaultAction = ActionOpen;
-    } else if (FGroupIndex > 0) {
-        // One of a group of which one is down: a radio button in all but looks.
-        Item.Role = ROLE_SYSTEM_RADIOBUTTON;
-        Item.DefaultAction = ActionCheck;
-        if (FDown)
-            Item.State |= STATE_SYSTEM_CHECKED;
-    } else {
-        Item.Role = ROLE_SYSTEM_PUSHBUTTON;
-        Item.DefaultAction = ActionPress;
-    }
-    if ((FDown && FGroupIndex <= 0) || FIsDown)
-        Item.State |= STATE_SYSTEM_PRESSED;
+    TzkAccessibleButtonKind kind;
+    kind.DropDown = HasDropDown();
+    kind.Split = FSplitButton;
+    kind.Grouped = FGroupIndex > 0;
+    kind.Down = FDown;
+    kind.Pressed = FIsDown;
+    DescribeAccessibleButton(Item, kind);
     // A link-looking push button is a link to a reader, as the system's link control is.
     if (auto* styled = dynamic_cast<TzkCustomStyledButton*>(this);
         styled && styled->StyleKind() == zkbsLink && Item.Role == ROLE_SYSTEM_PUSHBUTTON) {
@@ -290,7 +299,8 @@ void TzkPageViewer::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
     // The pages have no tabs of their own: a page is named by its caption, else its name.
     TzkPageViewerPage* page = FPages->GetItem(Child - 1)->Page();
     std::wstring name = page ? (page->Caption().empty() ? page->Name() : page->Caption()) : L"";
-    DescribeTab(Item, name, Child - 1 == FPageIndex, !page || page->Enabled(), TRect(), Item.State);
+    DescribeAccessibleTab(Item, name, L"", Child - 1 == FPageIndex, !page || page->Enabled(), TRect(),
+                          Item.State);
     Item.State &= ~(STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN);
     Item.Bounds = Child - 1 == FPageIndex ? ClientRect() : TRect();
     if (!(Item.State & STATE_SYSTEM_UNAVAILABLE))
@@ -322,7 +332,7 @@ void TzkGPPageControl::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
     const TRect bounds = index < static_cast<int>(FLayout.TabRects.size()) && tab->Visible()
                              ? TRect::Intersect(FLayout.TabRects[index], ClientRect())
                              : TRect();
-    DescribeTab(Item, tab->Caption(), tab == FActiveTab, tab->Enabled(), bounds, Item.State);
+    DescribeAccessibleTab(Item, tab->Caption(), L"", tab == FActiveTab, tab->Enabled(), bounds, Item.State);
     if (Child > count) {
         TRect close = index < static_cast<int>(FLayout.CloseRects.size()) && TabShowsCloseButton(index)
                           ? TRect::Intersect(FLayout.CloseRects[index], ClientRect())
@@ -361,7 +371,7 @@ void TzkCustomFormTabsBar::DescribeAccessible(int Child, TzkAccessibleItem& Item
     TzkFormTabsBarTab* tab = FTabs->GetItem(index);
     const TRect bounds = FLayout.TabRect(index);
     const std::wstring caption = tab->Form() ? GetTabCaption(tab->Form()) : L"";
-    DescribeTab(Item, caption, tab->State() == zkftdsSelected, true, bounds, Item.State);
+    DescribeAccessibleTab(Item, caption, L"", tab->State() == zkftdsSelected, true, bounds, Item.State);
     if (index == FFocusedTabIndex && Focused())
         Item.State |= STATE_SYSTEM_FOCUSED;
     if (Child > count) {

@@ -102,6 +102,8 @@ bool TzkFormStyleHook::IsMinimized() const {
 }
 
 void TzkFormStyleHook::InvalidateNC() {
+    if (TzkStyledForm* sf = StyledForm())
+        sf->NotifyCaptionAccessible();
     if (HWND h = Handle())
         if (IsWindowVisible(h)) {
             FRepaintOnly = true;

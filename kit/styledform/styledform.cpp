@@ -7,6 +7,7 @@
 #include "kit/styledform/styledform.h"
 #include <vector>
 #include "kit/images/imagecollection.h"
+#include "kit/styledform/captionaccessible.h"
 #include "kit/styledform/formstylehook.h"
 #include "kit/styledform/ncobjects.h"
 #include "kit/styledform/styledforminternal.h"
@@ -96,6 +97,7 @@ TzkStyledForm::TzkStyledForm(TComponent* AOwner)
     if (Designing())
         return;
     RegisterHookFor(FForm);
+    FCaptionAccessible = std::make_unique<TzkCaptionAccessible>(this);
     FOldWndProc = FForm->WindowProc;
     FForm->WindowProc = [this](TMessage& m) { FormWndProc(m); };
     // The hook attaches at once: a window that exists recomputes its frame.
@@ -107,6 +109,7 @@ TzkStyledForm::TzkStyledForm(TComponent* AOwner)
 TzkStyledForm::~TzkStyledForm() {
     Destroying();
     *FAlive = false;
+    FCaptionAccessible.reset();
     FFading = false;
     if (GOpenDropDownForm == FForm && FForm)
         GOpenDropDownForm = GDropDownOwnerForm = nullptr;
@@ -172,9 +175,15 @@ void TzkStyledForm::Notification(TComponent* AComponent, TOperation Operation) {
 }
 
 void TzkStyledForm::UpDateFormNC() {
+    NotifyCaptionAccessible();
     if (!FormUsable() || FUpdating || !FForm->HandleAllocated() || !IsCustomStyleForForm())
         return;
     SendMessageW(FForm->Handle(), WM_NCPAINT, 1, 0);
+}
+
+void TzkStyledForm::NotifyCaptionAccessible() {
+    if (*FAlive && FCaptionAccessible)
+        FCaptionAccessible->NotifyChanges();
 }
 
 void TzkStyledForm::EndUpdateItems(bool AUpdate) {

@@ -25,6 +25,7 @@ class TzkNCButtonObject;
 class TzkNCTabObject;
 class TzkHitTestWnd;
 class TzkClientInActivePanel;
+class TzkCaptionAccessible;
 
 enum class TzkFluentUIBackground { zkfuibNone, zkfuibBlur, zkfuibAcrylic, zkfuibAcrylicBlurAuto };
 using enum TzkFluentUIBackground;
@@ -438,6 +439,7 @@ class TzkStyledForm : public TComponent {
     friend class TzkNCTabObject;
     friend class TzkFormStyleHook;
     friend class TzkHitTestWnd;
+    friend class TzkCaptionAccessible;
 
     bool Loading() const { return ComponentState().Contains(csLoading); }
     bool Designing() const { return ComponentState().Contains(csDesigning); }
@@ -459,6 +461,8 @@ class TzkStyledForm : public TComponent {
     void StartMenuTrackingTimer();
     void StopTimer(UINT_PTR Id);
     void StartTimer(UINT_PTR Id, UINT Interval);
+    // Tells screen readers what changed in the caption: its items' states, the selected tab.
+    void NotifyCaptionAccessible();
 
     // Window effects (windoweffects.cpp).
     TzkFluentUIBackground EffectiveFluentUIBackground() const;
@@ -545,6 +549,8 @@ class TzkStyledForm : public TComponent {
     // The fade-in of a drop-down is running; cleared when the form is hidden or goes.
     bool FFading = false;
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+    // The caption's items as a screen reader finds them (the form window's title bar object).
+    std::unique_ptr<TzkCaptionAccessible> FCaptionAccessible;
 };
 
 // The first styled form among a form's components (nil when it has none).

@@ -7,6 +7,7 @@
 #include "kit/drawutils/selections.h"
 #include "kit/drawutils/stylecolors.h"
 #include "kit/drawutils/systemchecks.h"
+#include "kit/styledform/captionaccessible.h"
 #include "kit/styledform/styledforminternal.h"
 #include "kit/styledform/windoweffects.h"
 
@@ -207,6 +208,12 @@ bool TzkStyledForm::BeforeMessage(TMessage& Message) {
     case CM_RECREATEWND:
         // The styles submenu is rebuilt by the new window's WM_CREATE.
         FStyleChanging = true;
+        break;
+    case WM_GETOBJECT:
+    case WM_ZKACCESSIBLEACTION:
+        // The caption's items for screen readers: the title bar object and its default actions.
+        if (FCaptionAccessible && FCaptionAccessible->HandleMessage(Message))
+            return true;
         break;
     }
     return false;

@@ -53,14 +53,6 @@ std::ostream& operator<<(std::ostream& os, const TKindCase& c) { return os << c.
 constexpr LONG Focusable = STATE_SYSTEM_FOCUSABLE;
 constexpr LONG Unavailable = STATE_SYSTEM_UNAVAILABLE;
 
-TPopupMenu* MenuFor(TComponent* Owner) {
-    auto* menu = new TPopupMenu(Owner);
-    auto* item = new TMenuItem(menu);
-    item->SetCaption(L"One");
-    menu->Items()->Add(item);
-    return menu;
-}
-
 const TKindCase KindCases[] = {
     {"Button", [](TAccessibleFixture& f) {
          auto* b = f.Make<TzkButton>();
@@ -322,44 +314,6 @@ TEST_F(TAccessibleFixture, TheDefaultActionDoesWhatAClickDoes) {
 }
 
 // ---------------------------------------------------------------- WinEvents
-
-struct TSeenEvent {
-    DWORD Event;
-    HWND Wnd;
-    LONG Object;
-    LONG Child;
-};
-std::vector<TSeenEvent>* GSeen = nullptr;
-
-void CALLBACK RecordEvent(HWINEVENTHOOK, DWORD Event, HWND Wnd, LONG Object, LONG Child, DWORD, DWORD) {
-    if (GSeen)
-        GSeen->push_back({Event, Wnd, Object, Child});
-}
-
-// A WinEvent hook for the scope, as a reader sets one.
-class TEventHook {
-  public:
-    TEventHook() {
-        GSeen = &Seen;
-        FHook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_NAMECHANGE, nullptr, RecordEvent,
-                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-    }
-    ~TEventHook() {
-        if (FHook)
-            UnhookWinEvent(FHook);
-        GSeen = nullptr;
-    }
-    bool Saw(DWORD Event, HWND Wnd, LONG Child = CHILDID_SELF) const {
-        for (const TSeenEvent& e : Seen)
-            if (e.Event == Event && e.Wnd == Wnd && e.Object == OBJID_CLIENT && e.Child == Child)
-                return true;
-        return false;
-    }
-    std::vector<TSeenEvent> Seen;
-
-  private:
-    HWINEVENTHOOK FHook = nullptr;
-};
 
 TEST_F(TAccessibleFixture, StateNameFocusAndSelectionChangesRaiseWinEvents) {
     auto* box = Make<TzkCheckBox>();

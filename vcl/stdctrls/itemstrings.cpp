@@ -145,7 +145,7 @@ void DrawNativeItem(
     const std::function<void(int Index, const TRect& Rect, TOwnerDrawState State)>& DrawItem) {
     TOwnerDrawState state = OwnerDrawStateFromItemState(Item.itemState);
     TSaveDCGuard saved(Item.hDC);
-    Canvas->SetHandle(Item.hDC);
+    TCanvasDCGuard lent(*Canvas, Item.hDC);
     Canvas->Font()->Assign(Control->Font());
     Canvas->Brush()->Assign(Control->Brush());
     int index = static_cast<int>(Item.itemID);
@@ -160,7 +160,6 @@ void DrawNativeItem(
         Canvas->FillRect(r);
     if (state.Contains(odFocused))
         ::DrawFocusRect(Item.hDC, r.AsRECT());
-    Canvas->SetHandle(nullptr);
 }
 
 } // namespace vcl

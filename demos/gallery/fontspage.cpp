@@ -7,7 +7,7 @@ namespace {
 
 const TPageHeading Headings[] = {{8, L"Font families (TrueType ones marked), the same list in a combo box, "
                                      L"and the sizes of the chosen family"},
-                                 {150, L"Preview"}};
+                                 {150, L"Preview", 292}};
 
 } // namespace
 

@@ -255,7 +255,7 @@ void DrawPageWithHeadings(TzkCustomControl* Page, TCanvas* Canvas, std::span<con
     Canvas->Font()->SetColor(GetStyleSystemColor(clWindowText, Page));
     Canvas->Brush()->SetStyle(bsClear);
     for (const TPageHeading& h : Headings)
-        Canvas->TextOut(Page->ScaleValue(12), Page->ScaleValue(h.Y), h.Text);
+        Canvas->TextOut(Page->ScaleValue(h.X), Page->ScaleValue(h.Y), h.Text);
 }
 
 } // namespace gallery

@@ -10,12 +10,13 @@ namespace gallery {
 
 using namespace zk;
 
-// A bold heading of a gallery page, Y logical pixels from the top.
+// A bold heading of a gallery page, Y logical pixels from the top and X from the left.
 struct TPageHeading {
     int Y;
     const wchar_t* Text;
+    int X = 12;
 };
-// A page's background in the style's window colour with its headings at the left.
+// A page's background in the style's window colour with its headings.
 void DrawPageWithHeadings(TzkCustomControl* Page, TCanvas* Canvas, std::span<const TPageHeading> Headings);
 
 // An opaque, patterned container: its children show its stripes through themselves.

@@ -13,16 +13,6 @@ using namespace zktest;
 
 namespace {
 
-// What the screen shows of a window's client area.
-std::unique_ptr<TBitmap> CaptureClientArea(HWND Wnd) {
-    RECT r{};
-    GetClientRect(Wnd, &r);
-    auto bmp = std::make_unique<TBitmap>(r.right, r.bottom);
-    TWindowDC dc(Wnd);
-    BitBlt(bmp->Canvas()->Handle(), 0, 0, bmp->Width(), bmp->Height(), dc, 0, 0, SRCCOPY);
-    return bmp;
-}
-
 std::unique_ptr<TBitmap> CaptureWindow(HWND Wnd) {
     RECT r{};
     GetWindowRect(Wnd, &r);

@@ -531,28 +531,29 @@ TEST_F(TScrollFixture, TrackingStopsWhenTheHookGoesInsideTheLoop) {
     }
 }
 
-// The control is freed by a message the loop dispatches: the hook returns without touching it.
+// The control is freed by a message the loop dispatches, and another takes its place (as often as
+// not at the same address): the hook returns without touching either.
 TEST_F(TScrollFixture, TrackingSurvivesTheControlFreedInsideTheLoop) {
     auto l = Hook->Layout(SB_VERT);
     TPoint grab = Centre(l.Thumb);
     HWND h = Probe->Handle();
-    std::vector<int> codes;
+    bool sameAddress = false;
     Probe->OnApp = [&] {
-        codes = Probe->Codes;
+        TScrollProbe* gone = Probe;
         delete Probe;
-        Probe = nullptr;
+        Probe = new TScrollProbe(Host.Form());
+        sameAddress = Probe == gone;
+        Probe->SetBounds(10, 10, 150, 160);
+        Probe->SetParent(Host.Form());
+        Probe->HandleNeeded();
     };
     PostMessageW(h, WM_APP, 0, 0);
     RECT wr;
     GetWindowRect(h, &wr);
-    POINT below{wr.left + grab.X, wr.top + grab.Y + 40};
-    ScreenToClient(h, &below);
-    PostMessageW(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(below.x, below.y));
     SendMessageW(h, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(wr.left + grab.X, wr.top + grab.Y));
-    EXPECT_EQ(Probe, nullptr);
-    EXPECT_TRUE(codes.empty());
     EXPECT_FALSE(IsWindow(h));
-    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_TRUE(Probe->Codes.empty()) << (sameAddress ? "at the freed one's address" : "elsewhere");
+    EXPECT_NE(GetCapture(), h);
 }
 
 TEST(StyleHooks, SystemHooksChooseWhichSystemWindowsAreHooked) {

@@ -220,8 +220,8 @@ BOOL GEndedWithFrames = FALSE;
 HDC GFrom = reinterpret_cast<HDC>(0x10);
 HDC GTo = reinterpret_cast<HDC>(0x20);
 bool GGiveBuffer = true;
-HANIMATIONBUFFER WINAPI FakeBegin(HWND, HDC, const RECT*, BP_BUFFERFORMAT, BP_PAINTPARAMS*, BP_ANIMATIONPARAMS*,
-                                  HDC* From, HDC* To) {
+HANIMATIONBUFFER WINAPI FakeBegin(HWND, HDC, const RECT*, BP_BUFFERFORMAT, BP_PAINTPARAMS*,
+                                  BP_ANIMATIONPARAMS*, HDC* From, HDC* To) {
     ++GBegun;
     if (!GGiveBuffer)
         return nullptr;
@@ -262,7 +262,8 @@ TEST(Guards, ABufferedAnimationEndsOnceWithItsFramesShown) {
         EXPECT_EQ(animation.From(), nullptr);
     }
     {
-        TBufferedAnimationGuard animation(nullptr, nullptr, nullptr, nullptr, area, BPBF_COMPATIBLEBITMAP, params);
+        TBufferedAnimationGuard animation(nullptr, nullptr, nullptr, nullptr, area, BPBF_COMPATIBLEBITMAP,
+                                          params);
         EXPECT_FALSE(animation);
     }
     EXPECT_EQ(GBegun, 2);

@@ -501,7 +501,8 @@ TEST_F(TScrollFixture, TrackingStopsWhenTheHookGoesInsideTheLoop) {
         std::function<void(TScrollFixture&)> Inside;
     };
     const TCase cases[] = {
-        {"the style goes back to the system's", [](TScrollFixture&) { TStyleManager::TrySetStyle(L"Windows"); }},
+        {"the style goes back to the system's",
+         [](TScrollFixture&) { TStyleManager::TrySetStyle(L"Windows"); }},
         {"the window is made again", [](TScrollFixture& F) { F.Probe->RecreateWnd(); }},
     };
     for (const TCase& c : cases) {
@@ -522,7 +523,8 @@ TEST_F(TScrollFixture, TrackingStopsWhenTheHookGoesInsideTheLoop) {
         PostMessageW(h, WM_APP, 0, 0);
         // Dragging the thumb half way down after that would scroll to about 45.
         Press(grab, {{grab.X, grab.Y + travel / 2}});
-        EXPECT_TRUE(Probe->Codes.empty()) << "first code sent: " << (Probe->Codes.empty() ? 0 : Probe->Codes[0]);
+        EXPECT_TRUE(Probe->Codes.empty())
+            << "first code sent: " << (Probe->Codes.empty() ? 0 : Probe->Codes[0]);
         EXPECT_NE(GetCapture(), h);
         EXPECT_NE(GetCapture(), Probe->Handle());
         MSG msg;

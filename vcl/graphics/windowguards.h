@@ -71,7 +71,8 @@ inline void SetWindowRedraw(HWND Wnd, bool Redraw) {
 }
 
 // What TRedrawOffGuard redraws at its end to show the whole window at once, frame and children.
-inline constexpr UINT RedrawWholeWindowNow = RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE | RDW_INVALIDATE;
+inline constexpr UINT RedrawWholeWindowNow =
+    RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE | RDW_INVALIDATE;
 
 // A window's drawing switched off (WM_SETREDRAW 0) for the scope and on again at its end, on every
 // path; then the window is redrawn with RedrawFlags (0: left to the next paint). A null or hidden
@@ -101,7 +102,8 @@ class TRedrawOffGuard {
 // The redraw-off guard that shows the whole window again at once when it ends.
 class TRedrawGuard : public TRedrawOffGuard {
   public:
-    explicit TRedrawGuard(HWND Wnd, UINT RedrawFlags = RedrawWholeWindowNow) : TRedrawOffGuard(Wnd, RedrawFlags) {}
+    explicit TRedrawGuard(HWND Wnd, UINT RedrawFlags = RedrawWholeWindowNow)
+        : TRedrawOffGuard(Wnd, RedrawFlags) {}
 };
 
 // LockWindowUpdate for the scope (only when the lock was granted is it released).
@@ -140,7 +142,9 @@ class TMouseCaptureGuard {
 // A window timer, killed at the end of the scope (a window destroyed meanwhile took it along).
 class TWindowTimerGuard {
   public:
-    TWindowTimerGuard(HWND Wnd, UINT_PTR Id, UINT Milliseconds) : FWnd(Wnd), FId(Id) { Restart(Milliseconds); }
+    TWindowTimerGuard(HWND Wnd, UINT_PTR Id, UINT Milliseconds) : FWnd(Wnd), FId(Id) {
+        Restart(Milliseconds);
+    }
     ~TWindowTimerGuard() {
         if (FStarted && IsWindow(FWnd))
             KillTimer(FWnd, FId);
@@ -148,7 +152,9 @@ class TWindowTimerGuard {
     TWindowTimerGuard(const TWindowTimerGuard&) = delete;
     TWindowTimerGuard& operator=(const TWindowTimerGuard&) = delete;
     // Starts the timer again with a new period.
-    void Restart(UINT Milliseconds) { FStarted = SetTimer(FWnd, FId, Milliseconds, nullptr) != 0 || FStarted; }
+    void Restart(UINT Milliseconds) {
+        FStarted = SetTimer(FWnd, FId, Milliseconds, nullptr) != 0 || FStarted;
+    }
     UINT_PTR Id() const { return FId; }
 
   private:

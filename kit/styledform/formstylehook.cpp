@@ -520,7 +520,7 @@ void TzkFormStyleHook::LayoutObjects(TCanvas* Canvas, int& X, int& Right, int To
     for (int i = 0; i < buttons->Count(); ++i) {
         buttons->Items(i)->NCObject()->ObjectRect = {};
         if (!buttons->Items(i)->Visible())
-            buttons->Items(i)->NCObject()->FMouseIn = false;
+            buttons->Items(i)->NCObject()->ResetMouseIn();
     }
     for (int i = 0; i < tabs->Count(); ++i)
         tabs->Items(i)->NCObject()->ObjectRect = {};

@@ -53,8 +53,6 @@ class TzkFormStyleHook : public TMouseTrackControlStyleHook {
     virtual void Restore();
 
     void InvalidateNC() override;
-    // Repaints nothing: the hook repaints only its frame, through InvalidateNC.
-    void Invalidate() override {}
 
   protected:
     void WndProc(TMessage& Message) override;

@@ -156,7 +156,7 @@ void TzkFormStyleHook::MouseLeave() {
 void TzkFormStyleHook::ClearActiveObject() {
     TzkStyledForm* sf = StyledForm();
     if (Owns(sf, FActiveNCObject) && sf->IsVisibleNCObject(FActiveNCObject))
-        FActiveNCObject->FMouseIn = false;
+        FActiveNCObject->ResetMouseIn();
 }
 
 void TzkFormStyleHook::WMNCHitTest(TMessage& Message) {
@@ -356,7 +356,7 @@ void TzkFormStyleHook::WndProc(TMessage& Message) {
                 POINT c;
                 GetCursorPos(&c);
                 if (auto* o = dynamic_cast<TzkNCButtonObject*>(sf->FindNCObject(NormalizePoint({c.x, c.y}))))
-                    o->FPressClosesDropDown = o->DroppedDown();
+                    o->PressClosesDropDown = o->DroppedDown();
             }
         break;
     case WM_NCACTIVATE:

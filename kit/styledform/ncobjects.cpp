@@ -98,7 +98,7 @@ void TzkNCButtonObject::MouseEnter() {
 
 void TzkNCButtonObject::MouseLeave() {
     TzkNCObject::MouseLeave();
-    FPressClosesDropDown = false;
+    PressClosesDropDown = false;
     HideHint();
     FDown = false;
     if (!FDroppedDown)
@@ -121,8 +121,8 @@ void TzkNCButtonObject::MouseDown(int X, int Y) {
     }
     // A press that closed the button's own drop-down (its pop-up lost the activation to it) does
     // not open it again, and its release is no click.
-    FSwallowClick = FPressClosesDropDown;
-    FPressClosesDropDown = false;
+    FSwallowClick = PressClosesDropDown;
+    PressClosesDropDown = false;
     if (FSwallowClick) {
         FDown = false;
         Invalidate();

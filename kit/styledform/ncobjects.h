@@ -28,13 +28,17 @@ class TzkNCObject : public TObject {
 
     bool MouseIn() const { return FMouseIn; }
     bool IsDown() const { return FDown; }
+    // Forgets the hover without repainting or hiding a hint (the frame is about to be laid out or
+    // painted anew).
+    void ResetMouseIn() { FMouseIn = false; }
 
     TCollectionItem* Parent;
     TRect ObjectRect;
+
+  protected:
     bool FMouseIn = false;
     bool FDown = false;
 
-  protected:
     double Scale() const;
     int ItemIndex() const { return Parent->Index(); }
     void ShowHint(const std::wstring& Hint);
@@ -67,14 +71,16 @@ class TzkNCButtonObject : public TzkNCObject {
     bool DroppedDown() const { return FDroppedDown; }
 
     TzkNCButtonItem* ButtonItem;
-    bool FDroppedDown = false;
-    bool FAllowAllUpCheck = false;
-    // The coming press lies on this button and is the one that closed its drop-down.
-    bool FPressClosesDropDown = false;
-    bool FSwallowClick = false; // the press that closed the drop-down: its release does nothing
+    // The coming press lies on this button and is the one that closed its drop-down (set by the
+    // form style hook as the press activates the form).
+    bool PressClosesDropDown = false;
 
   private:
     bool InArrowPart(int X) const;
+
+    bool FDroppedDown = false;
+    bool FAllowAllUpCheck = false;
+    bool FSwallowClick = false; // the press that closed the drop-down: its release does nothing
 };
 
 class TzkNCTabObject : public TzkNCObject {

@@ -2,6 +2,8 @@
 // tabs, a styles submenu, drop-down behaviour, DPI tracking and the window effects. The caption
 // objects are in ncobjects.h, the frame's layout, painting and messages in formstylehook.h, and the
 // window effects (DWM client mode, translucent backgrounds, inactive overlay) in windoweffects.h/.cpp.
+// The class's sources: styledform.cpp (the component), styledformitems.cpp, styledformproperties.cpp,
+// styledformstyles.cpp, styledformscale.cpp, styledformdropdown.cpp and styledformwndproc.cpp.
 #pragma once
 #include <cmath>
 #include <memory>

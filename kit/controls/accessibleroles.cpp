@@ -329,7 +329,7 @@ void TzkCustomFormTabsBar::DescribeAccessible(int Child, TzkAccessibleItem& Item
     const int count = FTabs->Count();
     const int index = (Child - 1) % count;
     TzkFormTabsBarTab* tab = FTabs->GetItem(index);
-    const TRect bounds = index >= FFirstDrawIndex && index <= FLastDrawIndex ? tab->BoundsRect() : TRect();
+    const TRect bounds = FLayout.TabRect(index);
     const std::wstring caption = tab->Form() ? GetTabCaption(tab->Form()) : L"";
     DescribeTab(Item, caption, tab->State() == zkftdsSelected, true, bounds, Item.State);
     if (index == FFocusedTabIndex && Focused())
@@ -337,7 +337,7 @@ void TzkCustomFormTabsBar::DescribeAccessible(int Child, TzkAccessibleItem& Item
     if (Child > count) {
         const bool shows = FTabOptions->ShowCloseButton() && !bounds.IsEmpty() &&
                            (!FTabOptions->ShowCloseButtonForActiveStateOnly() || tab->State() == zkftdsSelected);
-        DescribeCloseButton(Item, AccessibleCaption(caption, L""), shows ? GetCloseButtonRect(bounds) : TRect());
+        DescribeCloseButton(Item, AccessibleCaption(caption, L""), shows ? FLayout.CloseRect(index) : TRect());
     }
 }
 

@@ -17,14 +17,42 @@ TzkCustomFormTabsBar* TzkFormTabsBarTab::Bar() const {
 }
 
 void TzkFormTabsBarTab::SetState(TzkFormTabsBarTabState Value) {
-    if (Value == FState)
+    const bool selected = Value == zkftdsSelected;
+    if (selected == FSelected)
         return;
-    FState = Value;
+    FSelected = selected;
     if (TzkCustomFormTabsBar* bar = Bar()) {
         bar->Invalidate();
-        if (Value == zkftdsSelected)
+        if (selected)
             NotifyAccessible(bar, EVENT_OBJECT_SELECTION, Index() + 1);
     }
+}
+
+TzkFormTabsBarTabState TzkFormTabsBarTab::State() const {
+    if (FSelected)
+        return zkftdsSelected;
+    const TzkCustomFormTabsBar* bar = Bar();
+    return bar && bar->FTabHotIndex == Index() ? zkftdsHot : zkftdsNormal;
+}
+
+TRect TzkFormTabsBarTab::BoundsRect() const {
+    const TzkCustomFormTabsBar* bar = Bar();
+    return bar ? bar->FLayout.TabRect(Index()) : TRect();
+}
+
+bool TzkFormTabsBarTab::TextTruncated() const {
+    const TzkCustomFormTabsBar* bar = Bar();
+    return bar && bar->FLayout.IsTruncated(Index());
+}
+
+bool TzkFormTabsBarTab::CloseButtonMouseIn() const {
+    const TzkCustomFormTabsBar* bar = Bar();
+    return bar && bar->FCloseButtonHot && bar->FTabHotIndex == Index();
+}
+
+bool TzkFormTabsBarTab::CloseButtonMouseDown() const {
+    const TzkCustomFormTabsBar* bar = Bar();
+    return bar && bar->FMouseCaptureTab == this;
 }
 
 void TzkFormTabsBarTab::ClearIcon() {
@@ -85,24 +113,29 @@ TzkFormTabsBarTab* TzkFormTabsBarTabs::GetTab(const TCustomForm* AForm) const {
 TzkFormTabsBarTab* TzkFormTabsBarTabs::AddForm(TForm* AForm) {
     if (TzkFormTabsBarTab* tab = GetTab(AForm))
         return tab;
+    // One layout pass, once the tab has its form.
+    BeginUpdate();
+    struct TEnd {
+        TzkFormTabsBarTabs* Tabs;
+        ~TEnd() { Tabs->EndUpdate(); }
+    } end{this};
     auto tab = static_cast<TzkFormTabsBarTab*>(Add());
     tab->SetForm(AForm);
-    if (FBar) {
-        // A form freed before it ever had a window still takes its tab with it.
-        if (AForm)
-            AForm->FreeNotification(FBar);
-        FBar->Invalidate();
-    }
+    // A form freed before it ever had a window still takes its tab with it.
+    if (FBar && AForm)
+        AForm->FreeNotification(FBar);
     return tab;
 }
 
 void TzkFormTabsBarTabs::DeleteForm(const TCustomForm* AForm) {
     const int i = IndexOf(AForm);
-    if (i < 0)
-        return;
-    Delete(i);
+    if (i >= 0)
+        Delete(i);
+}
+
+void TzkFormTabsBarTabs::Update(TCollectionItem*) {
     if (FBar)
-        FBar->Invalidate();
+        FBar->CalcTabRects();
 }
 
 // ---------------------------------------------------------------- TzkFormTabsBarTabOptions
@@ -118,7 +151,7 @@ bool TzkFormTabsBarTabOptions::Assign(const TPersistent* Source) {
     FShowCloseButtonForActiveStateOnly = src->FShowCloseButtonForActiveStateOnly;
     FPathEllipsis = src->FPathEllipsis;
     if (FBar)
-        FBar->Invalidate();
+        FBar->CalcTabRects();
     return true;
 }
 
@@ -126,8 +159,10 @@ void TzkFormTabsBarTabOptions::Set(bool& Field, bool Value) {
     if (Field == Value)
         return;
     Field = Value;
-    if (FBar)
+    if (FBar) {
+        FBar->CalcTabRects();
         FBar->RePaintControl();
+    }
 }
 
 } // namespace zk

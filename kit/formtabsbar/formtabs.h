@@ -29,28 +29,25 @@ class TzkFormTabsBarTab : public TCollectionItem {
     HICON Icon();
     // Drops the cached icon (a scale change builds it again at the new size).
     void ClearIcon();
-    TRect BoundsRect() const { return FBoundsRect; }
-    void SetBoundsRect(const TRect& Value) { FBoundsRect = Value; }
-    TzkFormTabsBarTabState State() const { return FState; }
-    // Invalidates the bar on a change.
+    // Where the bar's last layout pass put the tab (empty while it is not drawn).
+    TRect BoundsRect() const;
+    // Selected, else hot while the mouse is over it (the bar keeps the hover), else normal.
+    TzkFormTabsBarTabState State() const;
+    bool Selected() const { return FSelected; }
+    // Selects the tab for zkftdsSelected, deselects it otherwise (hover is the bar's, not set
+    // here); invalidates the bar on a change.
     void SetState(TzkFormTabsBarTabState Value);
-    bool CloseButtonMouseIn() const { return FCloseButtonMouseIn; }
-    void SetCloseButtonMouseIn(bool Value) { FCloseButtonMouseIn = Value; }
-    bool CloseButtonMouseDown() const { return FCloseButtonMouseDown; }
-    void SetCloseButtonMouseDown(bool Value) { FCloseButtonMouseDown = Value; }
-    bool TextTruncated() const { return FTextTruncated; }
-    void SetTextTruncated(bool Value) { FTextTruncated = Value; }
+    bool CloseButtonMouseIn() const;
+    bool CloseButtonMouseDown() const;
+    // The caption does not show in full (by the bar's last layout pass).
+    bool TextTruncated() const;
 
   private:
     TzkCustomFormTabsBar* Bar() const;
 
     TForm* FForm = nullptr;
     HICON FIcon = nullptr;
-    TRect FBoundsRect;
-    TzkFormTabsBarTabState FState = zkftdsNormal;
-    bool FCloseButtonMouseIn = false;
-    bool FCloseButtonMouseDown = false;
-    bool FTextTruncated = false;
+    bool FSelected = false;
 };
 
 class TzkFormTabsBarTabs : public TCollection {
@@ -70,6 +67,10 @@ class TzkFormTabsBarTabs : public TCollection {
     void SetItem(int Index, TzkFormTabsBarTab* Value) { SetItems(Index, Value); }
     TzkCustomFormTabsBar* FormTabsBar() const { return FBar; }
     TPersistent* GetOwner() const override;
+
+  protected:
+    // Tabs added, removed or moved: the bar lays them out again.
+    void Update(TCollectionItem* Item) override;
 
   private:
     TzkCustomFormTabsBar* FBar;

@@ -7,27 +7,6 @@ namespace zk {
 
 namespace {
 
-// Redraw of a window switched off for the scope and back on with a full redraw, also when what
-// runs in between throws.
-class TRedrawOffScope {
-  public:
-    explicit TRedrawOffScope(HWND Wnd) : FWnd(Wnd) {
-        if (FWnd)
-            SendMessageW(FWnd, WM_SETREDRAW, FALSE, 0);
-    }
-    ~TRedrawOffScope() {
-        if (!FWnd)
-            return;
-        SendMessageW(FWnd, WM_SETREDRAW, TRUE, 0);
-        RedrawWindow(FWnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
-    }
-    TRedrawOffScope(const TRedrawOffScope&) = delete;
-    TRedrawOffScope& operator=(const TRedrawOffScope&) = delete;
-
-  private:
-    HWND FWnd;
-};
-
 bool WindowVisible(TCustomForm* Form) {
     return Form->HandleAllocated() && IsWindowVisible(Form->Handle());
 }
@@ -97,6 +76,7 @@ void TzkCustomFormTabsBar::ForgetTab(int Index) {
     if (FMouseDragTabIndex >= 0)
         EndTabDrag();
     FTabHotIndex = -1;
+    FCloseButtonHot = false;
     FTabHintTabIndex = -1;
     if (FFocusedTabIndex >= Index)
         FFocusedTabIndex = std::max(-1, FFocusedTabIndex - 1);
@@ -204,12 +184,10 @@ void TzkCustomFormTabsBar::ManagedFormMessage(TCustomForm* AForm, TMessage& Mess
         else if (Message.WParam)
             ActivateFormTab(AForm);
         break;
-    case CM_TEXTCHANGED: {
-        const int index = FTabs->IndexOf(AForm);
-        if (index >= FFirstDrawIndex && index <= FLastDrawIndex)
-            Invalidate();
+    case CM_TEXTCHANGED:
+        // A new caption, a new width.
+        CalcTabRects();
         break;
-    }
     }
 }
 
@@ -221,7 +199,7 @@ void TzkCustomFormTabsBar::ActivateFormTab(TCustomForm* AForm) {
         return;
     HideTabHint();
     TzkFormTabsBarTab* tab = FTabs->GetItem(index);
-    if (tab->State() == zkftdsSelected)
+    if (tab->Selected())
         return;
     tab->SetState(zkftdsSelected);
     FFocusedTabIndex = index;
@@ -279,7 +257,9 @@ void TzkCustomFormTabsBar::ShowTabForm(TzkFormTabsBarTab* Tab) {
         return;
     }
     if (form->Align() == alClient) {
-        TRedrawOffScope redrawOff(parent->HandleAllocated() ? parent->Handle() : nullptr);
+        // The parent draws once, when the form is in front (left to its next paint).
+        TRedrawGuard redrawOff(parent->HandleAllocated() ? parent->Handle() : nullptr,
+                               RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
         if (FHideInactiveFormOnParent)
             form->SetVisible(true);
         form->Perform(WM_SHOWWINDOW, TRUE, 0);
@@ -301,7 +281,7 @@ void TzkCustomFormTabsBar::RestoreTabForm(TzkFormTabsBarTab* Tab) {
 
 int TzkCustomFormTabsBar::GetActiveTabIndex() const {
     for (int i = 0; i < FTabs->Count(); ++i)
-        if (FTabs->GetItem(i)->State() == zkftdsSelected)
+        if (FTabs->GetItem(i)->Selected())
             return i;
     return -1;
 }
@@ -341,7 +321,7 @@ void TzkCustomFormTabsBar::CreateTabsMenuItems(TMenuItem* AMenuItem, TWinControl
         item->SetRadioItem(true);
         item->SetCaption(GetTabCaption(tab->Form()));
         item->SetTag(i);
-        item->SetChecked(tab->State() == zkftdsSelected);
+        item->SetChecked(tab->Selected());
         item->OnClick = TNotifyEvent::Bind(this, &TzkCustomFormTabsBar::TabsMenuItemClick);
         current->Add(item);
     }
@@ -378,8 +358,7 @@ void TzkCustomFormTabsBar::SetShowTabsMenuButton(bool Value) {
         FTabsMenu = nullptr;
     }
     // The tabs area changed its right end: the scroll control moves with it.
-    PlaceUpDown();
-    CalcTabRects();
+    Relayout(true);
     RePaintControl();
 }
 
@@ -400,34 +379,29 @@ void TzkCustomFormTabsBar::KeyDown(WORD& Key, TShiftState Shift) {
     case VK_LEFT:
     case VK_UP:
         focused = std::max(0, focused - 1);
-        if (focused < FFirstDrawIndex) {
-            if (FUpDown)
-                SetFirstDrawIndex(FFirstDrawIndex - 1);
-            focused = FFirstDrawIndex;
+        if (focused < FLayout.FirstDrawIndex) {
+            ScrollTo(FLayout.FirstDrawIndex - 1);
+            focused = FLayout.FirstDrawIndex;
         }
         break;
     case VK_RIGHT:
     case VK_DOWN:
         focused = std::min(count - 1, focused + 1);
-        if (focused > FLastContainsIndex) {
-            if (FUpDown) {
-                SetFirstDrawIndex(FFirstDrawIndex + 1);
-                CalcTabRects();
-            }
-            focused = std::max(FFirstDrawIndex, FLastContainsIndex);
+        if (focused > FLayout.LastContainsIndex) {
+            if (FLayout.ScrollShown)
+                ScrollTo(FLayout.FirstDrawIndex + 1);
+            focused = std::max(FLayout.FirstDrawIndex, FLayout.LastContainsIndex);
         }
         break;
     case VK_HOME:
-        if (FUpDown && FFirstDrawIndex > 0)
-            SetFirstDrawIndex(0);
-        focused = FFirstDrawIndex;
+        if (FLayout.FirstDrawIndex > 0)
+            ScrollTo(0);
+        focused = FLayout.FirstDrawIndex;
         break;
     case VK_END:
-        if (FUpDown && FLastContainsIndex < count - 1) {
+        if (FLayout.LastContainsIndex < count - 1)
             MakeTabVisible(count - 1);
-            CalcTabRects();
-        }
-        focused = FLastDrawIndex;
+        focused = FLayout.LastDrawIndex;
         break;
     default:
         return;
@@ -443,7 +417,7 @@ void TzkCustomFormTabsBar::KeyUp(WORD& Key, TShiftState Shift) {
     if ((Key != VK_RETURN && Key != VK_SPACE) || FFocusedTabIndex < 0 || FFocusedTabIndex >= FTabs->Count())
         return;
     TzkFormTabsBarTab* tab = FTabs->GetItem(FFocusedTabIndex);
-    if (tab->State() == zkftdsSelected)
+    if (tab->Selected())
         return;
     if (IsFormMinimized(tab->Form()))
         RestoreTabForm(tab);

@@ -4,13 +4,15 @@
 // fit, and lets them be dragged into another order.
 //
 // formtabsbar.cpp: form tracking, activation, keyboard and the list of tabs.
-// formtabsbarview.cpp: geometry, layout and scrolling, painting, mouse and the caption hint.
+// formtabsbarview.cpp: geometry, the layout pass and scrolling, painting, mouse and the caption hint.
+// tabslayout.h: the layout value the pass produces, which painting and hit testing read.
 #pragma once
 #include <memory>
 #include "kit/controls/customcontrol.h"
 #include "kit/controls/panel.h"
 #include "kit/controls/presscut.h"
 #include "kit/formtabsbar/formtabs.h"
+#include "kit/formtabsbar/tabslayout.h"
 #include "vcl/menus/menus.h"
 #include "vcl/stdctrls/comctrls.h"
 
@@ -52,19 +54,28 @@ class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager 
     std::wstring GetTabCaption(TForm* AForm);
 
     // Geometry and layout.
+    // The tab's width by the width rules (its caption measured with the bar's font).
     int GetTabWidth(TzkFormTabsBarTab* Tab);
     TRect GetTabsRect();
     TRect GetTabsMenuButtonRect();
     TRect GetCloseButtonRect(const TRect& TabRect);
     TRect GetIconRect(TzkFormTabsBarTab* Tab, const TRect& TabRect);
+    // The layout pass: lays the tabs out again and shows or removes the scroll control to match.
+    // The bar runs it on every change it sees; a program whose OnGetTabCaption answers differently
+    // calls it.
     void CalcTabRects();
+    // The last pass's result.
+    const TzkTabsLayout& Layout() const { return FLayout; }
+    // How many layout passes ran (for diagnostics: a change should cost one).
+    unsigned LayoutPasses() const { return FLayoutPasses; }
     // Scrolls so that the tab at Index (-1: the selected one) shows in full.
     void MakeTabVisible(int Index);
     int TabIndexAtPos(TPoint P);
-    int FirstDrawIndex() const { return FFirstDrawIndex; }
-    int LastDrawIndex() const { return FLastDrawIndex; }
-    int LastContainsIndex() const { return FLastContainsIndex; }
+    int FirstDrawIndex() const { return FLayout.FirstDrawIndex; }
+    int LastDrawIndex() const { return FLayout.LastDrawIndex; }
+    int LastContainsIndex() const { return FLayout.LastContainsIndex; }
     int FocusedTabIndex() const { return FFocusedTabIndex; }
+    // The tab under the mouse (-1: none); hover lives here, the selection in the tabs.
     int TabHotIndex() const { return FTabHotIndex; }
     // The scroll control while the tabs do not fit (nil otherwise).
     TUpDown* UpDown() const { return FUpDown; }
@@ -124,6 +135,8 @@ class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager 
     void Dispatch(TMessage& Message) override;
 
   protected:
+    friend class TzkFormTabsBarTab;
+
     void CreateParams(TCreateParams& Params) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void KeyDown(WORD& Key, TShiftState Shift) override;
@@ -143,10 +156,21 @@ class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager 
     void CloseTabForm(TzkFormTabsBarTab* Tab);
     void DrawTab(TCanvas* Canvas, int Index, const TRect& TR);
     void DrawTabsMenuButton(TCanvas* Canvas, const TRect& R);
-    void UpdateUpDown(bool Needed);
-    void PlaceUpDown();
-    int UpDownWidth() const;
-    void SetFirstDrawIndex(int Value);
+    // What the layout depends on, measured now.
+    TzkTabsLayoutInput LayoutInput();
+    // The pass itself; RevealSelected scrolls the selected tab into view (a new size, a moved end).
+    void Relayout(bool RevealSelected);
+    // The pass when the size differs from the one last laid out for.
+    void RelayoutForSize();
+    // The scroll control made to match the layout: created, placed or destroyed (never in a paint).
+    void SyncScrollControl();
+    int ScrollControlWidth() const;
+    // Whether a font notice brings a font other than the one the last pass measured with.
+    bool FontChangesLayout();
+    // Scrolls to First (clamped) and lays out again.
+    void ScrollTo(int First);
+    // The tab under the mouse and whether the mouse is on its close button.
+    void SetHotTab(int Index, bool CloseButtonHot);
     void UpDownClick(TObject* Sender, TUDBtnType Button);
     void ScrollBy(int Delta);
     void DragScrollStep();
@@ -174,11 +198,16 @@ class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager 
     bool FDragForm = false;
     bool FDragTopForm = true;
 
-    int FTabHotIndex = -1;
-    int FFocusedTabIndex = -1;
+    TzkTabsLayout FLayout;
+    unsigned FLayoutPasses = 0;
+    LOGFONTW FLayoutFont{}; // the font the last pass measured the captions with
+    SIZE FLayoutSize{};     // the size the last pass laid out for
+    // The scroll position: the first tab the user asks to see (the layout may clamp it).
     int FFirstDrawIndex = 0;
-    int FLastDrawIndex = -1;
-    int FLastContainsIndex = -1;
+    int FTabHotIndex = -1;
+    bool FCloseButtonHot = false; // the mouse is on the hot tab's close button
+    int FFocusedTabIndex = -1;
+    // The tab whose close button is pressed.
     TzkFormTabsBarTab* FMouseCaptureTab = nullptr;
     int FMouseDragTabIndex = -1;
     int FMouseDragTabX = 0;
@@ -186,6 +215,7 @@ class TzkCustomFormTabsBar : public TzkCustomControl, public IFormVisualManager 
     bool FDragScrolling = false;
     int FDragScrollDirection = 0;
     bool FScaling = false;
+    bool FLayoutHeld = false; // a scale change runs one pass at its end
     TUpDown* FUpDown = nullptr;
     TzkPanel* FUpDownPanel = nullptr;
     TPopupMenu* FTabsMenu = nullptr;

@@ -1,6 +1,7 @@
 // The bar's geometry, layout and scrolling, painting, mouse handling and caption hint.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include "kit/formtabsbar/formtabsbar.h"
 #include "vcl/graphics/windowguards.h"
@@ -51,6 +52,38 @@ void DrawCross(HDC DC, const TRect& R, int Side, int Thickness, TColor Color) {
         }
 }
 
+struct TTabMeasure {
+    int Width = 0;
+    bool Truncated = false;
+};
+
+// The width rules: a fixed width above the floor, else the caption's (measured on DC, which holds
+// the bar's font) with its margins, close button and icon, within the limits; never below the floor.
+TTabMeasure MeasureTab(TzkCustomFormTabsBar* Bar, TzkFormTabsBarTab* Tab, HDC DC) {
+    const int minimum = Bar->ScaleValue(80);
+    if (Bar->TabWidth() > minimum)
+        return {Bar->TabWidth(), false};
+    const std::wstring caption = Bar->GetTabCaption(Tab->Form());
+    RECT r{0, 0, 0, 0};
+    DrawTextW(DC, caption.c_str(), static_cast<int>(caption.size()), &r,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    int w = (r.right - r.left) + 2 * Bar->ScaleValue(6);
+    if (Bar->TabOptions()->ShowCloseButton())
+        w += Bar->ScaleValue(20);
+    if (Bar->TabOptions()->ShowFormIcon())
+        w += SmallIconSize(Bar->CurrentPPI()).cx + Bar->ScaleValue(5);
+    bool truncated = false;
+    if (Bar->TabMinWidth() > 0 && w < Bar->TabMinWidth()) {
+        w = Bar->TabMinWidth();
+    } else if (Bar->TabMaxWidth() > 0 && w > Bar->TabMaxWidth()) {
+        w = Bar->TabMaxWidth();
+        truncated = true;
+    }
+    if (Tab->Form() && caption.size() < Tab->Form()->Caption().size())
+        truncated = true;
+    return {std::max(w, minimum), truncated};
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- geometry
@@ -89,123 +122,85 @@ TRect TzkCustomFormTabsBar::GetIconRect(TzkFormTabsBarTab* Tab, const TRect& Tab
 }
 
 int TzkCustomFormTabsBar::GetTabWidth(TzkFormTabsBarTab* Tab) {
-    const int minimum = ScaleValue(80);
-    if (FTabWidth > minimum)
-        return FTabWidth;
-    const std::wstring caption = GetTabCaption(Tab->Form());
     TMemoryDC dc;
     TSelectGuard font(dc, Font()->Handle());
-    RECT r{0, 0, 0, 0};
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &r,
-              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    int w = (r.right - r.left) + 2 * ScaleValue(6);
-    if (FTabOptions->ShowCloseButton())
-        w += ScaleValue(20);
-    if (FTabOptions->ShowFormIcon())
-        w += SmallIconSize(CurrentPPI()).cx + ScaleValue(5);
-    Tab->SetTextTruncated(false);
-    if (FTabMinWidth > 0 && w < FTabMinWidth) {
-        w = FTabMinWidth;
-    } else if (FTabMaxWidth > 0 && w > FTabMaxWidth) {
-        w = FTabMaxWidth;
-        Tab->SetTextTruncated(true);
-    }
-    if (Tab->Form() && caption.size() < Tab->Form()->Caption().size())
-        Tab->SetTextTruncated(true);
-    return std::max(w, minimum);
+    return MeasureTab(this, Tab, dc).Width;
 }
 
-int TzkCustomFormTabsBar::UpDownWidth() const {
-    return FUpDownPanel ? FUpDownPanel->Width() : 0;
+int TzkCustomFormTabsBar::ScrollControlWidth() const {
+    return std::min(RoundHalfEven(Height() * 1.5),
+                    4 * GetSystemMetricsForDpi(SM_CYVSCROLL, static_cast<UINT>(CurrentPPI())));
 }
 
 int TzkCustomFormTabsBar::TabIndexAtPos(TPoint P) {
     if (!GetTabsRect().Contains(P))
         return -1;
-    for (int i = FFirstDrawIndex; i <= FLastDrawIndex && i < FTabs->Count(); ++i)
-        if (FTabs->GetItem(i)->BoundsRect().Contains(P))
+    for (int i = FLayout.FirstDrawIndex; i <= FLayout.LastDrawIndex; ++i)
+        if (FLayout.TabRect(i).Contains(P))
             return i;
     return -1;
 }
 
-// ---------------------------------------------------------------- layout and scrolling
+// ---------------------------------------------------------------- the layout pass and scrolling
+
+TzkTabsLayoutInput TzkCustomFormTabsBar::LayoutInput() {
+    TzkTabsLayoutInput input;
+    input.Area = GetTabsRect();
+    input.ScrollWidth = ScrollControlWidth();
+    input.Scaling = FScaling;
+    TMemoryDC dc;
+    TSelectGuard font(dc, Font()->Handle());
+    for (int i = 0; i < FTabs->Count(); ++i) {
+        const TTabMeasure m = MeasureTab(this, FTabs->GetItem(i), dc);
+        input.Widths.push_back(m.Width);
+        input.Truncated.push_back(m.Truncated);
+    }
+    return input;
+}
+
+bool TzkCustomFormTabsBar::FontChangesLayout() {
+    // A parent scaled before the bar hands its font down first: the bar's own scale change follows
+    // and lays out at the new size.
+    if (Parent() && Parent()->CurrentPPI() != CurrentPPI())
+        return false;
+    LOGFONTW font{};
+    GetObjectW(Font()->Handle(), sizeof(font), &font);
+    return std::memcmp(&font, &FLayoutFont, sizeof(font)) != 0;
+}
 
 void TzkCustomFormTabsBar::CalcTabRects() {
-    const int count = FTabs->Count();
-    if (count == 0) {
-        // Nothing left to scroll.
-        FFirstDrawIndex = 0;
-        FLastDrawIndex = FLastContainsIndex = -1;
-        UpdateUpDown(false);
+    Relayout(false);
+}
+
+void TzkCustomFormTabsBar::Relayout(bool RevealSelected) {
+    // Half-built or going: the pass runs once the bar is whole (the end of a scale change runs it).
+    if (!FTabs || !FTabOptions || ComponentState().Contains(csDestroying) || FLayoutHeld)
         return;
+    const bool hadScroll = FLayout.ScrollShown;
+    const TzkTabsLayoutInput input = LayoutInput();
+    TzkTabsLayout layout = LayoutTabs(input, FFirstDrawIndex);
+    // A scroll control that comes, or a tabs area that changed, brings the selected tab into view.
+    if (layout.ScrollShown && (RevealSelected || !hadScroll)) {
+        const int first = FirstIndexShowing(input, layout, GetActiveTabIndex());
+        if (first != layout.FirstDrawIndex)
+            layout = LayoutTabs(input, first);
     }
-    const TRect R = GetTabsRect();
-    const int U = UpDownWidth();
-    FFirstDrawIndex = std::clamp(FFirstDrawIndex, 0, count - 1);
-    int x = R.Left;
-    bool allFit = true;
-    FLastContainsIndex = FFirstDrawIndex - 1;
-    FLastDrawIndex = FFirstDrawIndex - 1;
-    for (int i = 0; i < count; ++i)
-        FTabs->GetItem(i)->SetBoundsRect({});
-    for (int i = FFirstDrawIndex; i < count; ++i) {
-        if (x >= R.Right) {
-            allFit = false;
-            break;
-        }
-        TzkFormTabsBarTab* tab = FTabs->GetItem(i);
-        const int w = GetTabWidth(tab);
-        tab->SetBoundsRect({x, R.Top, x + w, R.Bottom});
-        if (x + w <= R.Right - U)
-            FLastContainsIndex = i;
-        if (x + w > R.Right)
-            allFit = false;
-        FLastDrawIndex = i;
-        x += w;
+    if (FTabOptions->ShowCloseButton()) {
+        layout.CloseRects.resize(layout.TabRects.size());
+        for (int i = layout.FirstDrawIndex; i <= layout.LastDrawIndex; ++i)
+            layout.CloseRects[i] = GetCloseButtonRect(layout.TabRects[i]);
     }
-    if (FUpDown)
-        FUpDown->SetMax(std::max(0, count + FFirstDrawIndex - FLastContainsIndex - 1));
-    if (FFirstDrawIndex == 0 && allFit) {
-        if (FUpDown) {
-            UpdateUpDown(false);
-            if (!FromWMPaint)
-                Invalidate();
-        }
-    } else if (!allFit && !FUpDown) {
-        UpdateUpDown(true);
-        CalcTabRects();
-        if (!FromWMPaint)
-            Invalidate();
-    } else if (FFirstDrawIndex > 0 && FLastContainsIndex == count - 1 && !FScaling) {
-        // Room at the end: bring earlier tabs back in.
-        const int lastRight = FTabs->GetItem(count - 1)->BoundsRect().Right;
-        int sum = 0, first = FFirstDrawIndex;
-        for (int i = FFirstDrawIndex - 1; i >= 0; --i) {
-            sum += GetTabWidth(FTabs->GetItem(i));
-            if (lastRight + sum < R.Right - U)
-                first = i;
-            else
-                break;
-        }
-        if (first != FFirstDrawIndex) {
-            SetFirstDrawIndex(first);
-            CalcTabRects();
-        }
-    }
+    FLayout = std::move(layout);
+    FFirstDrawIndex = FLayout.FirstDrawIndex;
+    GetObjectW(Font()->Handle(), sizeof(FLayoutFont), &FLayoutFont);
+    FLayoutSize = {Width(), Height()};
+    ++FLayoutPasses;
+    SyncScrollControl();
+    Invalidate();
 }
 
-void TzkCustomFormTabsBar::SetFirstDrawIndex(int Value) {
-    Value = std::max(0, Value);
-    FFirstDrawIndex = Value;
-    if (FUpDown) {
-        if (FUpDown->Max() < Value)
-            FUpDown->SetMax(Value);
-        FUpDown->SetPosition(Value);
-    }
-}
-
-void TzkCustomFormTabsBar::UpdateUpDown(bool Needed) {
-    if (!Needed) {
+void TzkCustomFormTabsBar::SyncScrollControl() {
+    if (!FLayout.ScrollShown) {
         if (FUpDownPanel) {
             TzkPanel* panel = std::exchange(FUpDownPanel, nullptr);
             FUpDown = nullptr;
@@ -213,70 +208,55 @@ void TzkCustomFormTabsBar::UpdateUpDown(bool Needed) {
         }
         return;
     }
-    if (FUpDownPanel)
-        return;
-    FUpDownPanel = new TzkPanel(this);
-    FUpDownPanel->SetParent(this);
-    FUpDown = new TUpDown(this);
-    FUpDown->SetOrientation(udHorizontal);
-    FUpDown->SetMin(0);
-    FUpDown->SetParent(FUpDownPanel);
-    FUpDown->SetAlign(alClient);
-    FUpDown->OnClick = TUDClickEvent::Bind(this, &TzkCustomFormTabsBar::UpDownClick);
-    PlaceUpDown();
+    if (!FUpDownPanel) {
+        FUpDownPanel = new TzkPanel(this);
+        FUpDownPanel->SetParent(this);
+        FUpDown = new TUpDown(this);
+        FUpDown->SetOrientation(udHorizontal);
+        FUpDown->SetMin(0);
+        FUpDown->SetParent(FUpDownPanel);
+        FUpDown->SetAlign(alClient);
+        FUpDown->OnClick = TUDClickEvent::Bind(this, &TzkCustomFormTabsBar::UpDownClick);
+    }
+    const TRect& r = FLayout.ScrollRect;
+    FUpDownPanel->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    if (FUpDown) {
+        FUpDown->SetMax(std::max(FLayout.ScrollMax, FLayout.FirstDrawIndex));
+        FUpDown->SetPosition(FLayout.FirstDrawIndex);
+    }
 }
 
-void TzkCustomFormTabsBar::PlaceUpDown() {
-    if (!FUpDownPanel)
-        return;
-    const TRect R = GetTabsRect();
-    const int u = std::min(RoundHalfEven(Height() * 1.5),
-                           4 * GetSystemMetricsForDpi(SM_CYVSCROLL, static_cast<UINT>(CurrentPPI())));
-    FUpDownPanel->SetBounds(R.Right - u, 0, u, FShowBottomLine ? Height() - 1 : Height());
-    MakeTabVisible(-1);
+void TzkCustomFormTabsBar::ScrollTo(int First) {
+    FFirstDrawIndex = std::max(0, First);
+    Relayout(false);
 }
 
 void TzkCustomFormTabsBar::UpDownClick(TObject*, TUDBtnType) {
     if (!FUpDown)
         return;
-    FFirstDrawIndex = FUpDown->Position();
     HideTabHint();
+    ScrollTo(FUpDown->Position());
     RePaintControl();
 }
 
 void TzkCustomFormTabsBar::MakeTabVisible(int Index) {
-    if (!FUpDown)
+    if (!FLayout.ScrollShown)
         return;
     if (Index < 0)
         Index = GetActiveTabIndex();
-    if (Index < 0 || Index >= FTabs->Count())
-        return;
-    if (Index < FFirstDrawIndex) {
-        SetFirstDrawIndex(Index);
-    } else if (Index > FLastContainsIndex) {
-        const TRect R = GetTabsRect();
-        const int limit = R.Right - UpDownWidth();
-        int sum = R.Left + GetTabWidth(FTabs->GetItem(Index));
-        int first = 0;
-        for (int i = Index - 1; i >= 0; --i) {
-            sum += GetTabWidth(FTabs->GetItem(i));
-            if (sum >= limit) {
-                first = i + 1;
-                break;
-            }
-        }
-        SetFirstDrawIndex(first);
-    }
+    const int first = FirstIndexShowing(LayoutInput(), FLayout, Index);
+    if (first != FLayout.FirstDrawIndex)
+        ScrollTo(first);
 }
 
 void TzkCustomFormTabsBar::ScrollBy(int Delta) {
-    if (!FUpDown)
+    if (!FLayout.ScrollShown)
         return;
-    const int position = std::clamp(FFirstDrawIndex + Delta, 0, std::max(0, FUpDown->Max()));
-    if (position == FFirstDrawIndex)
+    const int position = std::clamp(FLayout.FirstDrawIndex + Delta, 0, FLayout.ScrollMax);
+    if (position == FLayout.FirstDrawIndex)
         return;
-    SetFirstDrawIndex(position);
     HideTabHint();
+    ScrollTo(position);
     RePaintControl();
 }
 
@@ -284,6 +264,7 @@ void TzkCustomFormTabsBar::SetTabWidth(int Value) {
     if (Value < 0 || Value == FTabWidth)
         return;
     FTabWidth = Value;
+    CalcTabRects();
     RePaintControl();
 }
 
@@ -291,6 +272,7 @@ void TzkCustomFormTabsBar::SetTabMinWidth(int Value) {
     if (Value < 0 || Value == FTabMinWidth)
         return;
     FTabMinWidth = Value;
+    CalcTabRects();
     RePaintControl();
 }
 
@@ -298,6 +280,7 @@ void TzkCustomFormTabsBar::SetTabMaxWidth(int Value) {
     if (Value < 0 || Value == FTabMaxWidth)
         return;
     FTabMaxWidth = Value;
+    CalcTabRects();
     RePaintControl();
 }
 
@@ -305,28 +288,31 @@ void TzkCustomFormTabsBar::SetShowBottomLine(bool Value) {
     if (Value == FShowBottomLine)
         return;
     FShowBottomLine = Value;
-    PlaceUpDown();
+    Relayout(true);
     RePaintControl();
 }
 
 void TzkCustomFormTabsBar::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    const bool resized = AWidth != Width() || AHeight != Height();
     TzkCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (FTabs) {
-        // Only a new size moves the scroll control (and brings the selected tab back into view): a
-        // realign that keeps the size keeps the user's scroll.
-        if (resized)
-            PlaceUpDown();
-        CalcTabRects();
-    }
+    // The window's WM_SIZE has laid out already; a bar without a window does it here.
+    RelayoutForSize();
+}
+
+void TzkCustomFormTabsBar::RelayoutForSize() {
+    // Only a new size lays out again (and brings the selected tab back into view): a realign that
+    // keeps the size keeps the user's scroll.
+    if (Width() != FLayoutSize.cx || Height() != FLayoutSize.cy)
+        Relayout(true);
 }
 
 void TzkCustomFormTabsBar::ChangeScale(int M, int D, bool isDpiChange) {
-    FScaling = true;
+    // The bounds, the font and the limits all change: one layout pass at the end, keeping the
+    // scroll position.
+    FScaling = FLayoutHeld = true;
     struct TReset {
-        bool& Flag;
-        ~TReset() { Flag = false; }
-    } reset{FScaling};
+        TzkCustomFormTabsBar* Bar;
+        ~TReset() { Bar->FScaling = Bar->FLayoutHeld = false; }
+    } reset{this};
     if (M != D && D != 0) {
         FTabWidth = MulDiv(FTabWidth, M, D);
         FTabMinWidth = MulDiv(FTabMinWidth, M, D);
@@ -335,6 +321,8 @@ void TzkCustomFormTabsBar::ChangeScale(int M, int D, bool isDpiChange) {
             FTabs->GetItem(i)->ClearIcon();
     }
     TzkCustomControl::ChangeScale(M, D, isDpiChange);
+    FLayoutHeld = false;
+    Relayout(true);
 }
 
 // ---------------------------------------------------------------- painting
@@ -362,20 +350,20 @@ void TzkCustomFormTabsBar::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     if (FShowTabsMenuButton)
         DrawTabsMenuButton(Canvas, GetTabsMenuButtonRect());
 
-    CalcTabRects();
+    // The layout was made by the change that caused this paint: read it, never make it here.
     if (FTabs->Count() == 0)
         return;
     TRect area = GetTabsRect();
-    area.Right -= UpDownWidth();
+    area.Right = FLayout.VisibleRight;
     if (FShowBottomLine)
         area.Bottom += 1;
     TSaveDCGuard saved(dc);
     IntersectClipRect(dc, area.Left, area.Top, area.Right, area.Bottom);
-    for (int i = FFirstDrawIndex; i <= FLastDrawIndex; ++i)
+    for (int i = FLayout.FirstDrawIndex; i <= FLayout.LastDrawIndex && i < FTabs->Count(); ++i)
         if (i != FMouseDragTabIndex)
-            DrawTab(Canvas, i, FTabs->GetItem(i)->BoundsRect());
+            DrawTab(Canvas, i, FLayout.TabRect(i));
     if (FMouseDragTabIndex >= 0 && FMouseDragTabIndex < FTabs->Count()) {
-        TRect slot = FTabs->GetItem(FMouseDragTabIndex)->BoundsRect();
+        TRect slot = FLayout.TabRect(FMouseDragTabIndex);
         if (slot.IsEmpty())
             return;
         int x = FMouseDragTabX;
@@ -441,7 +429,9 @@ void TzkCustomFormTabsBar::DrawTab(TCanvas* Canvas, int Index, const TRect& TR) 
     bool separator = FShowSeparator;
     const TColor edgeBefore = custom ? Canvas->Pixel(TR.Right - 1, cy) : clNone;
 
-    const bool hot = tab->State() == zkftdsHot, selected = tab->State() == zkftdsSelected;
+    // The selection is the tab's, the hover the bar's.
+    const bool selected = tab->Selected(), hot = !selected && Index == FTabHotIndex;
+    const bool closeHot = Index == FTabHotIndex && FCloseButtonHot, closeDown = FMouseCaptureTab == tab;
     TThemedElementDetails tabDetails;
     bool tabElement = false;
     if (hot || selected) {
@@ -479,9 +469,8 @@ void TzkCustomFormTabsBar::DrawTab(TCanvas* Canvas, int Index, const TRect& TR) 
         textRect.Right -= cr.Width() + 2;
         TColor glyph = GetStyleSystemColor(FForegroundColor, this);
         if (style->Enabled()) {
-            if (tab->CloseButtonMouseIn()) {
-                auto details =
-                    style->GetElementDetails(tab->CloseButtonMouseDown() ? ttbButtonPressed : ttbButtonHot);
+            if (closeHot) {
+                auto details = style->GetElementDetails(closeDown ? ttbButtonPressed : ttbButtonHot);
                 style->DrawElement(dc, details, cr, nullptr, CurrentPPI());
                 ElementTextColor(style, details, glyph);
             } else if (tabElement) {
@@ -489,10 +478,7 @@ void TzkCustomFormTabsBar::DrawTab(TCanvas* Canvas, int Index, const TRect& TR) 
             }
         } else {
             RECT r = cr;
-            DrawFrameControl(
-                dc, &r, DFC_BUTTON,
-                DFCS_BUTTONPUSH |
-                    (tab->CloseButtonMouseIn() && tab->CloseButtonMouseDown() ? DFCS_PUSHED : 0));
+            DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (closeHot && closeDown ? DFCS_PUSHED : 0));
         }
         const double scale = std::max(1.0, static_cast<double>(ScaleFactor()));
         DrawCross(dc, cr, RoundHalfEven(8 * ScaleFactor()), RoundHalfEven(2 * scale), glyph);
@@ -558,8 +544,7 @@ void TzkCustomFormTabsBar::MouseDown(TMouseButton Button, TShiftState Shift, int
         ShowFormSystemMenu(tab->Form(), ClientToScreen({tab->BoundsRect().Left, tab->BoundsRect().Bottom}));
         return;
     }
-    const bool onClose =
-        tab && tab->CloseButtonMouseIn() && GetCloseButtonRect(tab->BoundsRect()).Contains(p);
+    const bool onClose = tab && tab->CloseButtonMouseIn() && FLayout.CloseRect(index).Contains(p);
     if (tab && !onClose && IsFormMinimized(tab->Form())) {
         RestoreTabForm(tab);
         return;
@@ -585,7 +570,6 @@ void TzkCustomFormTabsBar::MouseDown(TMouseButton Button, TShiftState Shift, int
         return;
     }
     if (tab && onClose) {
-        tab->SetCloseButtonMouseDown(true);
         FMouseCaptureTab = tab;
         RePaintControl();
         return;
@@ -618,13 +602,8 @@ void TzkCustomFormTabsBar::MouseMove(TShiftState Shift, int X, int Y) {
                 HideTabHint();
                 FTabHintTabIndex = -1;
             }
-            if (in && FTabHotIndex >= 0 && FTabHotIndex < FTabs->Count()) {
-                TzkFormTabsBarTab* old = FTabs->GetItem(FTabHotIndex);
-                if (old->State() == zkftdsHot)
-                    old->SetState(zkftdsNormal);
-                old->SetCloseButtonMouseIn(false);
-                FTabHotIndex = -1;
-            }
+            if (in)
+                SetHotTab(-1, false);
             RePaintControl();
         }
         if (in)
@@ -658,11 +637,11 @@ void TzkCustomFormTabsBar::MouseMove(TShiftState Shift, int X, int Y) {
             }
         }
         RePaintControl();
-        if (FUpDown && HandleAllocated()) {
+        if (FLayout.ScrollShown && HandleAllocated()) {
             const TRect R = GetTabsRect();
-            const int direction = FMouseDragTabX < R.Left                        ? -1
-                                  : FMouseDragTabX + w > R.Right - UpDownWidth() ? 1
-                                                                                 : 0;
+            const int direction = FMouseDragTabX < R.Left                     ? -1
+                                  : FMouseDragTabX + w > FLayout.VisibleRight ? 1
+                                                                              : 0;
             FDragScrollDirection = direction;
             if (direction != 0 && !FDragScrolling) {
                 FDragScrolling = true;
@@ -676,7 +655,6 @@ void TzkCustomFormTabsBar::MouseMove(TShiftState Shift, int X, int Y) {
     }
     // Hover.
     const int index = TabIndexAtPos(p);
-    bool changed = false;
     // The hint belongs to one entry into a tab: leaving the tab (for another, for empty bar) hides it,
     // and moving within it neither hides nor shows it again.
     if (index != FTabHintTabIndex) {
@@ -685,28 +663,19 @@ void TzkCustomFormTabsBar::MouseMove(TShiftState Shift, int X, int Y) {
         if (index >= 0 && !TabHintText(index).empty())
             StartTabHint(index);
     }
-    if (index != FTabHotIndex) {
-        if (FTabHotIndex >= 0 && FTabHotIndex < FTabs->Count()) {
-            TzkFormTabsBarTab* old = FTabs->GetItem(FTabHotIndex);
-            if (old->State() == zkftdsHot)
-                old->SetState(zkftdsNormal);
-            old->SetCloseButtonMouseIn(false);
-        }
-        FTabHotIndex = index;
-        if (index >= 0 && FTabs->GetItem(index)->State() == zkftdsNormal)
-            FTabs->GetItem(index)->SetState(zkftdsHot);
-        changed = true;
-    }
-    if (FTabOptions->ShowCloseButton() && index >= 0) {
-        TzkFormTabsBarTab* tab = FTabs->GetItem(index);
-        const bool in = GetCloseButtonRect(tab->BoundsRect()).Contains(p);
-        if (in != tab->CloseButtonMouseIn()) {
-            tab->SetCloseButtonMouseIn(in);
-            changed = true;
-        }
-    }
-    if (changed)
+    const bool closeHot = index >= 0 && FLayout.CloseRect(index).Contains(p);
+    if (index != FTabHotIndex || closeHot != FCloseButtonHot) {
+        SetHotTab(index, closeHot);
         RePaintControl();
+    }
+}
+
+void TzkCustomFormTabsBar::SetHotTab(int Index, bool CloseButtonHot) {
+    if (Index == FTabHotIndex && CloseButtonHot == FCloseButtonHot)
+        return;
+    FTabHotIndex = Index;
+    FCloseButtonHot = Index >= 0 && CloseButtonHot;
+    Invalidate();
 }
 
 void TzkCustomFormTabsBar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
@@ -727,8 +696,7 @@ void TzkCustomFormTabsBar::MouseUp(TMouseButton Button, TShiftState Shift, int X
     EndTabDrag();
     if (FTabOptions->ShowCloseButton() && FMouseCaptureTab) {
         TzkFormTabsBarTab* tab = std::exchange(FMouseCaptureTab, nullptr);
-        tab->SetCloseButtonMouseDown(false);
-        if (GetCloseButtonRect(tab->BoundsRect()).Contains(p)) {
+        if (FLayout.CloseRect(tab->Index()).Contains(p)) {
             RePaintControl();
             CloseTabForm(tab);
         } else {
@@ -752,7 +720,7 @@ void TzkCustomFormTabsBar::EndTabDrag() {
 void TzkCustomFormTabsBar::CancelMouse() {
     EndTabDrag();
     if (FMouseCaptureTab) {
-        std::exchange(FMouseCaptureTab, nullptr)->SetCloseButtonMouseDown(false);
+        FMouseCaptureTab = nullptr;
         RePaintControl();
     }
     if (FFormDragger.Dragging()) {
@@ -776,21 +744,20 @@ void TzkCustomFormTabsBar::CloseTabForm(TzkFormTabsBarTab* Tab) {
 }
 
 void TzkCustomFormTabsBar::DragScrollStep() {
-    if (!FUpDown || FMouseDragTabIndex < 0 || FDragScrollDirection == 0) {
+    if (!FLayout.ScrollShown || FMouseDragTabIndex < 0 || FDragScrollDirection == 0) {
         FDragScrolling = false;
         if (HandleAllocated())
             KillTimer(Handle(), TabDragScrollTimerId);
         return;
     }
-    const int before = FFirstDrawIndex;
+    const int before = FLayout.FirstDrawIndex;
     ScrollBy(FDragScrollDirection);
-    if (FFirstDrawIndex == before)
+    if (FLayout.FirstDrawIndex == before)
         return;
-    CalcTabRects();
     // The dragged tab moves to the newly drawn end.
     TzkFormTabsBarTab* dragged = FTabs->GetItem(FMouseDragTabIndex);
-    const int target =
-        FDragScrollDirection < 0 ? FFirstDrawIndex : std::max(FFirstDrawIndex, FLastContainsIndex);
+    const int target = FDragScrollDirection < 0 ? FLayout.FirstDrawIndex
+                                                : std::max(FLayout.FirstDrawIndex, FLayout.LastContainsIndex);
     if (target != FMouseDragTabIndex) {
         dragged->SetIndex(target);
         FMouseDragTabIndex = target;
@@ -805,21 +772,11 @@ void TzkCustomFormTabsBar::MouseLeft() {
         KillTimer(Handle(), TabMouseLeaveTimerId);
     HideTabHint();
     FTabHintTabIndex = -1;
-    bool changed = false;
-    if (FTabHotIndex >= 0 && FTabHotIndex < FTabs->Count()) {
-        TzkFormTabsBarTab* tab = FTabs->GetItem(FTabHotIndex);
-        if (tab->State() == zkftdsHot)
-            tab->SetState(zkftdsNormal);
-        tab->SetCloseButtonMouseIn(false);
-        changed = true;
-    }
-    FTabHotIndex = -1;
+    SetHotTab(-1, false);
     if (FTabsMenuButtonMouseIn) {
         FTabsMenuButtonMouseIn = false;
-        changed = true;
-    }
-    if (changed)
         Invalidate();
+    }
 }
 
 // ---------------------------------------------------------------- hint
@@ -891,6 +848,10 @@ void TzkCustomFormTabsBar::Dispatch(TMessage& Message) {
     case WM_ERASEBKGND:
         Message.Result = 1;
         return;
+    case WM_SIZE:
+        // Laid out before the control's own handling, which may paint at the new size at once.
+        RelayoutForSize();
+        break;
     case WM_TIMER:
         switch (Message.WParam) {
         case TabHintHideTimerId:
@@ -915,6 +876,16 @@ void TzkCustomFormTabsBar::Dispatch(TMessage& Message) {
         TzkCustomControl::Dispatch(Message);
         MouseLeft();
         return;
+    // What the tabs' widths depend on changed.
+    case CM_FONTCHANGED:
+        TzkCustomControl::Dispatch(Message);
+        if (FontChangesLayout())
+            CalcTabRects();
+        return;
+    case CM_STYLECHANGED:
+        TzkCustomControl::Dispatch(Message);
+        CalcTabRects();
+        return;
     case WM_LBUTTONUP:
     case WM_CANCELMODE:
     case WM_CAPTURECHANGED:
@@ -922,7 +893,7 @@ void TzkCustomFormTabsBar::Dispatch(TMessage& Message) {
             CancelMouse();
         return;
     case WM_MOUSEWHEEL:
-        if (FMouseWheelScroll && FUpDown) {
+        if (FMouseWheelScroll && FLayout.ScrollShown) {
             ScrollBy(GET_WHEEL_DELTA_WPARAM(Message.WParam) > 0 ? 1 : -1);
             Message.Result = 0;
             return;
@@ -930,8 +901,8 @@ void TzkCustomFormTabsBar::Dispatch(TMessage& Message) {
         break;
     case WM_SETFOCUS:
         TzkCustomControl::Dispatch(Message);
-        if (FFocusedTabIndex < FFirstDrawIndex || FFocusedTabIndex > FLastDrawIndex)
-            FFocusedTabIndex = FTabs->Count() > 0 ? FFirstDrawIndex : -1;
+        if (!FLayout.Drawn(FFocusedTabIndex))
+            FFocusedTabIndex = FTabs->Count() > 0 ? FLayout.FirstDrawIndex : -1;
         RePaintControl();
         return;
     case WM_KILLFOCUS:

@@ -332,6 +332,37 @@ geometry
 park
 wait_until 10 strip_height_is 34 || fail "the strip is not 34 high after restoring"
 
+# ---------------------------------------------------------------- tabs past the strip's end
+# Restored, the strip holds two or three tabs. New documents past that bring the scroll control to
+# the tabs' right end (before the tabs menu button, 26 + 1 pixels, and the 150-pixel margin) with
+# the new, selected tab whole left of it; closing them again takes it away.
+scroll_probe=$(( client_w - 150 - 27 - 10 ))
+scroll_shown() { strip_is_not $scroll_probe 20; }
+scroll_gone() { strip_is $scroll_probe 20; }
+wait_until 5 scroll_gone || fail "a scroll control with $(tab_count) tabs"
+added=0
+while ! scroll_shown && [ $added -lt 8 ]; do
+  key ctrl+n
+  added=$(( added + 1 ))
+  park
+  sleep 0.5
+done
+if scroll_shown && selected_tab; then
+  say "scroll control after $added new documents; the selected tab at $sel_left..$sel_right"
+  [ "$sel_right" -lt $(( scroll_probe - 30 )) ] || fail "the selected tab ($sel_left..$sel_right) is under the scroll control"
+  closed=0
+  while scroll_shown && [ $closed -lt $added ] && selected_tab; do
+    click $(( sel_right - 12 )) 20
+    if wait_dialog "TzkFormTabsBar - Demo" 1; then key alt+n; fi
+    closed=$(( closed + 1 ))
+    park
+    sleep 0.5
+  done
+  wait_until 5 scroll_gone || fail "the scroll control stayed after $closed closes ($(tab_count) tabs)"
+else
+  fail "no scroll control or no selected tab after $added new documents ($(tab_count) tabs)"
+fi
+
 # ---------------------------------------------------------------- exit
 # Everything is saved but NoName-less edits: close through the window's button; answer any
 # question with Don't save.

@@ -8,14 +8,6 @@ namespace {
 
 using TTabLayout = TTabsFixture;
 
-int TextWidth(TControl* Control, const std::wstring& Text) {
-    TMemoryDC dc;
-    TSelectGuard font(dc, Control->Font()->Handle());
-    RECT r{};
-    DrawTextW(dc, Text.c_str(), static_cast<int>(Text.size()), &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    return r.right - r.left;
-}
-
 TEST_F(TTabLayout, TabWidthsFollowTheCaptionWithinTheLimits) {
     const std::wstring shortText = L"abc", mid = L"A rather long caption for a tab",
                        longText =

@@ -7,6 +7,15 @@
 
 namespace zktest {
 
+// The width of a single line of text in a control's font, as DrawTextW measures it.
+inline int TextWidth(TControl* Control, const std::wstring& Text) {
+    TMemoryDC dc;
+    TSelectGuard font(dc, Control->Font()->Handle());
+    RECT r{};
+    DrawTextW(dc, Text.c_str(), static_cast<int>(Text.size()), &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    return r.right - r.left;
+}
+
 class TTabsFixture : public testing::Test {
   protected:
     void SetUp() override {

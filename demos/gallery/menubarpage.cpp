@@ -1,5 +1,6 @@
 #include "demos/gallery/menubarpage.h"
 #include <string>
+#include "demos/gallery/windowopeners.h"
 #include "kit/formtabsbar/formtabsbar.h"
 #include "kit/styledform/styledform.h"
 #include "vcl/imglist/imglist.h"
@@ -81,25 +82,13 @@ TMenuBarPage::TMenuBarPage(TComponent* AOwner) : TzkPanel(AOwner) {
     heading->SetWordWrap(true);
     heading->SetBounds(16, 12, 900, 40);
     heading->SetParent(this);
-    struct TEntry {
-        const wchar_t* Caption;
-        TForm* (TMenuBarPage::*Open)();
-    } entries[] = {
-        {L"Form with a main menu", &TMenuBarPage::OpenMenuForm},
-        {L"MDI frame", &TMenuBarPage::OpenMDIFrame},
-    };
-    int y = 60;
-    for (const TEntry& e : entries) {
-        auto* button = new TzkButton(this);
-        button->SetCaption(e.Caption);
-        button->SetBounds(16, y, 220, 30);
-        button->SetParent(this);
-        auto open = e.Open;
-        button->OnClick = [this, open](TObject*) { (this->*open)()->Show(); };
-        y += 40;
-    }
+    AddWindowOpeners(this, {
+                               {L"Form with a main menu", [this] { return OpenMenuForm(); }},
+                               {L"MDI frame", [this] { return OpenMDIFrame(); }},
+                           });
 }
 
+// Bounds and contents in 96-dpi units; the opener scales the whole window once it is built.
 TForm* TMenuBarPage::NewWindow(const std::wstring& Caption, int Left, int Top, int Width, int Height) {
     auto* form = new TForm(Application);
     form->SetPosition(poDesigned);
@@ -107,7 +96,6 @@ TForm* TMenuBarPage::NewWindow(const std::wstring& Caption, int Left, int Top, i
     form->SetColor(clWindow);
     form->SetBounds(Left, Top, Width, Height);
     form->OnClose = [](TObject*, TCloseAction& Action) { Action = caFree; };
-    form->ScaleForPPI(CurrentPPI());
     return form;
 }
 

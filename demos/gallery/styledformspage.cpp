@@ -1,4 +1,5 @@
 #include "demos/gallery/styledformspage.h"
+#include "demos/gallery/windowopeners.h"
 #include "vcl/menus/menus.h"
 
 namespace gallery {
@@ -49,28 +50,15 @@ TStyledFormsPage::TStyledFormsPage(TComponent* AOwner) : TzkPanel(AOwner) {
     heading->SetWordWrap(true);
     heading->SetBounds(16, 12, 900, 40);
     heading->SetParent(this);
-    struct TEntry {
-        const wchar_t* Caption;
-        TForm* (TStyledFormsPage::*Open)();
-    } entries[] = {
-        {L"Caption buttons and tabs", &TStyledFormsPage::OpenCaptionButtonsForm},
-        {L"DWM client mode", &TStyledFormsPage::OpenDWMClientForm},
-        {L"Blur background", &TStyledFormsPage::OpenBlurForm},
-        {L"Inactive overlay", &TStyledFormsPage::OpenInactiveOverlayForm},
-    };
-    int y = 60;
-    for (const TEntry& e : entries) {
-        auto* button = new TzkButton(this);
-        button->SetCaption(e.Caption);
-        button->SetBounds(16, y, 220, 30);
-        button->SetParent(this);
-        auto open = e.Open;
-        button->OnClick = [this, open](TObject*) { Present((this->*open)()); };
-        y += 40;
-    }
+    AddWindowOpeners(this, {
+                               {L"Caption buttons and tabs", [this] { return OpenCaptionButtonsForm(); }},
+                               {L"DWM client mode", [this] { return OpenDWMClientForm(); }},
+                               {L"Blur background", [this] { return OpenBlurForm(); }},
+                               {L"Inactive overlay", [this] { return OpenInactiveOverlayForm(); }},
+                           });
 }
 
-// Bounds and contents in 96-dpi units; Present scales the whole window once it is built.
+// Bounds and contents in 96-dpi units; the opener scales the whole window once it is built.
 TForm* TStyledFormsPage::NewWindow(const std::wstring& Caption, int Left, int Top, int Width, int Height) {
     auto* form = new TStyledWindow(Application);
     form->SetPosition(poDesigned);
@@ -79,15 +67,6 @@ TForm* TStyledFormsPage::NewWindow(const std::wstring& Caption, int Left, int To
     form->SetBounds(Left, Top, Width, Height);
     form->OnClose = [](TObject*, TCloseAction& Action) { Action = caFree; };
     return form;
-}
-
-void TStyledFormsPage::Present(TForm* Form) {
-    const int ppi = CurrentPPI();
-    const TRect designed = Form->BoundsRect();
-    Form->ScaleForPPI(ppi);
-    Form->SetBounds(MulDiv(designed.Left, ppi, 96), MulDiv(designed.Top, ppi, 96), Form->Width(),
-                    Form->Height());
-    Form->Show();
 }
 
 TForm* TStyledFormsPage::OpenCaptionButtonsForm() {

@@ -23,8 +23,6 @@ class TStyledFormsPage : public TzkPanel {
 
   private:
     TForm* NewWindow(const std::wstring& Caption, int Left, int Top, int Width, int Height);
-    // Scales a built window to the page's DPI (position, size, contents) and shows it.
-    void Present(TForm* Form);
     TForm* FDropDown = nullptr;
 };
 

@@ -35,8 +35,9 @@ HRESULT ReturnLong(LONG Value, VARIANT* Out) {
 
 class TzkAccessibleObject final : public IAccessible {
   public:
-    explicit TzkAccessibleObject(HWND Wnd) : FWnd(Wnd) {
-        CreateStdAccessibleObject(Wnd, OBJID_CLIENT, IID_zkIAccessible, reinterpret_cast<void**>(&FStd));
+    TzkAccessibleObject(HWND Wnd, LONG ObjectId, TzkAccessibleResolver Resolve)
+        : FWnd(Wnd), FObjectId(ObjectId), FResolve(Resolve) {
+        CreateStdAccessibleObject(Wnd, ObjectId, IID_zkIAccessible, reinterpret_cast<void**>(&FStd));
     }
     ~TzkAccessibleObject() {
         if (FStd)
@@ -143,6 +144,11 @@ class TzkAccessibleObject final : public IAccessible {
         if (!Focus)
             return E_POINTER;
         VariantInit(Focus);
+        if (!IsClient()) {
+            // A part of the frame has no keyboard focus of its own: its focused item, if any.
+            const int item = source->FocusedAccessibleItem();
+            return item > 0 ? ReturnLong(item, Focus) : S_FALSE;
+        }
         if (GetFocus() != FWnd)
             return S_FALSE;
         return ReturnLong(source->FocusedAccessibleItem(), Focus);
@@ -190,14 +196,14 @@ class TzkAccessibleObject final : public IAccessible {
         if (index < 0)
             return E_INVALIDARG;
         RECT r{};
-        if (index == 0) {
+        if (index == 0 && IsClient()) {
             GetClientRect(FWnd, &r);
         } else {
             TzkAccessibleItem item;
             source->DescribeAccessible(index, item);
             r = {item.Bounds.Left, item.Bounds.Top, item.Bounds.Right, item.Bounds.Bottom};
         }
-        MapWindowPoints(FWnd, nullptr, reinterpret_cast<POINT*>(&r), 2);
+        ToScreen(reinterpret_cast<POINT*>(&r), 2);
         *Left = r.left;
         *Top = r.top;
         *Width = r.right - r.left;
@@ -236,7 +242,7 @@ class TzkAccessibleObject final : public IAccessible {
             return E_POINTER;
         VariantInit(Child);
         POINT p{X, Y};
-        ScreenToClient(FWnd, &p);
+        FromScreen(p);
         for (int i = 1; i <= source->AccessibleItemCount(); ++i) {
             TzkAccessibleItem item;
             source->DescribeAccessible(i, item);
@@ -245,9 +251,15 @@ class TzkAccessibleObject final : public IAccessible {
         }
         if (source->AccessibleItemCount() == 0 && FStd)
             return FStd->accHitTest(X, Y, Child);
-        RECT client{};
-        GetClientRect(FWnd, &client);
-        return PtInRect(&client, p) ? ReturnLong(CHILDID_SELF, Child) : S_FALSE;
+        RECT self{};
+        if (IsClient()) {
+            GetClientRect(FWnd, &self);
+        } else {
+            TzkAccessibleItem item;
+            source->DescribeAccessible(0, item);
+            self = {item.Bounds.Left, item.Bounds.Top, item.Bounds.Right, item.Bounds.Bottom};
+        }
+        return PtInRect(&self, p) ? ReturnLong(CHILDID_SELF, Child) : S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT Child) override {
         IzkAccessible* source = Source();
@@ -260,7 +272,7 @@ class TzkAccessibleObject final : public IAccessible {
         source->DescribeAccessible(index, item);
         if (item.DefaultAction.empty() || (item.State & STATE_SYSTEM_UNAVAILABLE))
             return DISP_E_MEMBERNOTFOUND;
-        PostMessageW(FWnd, WM_ZKACCESSIBLEACTION, static_cast<WPARAM>(index), 0);
+        PostMessageW(FWnd, WM_ZKACCESSIBLEACTION, static_cast<WPARAM>(index), IsClient() ? 0 : FObjectId);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
@@ -270,7 +282,28 @@ class TzkAccessibleObject final : public IAccessible {
     IzkAccessible* Source() const {
         if (!IsWindow(FWnd))
             return nullptr;
-        return dynamic_cast<IzkAccessible*>(FindControl(FWnd));
+        return FResolve ? FResolve(FWnd) : dynamic_cast<IzkAccessible*>(FindControl(FWnd));
+    }
+    bool IsClient() const { return FObjectId == OBJID_CLIENT; }
+    // The client's elements are in client coordinates, a frame part's in window coordinates.
+    void ToScreen(POINT* Points, int Count) const {
+        if (IsClient()) {
+            MapWindowPoints(FWnd, nullptr, Points, Count);
+            return;
+        }
+        RECT wr{};
+        GetWindowRect(FWnd, &wr);
+        for (int i = 0; i < Count; ++i)
+            Points[i].x += wr.left, Points[i].y += wr.top;
+    }
+    void FromScreen(POINT& P) const {
+        if (IsClient()) {
+            ScreenToClient(FWnd, &P);
+            return;
+        }
+        RECT wr{};
+        GetWindowRect(FWnd, &wr);
+        P.x -= wr.left, P.y -= wr.top;
     }
     // The item a VARIANT names: 0 for the control, -1 for none of this control's.
     static int ItemIndex(IzkAccessible* Source, const VARIANT& Child) {
@@ -297,6 +330,8 @@ class TzkAccessibleObject final : public IAccessible {
     }
 
     HWND FWnd;
+    LONG FObjectId;
+    TzkAccessibleResolver FResolve;
     IAccessible* FStd = nullptr;
     LONG FRefs = 1;
 };
@@ -330,7 +365,11 @@ std::wstring AccessibleCaption(const std::wstring& Caption, const std::wstring& 
 LRESULT AnswerGetObject(TWinControl* Control, IzkAccessible* Source, WPARAM WParam, LPARAM LParam) {
     if (static_cast<LONG>(static_cast<DWORD>(LParam)) != OBJID_CLIENT || !Source || !Control->HandleAllocated())
         return 0;
-    auto* object = new TzkAccessibleObject(Control->Handle());
+    return AnswerGetObject(Control->Handle(), OBJID_CLIENT, nullptr, WParam);
+}
+
+LRESULT AnswerGetObject(HWND Wnd, LONG ObjectId, TzkAccessibleResolver Resolve, WPARAM WParam) {
+    auto* object = new TzkAccessibleObject(Wnd, ObjectId, Resolve);
     LRESULT result = LresultFromObject(IID_zkIAccessible, WParam, object);
     object->Release();
     return result < 0 ? 0 : result;

@@ -12,7 +12,8 @@ namespace zk {
 using namespace vcl;
 
 // Posted to a control by accDoDefaultAction so that the action runs after the reader's call
-// returned, as a click would; wParam: the child id (0: the control itself).
+// returned, as a click would; wParam: the child id (0: the control itself); lParam: 0 for the
+// client's object, else the id of the window's object it belongs to.
 constexpr UINT WM_ZKACCESSIBLEACTION = WM_USER + 0x180;
 
 // One element as a reader sees it: the control itself (child 0) or one of its items.
@@ -55,6 +56,11 @@ void DescribeWindowControl(TWinControl* Control, TzkAccessibleItem& Item);
 // The answer to WM_GETOBJECT for Control: an object for OBJID_CLIENT, 0 for anything else (the
 // caller then passes the message on).
 LRESULT AnswerGetObject(TWinControl* Control, IzkAccessible* Source, WPARAM WParam, LPARAM LParam);
+// The answer for another object of a window (a part of its frame, such as OBJID_MENU): Resolve
+// finds what describes it again on every call (nil once it is gone). Its elements' bounds are in
+// window coordinates, and its actions arrive as WM_ZKACCESSIBLEACTION with the object id in lParam.
+using TzkAccessibleResolver = IzkAccessible* (*)(HWND Wnd);
+LRESULT AnswerGetObject(HWND Wnd, LONG ObjectId, TzkAccessibleResolver Resolve, WPARAM WParam);
 // WM_GETOBJECT and WM_ZKACCESSIBLEACTION for a control's Dispatch: true when the message was answered
 // (a WM_GETOBJECT for something other than the client goes on to the default handling).
 bool AnswerAccessibilityMessage(TWinControl* Control, IzkAccessible* Source, TMessage& Message);

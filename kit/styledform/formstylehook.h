@@ -11,6 +11,14 @@
 
 namespace zk {
 
+// What an MDI child's frame hook tells its frame's hook: a child moved or changed size (or its
+// restore ended), a child closes (its handle in wParam), a child starts and ends restoring itself.
+// The frame re-arranges its minimized children on its own message.
+constexpr UINT WM_ZK_MDICHILDMOVED = 1324;
+constexpr UINT WM_ZK_MDICHILDCLOSING = 1325;
+constexpr UINT WM_ZK_MDICHILDRESTORING = 1520;
+constexpr UINT WM_ZK_MDICHILDRESTORED = 1521;
+
 class TzkFormStyleHook : public TMouseTrackControlStyleHook {
     VCL_CLASS(TzkFormStyleHook, TMouseTrackControlStyleHook)
   public:
@@ -96,6 +104,14 @@ class TzkFormStyleHook : public TMouseTrackControlStyleHook {
     // Detaches the system's menu bar while the style draws the frame, and gives it back after.
     void SyncNativeMenu(UINT Msg);
     bool MainMenuBarMessage(TMessage& Message);
+    // An MDI child's notifications to its frame, and the frame's answers (formstylehookmenu.cpp).
+    bool MDIMessage(TMessage& Message);
+    void MDIAfterMessage(TMessage& Message);
+    // The bar shows a document's icon and buttons exactly while a document that is not closing is
+    // maximized; Recalc lays the frame out again when that changed (not from inside WM_NCCALCSIZE).
+    void UpdateMDIButtons(bool Recalc);
+    // Minimized documents that lie below the client area (the frame shrank) move up into it.
+    void ArrangeMinimizedMDIChildren();
 
     TRect FCaptionRect, FCloseButtonRect, FMaxButtonRect, FMinButtonRect, FHelpButtonRect, FSysMenuButtonRect;
     int FHotButton = 0;
@@ -115,6 +131,9 @@ class TzkFormStyleHook : public TMouseTrackControlStyleHook {
     TzkNCObject* FActiveNCObject = nullptr;
     TzkNCObject* FCapturedNCObject = nullptr;
     std::unique_ptr<TzkMainMenuBarStyleHook> FMainMenuBarHook;
+    HWND FClosingChild = nullptr;  // a frame's document on its way out
+    bool FChildRestoring = false;  // a frame's document restores itself
+    bool FSelfRestoring = false;   // this document restores itself
     // What the layout pass made: the system buttons in drawing order, the icon and the text's room,
     // and the window size it was made for.
     struct TSystemButton {

@@ -319,7 +319,7 @@ void TzkFormStyleHook::WndProc(TMessage& Message) {
         TMouseTrackControlStyleHook::WndProc(Message);
         return;
     }
-    if (MainMenuBarMessage(Message)) {
+    if (MainMenuBarMessage(Message) || MDIMessage(Message)) {
         Handled = true;
         return;
     }
@@ -403,6 +403,7 @@ void TzkFormStyleHook::WndProc(TMessage& Message) {
 void TzkFormStyleHook::AfterMessage(TMessage& Message) {
     if (!IsStyleBorder() || !Form())
         return;
+    MDIAfterMessage(Message);
     HWND h = Handle();
     switch (Message.Msg) {
     case WM_WINDOWPOSCHANGED: {

@@ -486,4 +486,67 @@ void TzkMainMenuBarStyleHook::MouseUp(int X, int Y) {
         SendMessageW(child->Handle(), WM_SYSCOMMAND, command, 0);
 }
 
+// ---------------------------------------------------------------- accessibility
+
+IzkAccessible* TzkMainMenuBarStyleHook::AccessibleBarOf(HWND Wnd) {
+    auto* form = dynamic_cast<TCustomForm*>(FindControl(Wnd));
+    auto* hook = form ? dynamic_cast<TzkFormStyleHook*>(TStyleEngine::HookOf(form)) : nullptr;
+    return hook && hook->IsStyleBorder() ? hook->MainMenuBarHook() : nullptr;
+}
+
+void TzkMainMenuBarStyleHook::DescribeAccessible(int Child, TzkAccessibleItem& Item) {
+    if (Child == 0) {
+        Item.Role = ROLE_SYSTEM_MENUBAR;
+        Item.Bounds = FBoundsRect;
+        return;
+    }
+    if (Child < 1 || Child > ItemCount())
+        return;
+    const TMenuBarItem& bar = FItems[Child - 1];
+    TMenuItem* mi = bar.MenuItem;
+    Item.Role = ROLE_SYSTEM_MENUITEM;
+    Item.Name = AccessibleCaption(mi->Caption(), L"");
+    Item.DefaultAction = mi->Count() > 0 ? L"Open" : L"Execute";
+    Item.Bounds = bar.ItemRect.IsEmpty() ? TRect{}
+                                         : TRect{FBoundsRect.Left + bar.ItemRect.Left, FBoundsRect.Top + bar.ItemRect.Top,
+                                                 FBoundsRect.Left + bar.ItemRect.Right,
+                                                 FBoundsRect.Top + bar.ItemRect.Bottom};
+    LONG state = 0;
+    if (mi->Count() > 0)
+        state |= STATE_SYSTEM_HASPOPUP;
+    if (!mi->Visible() || bar.ItemRect.IsEmpty())
+        state |= STATE_SYSTEM_INVISIBLE;
+    if (!mi->Enabled())
+        state |= STATE_SYSTEM_UNAVAILABLE;
+    else
+        state |= STATE_SYSTEM_FOCUSABLE;
+    if (Child - 1 == FActiveItem && !FSysMenuActive && !FMDIChildSysMenuActive) {
+        state |= STATE_SYSTEM_HOTTRACKED;
+        if (FocusedAccessibleItem() == Child)
+            state |= STATE_SYSTEM_FOCUSED;
+        if (FMenuPush)
+            state |= STATE_SYSTEM_PRESSED;
+    }
+    Item.State = state;
+}
+
+// The keyboard is on the bar while its loop runs or an item's drop-down is open.
+int TzkMainMenuBarStyleHook::FocusedAccessibleItem() {
+    const bool keyboard = FInMenuLoop || FMenuActive || GTrackingMenuBar == this;
+    return keyboard && FActiveItem >= 0 && !FSysMenuActive && !FMDIChildSysMenuActive ? FActiveItem + 1 : 0;
+}
+
+void TzkMainMenuBarStyleHook::NotifyFocusItem() {
+    const HWND h = FormHandle();
+    if (const int item = FocusedAccessibleItem(); h && item > 0)
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, h, OBJID_MENU, item);
+}
+
+bool TzkMainMenuBarStyleHook::DoAccessibleAction(int Child) {
+    if (Child < 1 || !Selectable(Child - 1))
+        return false;
+    OpenItem(Child - 1);
+    return true;
+}
+
 } // namespace zk

@@ -6,6 +6,7 @@
 #pragma once
 #include <memory>
 #include <vector>
+#include "kit/controls/accessible.h"
 #include "vcl/forms/forms.h"
 #include "vcl/graphics/graphics.h"
 #include "vcl/menus/menus.h"
@@ -17,7 +18,8 @@ using namespace vcl;
 
 class TzkFormStyleHook;
 
-class TzkMainMenuBarStyleHook : public TObject {
+// To screen readers the bar is the form window's menu bar object (OBJID_MENU), its items menu items.
+class TzkMainMenuBarStyleHook : public TObject, public IzkAccessible {
     VCL_CLASS(TzkMainMenuBarStyleHook, TObject)
   public:
     explicit TzkMainMenuBarStyleHook(TzkFormStyleHook* FormHook);
@@ -48,9 +50,21 @@ class TzkMainMenuBarStyleHook : public TObject {
     void ProcessMenuLoop(bool ATrackMenu);
     // Alt + a key: the first selectable item with that accelerator opens (or runs); false if none.
     bool CheckHotKeyItem(wchar_t ACharCode);
+    // Whether a selectable item has this accelerator.
+    bool IsHotKey(wchar_t ACharCode) const { return AcceleratorItem(ACharCode) >= 0; }
     void TrackSystemMenu();
     void TrackMDIChildSystemMenu();
     void Invalidate();
+
+    // IzkAccessible: child 0 is the bar, 1..ItemCount() its items (bounds in window coordinates).
+    void DescribeAccessible(int Child, TzkAccessibleItem& Item) override;
+    int AccessibleItemCount() override { return ItemCount(); }
+    bool DoAccessibleAction(int Child) override;
+    int FocusedAccessibleItem() override;
+    // The bar of the form window Wnd while its style draws it (nil otherwise).
+    static IzkAccessible* AccessibleBarOf(HWND Wnd);
+    // Tells screen readers which item the keyboard is on (EVENT_OBJECT_FOCUS), when it is on one.
+    void NotifyFocusItem();
     // WM_MENUSELECT of an open drop-down (it reaches the form's window procedure under Wine, the
     // message filter under Windows).
     void MenuSelect(WPARAM WParam, LPARAM LParam);
@@ -85,6 +99,14 @@ class TzkMainMenuBarStyleHook : public TObject {
     static UINT ChosenCommand(UINT_PTR TrackResult) {
         return TrackResult <= 0xFFFF ? static_cast<UINT>(TrackResult) : 0;
     }
+    // Where a drop-down of a size opens for a bar item (screen coordinates) in a monitor's work
+    // area: under the item; upwards from its top when there is no room below; beside it when it fits
+    // neither way; never past the work area's sides. The point and the TPM_ alignment flags.
+    struct TDropDownPlacement {
+        TPoint At;
+        UINT Flags;
+    };
+    static TDropDownPlacement PlaceDropDown(const TRect& Item, TSize Menu, const TRect& Work, bool RightToLeft);
     // The bar whose drop-down or system menu is open (nil when none); the item last selected in it.
     static TzkMainMenuBarStyleHook* TrackingMenuBar();
     static TMenuItem* TrackingMenuItem();
@@ -123,6 +145,8 @@ class TzkMainMenuBarStyleHook : public TObject {
     // went away meanwhile.
     bool DispatchChosen(UINT Command);
     bool DispatchItem(int Index);
+    // Makes an item the active one and opens its drop-down (from the keyboard), or runs it.
+    void OpenItem(int Index);
     friend LRESULT CALLBACK MenuBarFilterProc(int Code, WPARAM WParam, LPARAM LParam);
     bool FilterMessage(MSG* Msg);
 
@@ -137,6 +161,7 @@ class TzkMainMenuBarStyleHook : public TObject {
     int FActiveItem = -1, FOldActiveItem = -1;
     int FHotMDIButton = -1, FOldMDIHotButton = -1, FPressedMDIButton = -1;
     TPoint FOldCursorPos{-1, -1};
+    TPoint FMenuCursor{-1, -1}; // the pointer's last position seen by the open menu
     bool FEnterWithKeyboard = false, FInMenuLoop = false, FMenuActive = false, FMenuPush = false;
     bool FMouseInMainMenu = false, FShowMDIButtons = false;
     bool FSysMenuActive = false, FMDIChildSysMenuActive = false;

@@ -70,6 +70,24 @@ class TMDITrackingGuard {
     bool FOn;
 };
 
+// Screen readers hear the bar's menu mode start and end (whatever ends the loop, the bar too).
+class TMenuModeEvents {
+  public:
+    explicit TMenuModeEvents(HWND Wnd) : FWnd(Wnd) {
+        if (FWnd)
+            NotifyWinEvent(EVENT_SYSTEM_MENUSTART, FWnd, OBJID_MENU, CHILDID_SELF);
+    }
+    ~TMenuModeEvents() {
+        if (FWnd)
+            NotifyWinEvent(EVENT_SYSTEM_MENUEND, FWnd, OBJID_MENU, CHILDID_SELF);
+    }
+    TMenuModeEvents(const TMenuModeEvents&) = delete;
+    TMenuModeEvents& operator=(const TMenuModeEvents&) = delete;
+
+  private:
+    HWND FWnd;
+};
+
 // The caret hidden for the time the bar is entered.
 class THiddenCaret {
   public:
@@ -194,6 +212,13 @@ bool TzkMainMenuBarStyleHook::FilterMessage(MSG* Msg) {
         EndMenu();
         return false;
     }
+    if (Msg->message == WM_MOUSEMOVE) {
+        // A move that is no motion (the pointer still where it was, as when a menu window maps
+        // under it) must not take the selection from the keyboard.
+        if (Msg->pt.x == FMenuCursor.X && Msg->pt.y == FMenuCursor.Y)
+            return true;
+        FMenuCursor = {Msg->pt.x, Msg->pt.y};
+    }
     if (Msg->message == WM_MOUSEMOVE && FNextOpen == TOpen::None && !FSystemMenuTracking &&
         !FMDIChildSystemMenuTracking) {
         // Over another item of the bar: its drop-down replaces the open one.
@@ -221,6 +246,9 @@ bool TzkMainMenuBarStyleHook::OpenMenu(TOpen What, UINT& Command) {
     TCustomForm* f = Form();
     if (!h || !f)
         return true;
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    FMenuCursor = {cursor.x, cursor.y};
     FSysMenuActive = FMDIChildSysMenuActive = false;
     if (What == TOpen::SysMenu || What == TOpen::MDIChildSysMenu) {
         HWND target = h;
@@ -256,20 +284,20 @@ bool TzkMainMenuBarStyleHook::OpenMenu(TOpen What, UINT& Command) {
     const TMenuBarItem item = FItems[FActiveItem];
     FMenuPush = true;
     Invalidate();
+    NotifyFocusItem();
     if (item.MenuItem->Count() == 0)
         return true; // nothing to open
     // Under the item, on the monitor of its right part; upwards or beside it when it does not fit.
     const bool rtl = IsRightToLeft();
-    TPoint anchor = ScreenOfBar(h, FBoundsRect, item.ItemRect.Left, item.ItemRect.Bottom);
-    const TPoint top = ScreenOfBar(h, FBoundsRect, item.ItemRect.Left, item.ItemRect.Top);
-    const int itemWidth = item.ItemRect.Width();
-    const TMonitor monitor = Screen->MonitorFromPoint(anchor);
-    const TMonitor rightMonitor = Screen->MonitorFromPoint({anchor.X + itemWidth, anchor.Y});
-    if (monitor.Handle != rightMonitor.Handle)
-        anchor.X = rtl ? monitor.WorkareaRect.Right - itemWidth - 1 : rightMonitor.WorkareaRect.Left;
-    if (rtl)
-        anchor.X += itemWidth;
-    UINT flags = TPM_RETURNCMD | TPM_NOANIMATION | TPM_RIGHTBUTTON | (rtl ? TPM_RIGHTALIGN : 0);
+    const TPoint topLeft = ScreenOfBar(h, FBoundsRect, item.ItemRect.Left, item.ItemRect.Top);
+    TRect itemOnScreen{topLeft.X, topLeft.Y, topLeft.X + item.ItemRect.Width(), topLeft.Y + item.ItemRect.Height()};
+    const TMonitor monitor = Screen->MonitorFromPoint({itemOnScreen.Left, itemOnScreen.Bottom});
+    const TMonitor rightMonitor = Screen->MonitorFromPoint({itemOnScreen.Right, itemOnScreen.Bottom});
+    if (monitor.Handle != rightMonitor.Handle) {
+        // Across two monitors: the drop-down opens on one of them.
+        const int left = rtl ? monitor.WorkareaRect.Right - itemOnScreen.Width() - 1 : rightMonitor.WorkareaRect.Left;
+        itemOnScreen = {left, itemOnScreen.Top, left + itemOnScreen.Width(), itemOnScreen.Bottom};
+    }
     HMENU sub = item.MenuItem->Handle();
     // The menu's size, as the system lays it out.
     int menuWidth = 5, menuHeight = 5;
@@ -283,17 +311,10 @@ bool TzkMainMenuBarStyleHook::OpenMenu(TOpen What, UINT& Command) {
         }
     }
     menuWidth += 25;
-    const TRect work = rightMonitor.WorkareaRect;
-    if (!work.IsEmpty() && anchor.Y + menuHeight > work.Bottom) {
-        if (top.Y - menuHeight >= work.Top) {
-            anchor.Y = top.Y;
-            flags |= TPM_BOTTOMALIGN;
-        } else if (itemWidth + anchor.X + menuWidth < work.Right) {
-            anchor.X += itemWidth;
-        } else {
-            flags |= TPM_BOTTOMALIGN | TPM_RIGHTALIGN;
-        }
-    }
+    const TDropDownPlacement place =
+        PlaceDropDown(itemOnScreen, {menuWidth, menuHeight}, rightMonitor.WorkareaRect, rtl);
+    const TPoint anchor = place.At;
+    const UINT flags = TPM_RETURNCMD | TPM_NOANIMATION | TPM_RIGHTBUTTON | place.Flags;
     UINT_PTR result = 0;
     {
         TMenuFilterGuard filter(this, MenuBarFilterProc);
@@ -310,6 +331,34 @@ bool TzkMainMenuBarStyleHook::OpenMenu(TOpen What, UINT& Command) {
     Command = ChosenCommand(result);
     Invalidate();
     return true;
+}
+
+TzkMainMenuBarStyleHook::TDropDownPlacement TzkMainMenuBarStyleHook::PlaceDropDown(const TRect& Item, TSize Menu,
+                                                                                   const TRect& Work,
+                                                                                   bool RightToLeft) {
+    TDropDownPlacement place{{RightToLeft ? Item.Right : Item.Left, Item.Bottom},
+                             static_cast<UINT>(RightToLeft ? TPM_RIGHTALIGN : 0)};
+    if (Work.IsEmpty())
+        return place;
+    if (place.At.Y + Menu.cy > Work.Bottom) {
+        if (Item.Top - Menu.cy >= Work.Top) {
+            // Upwards, its bottom on the item's top.
+            place.At.Y = Item.Top;
+            place.Flags |= TPM_BOTTOMALIGN;
+        } else if (!RightToLeft && Item.Right + Menu.cx < Work.Right) {
+            // Fits neither way: beside the item, as high as the work area lets it.
+            place.At = {Item.Right, std::max<int>(Work.Top, Work.Bottom - Menu.cy)};
+        } else {
+            place.Flags |= TPM_BOTTOMALIGN | TPM_RIGHTALIGN;
+            place.At.Y = Work.Bottom;
+        }
+    }
+    // Never past the work area's sides.
+    if (place.Flags & TPM_RIGHTALIGN)
+        place.At.X = std::clamp<int>(place.At.X, Work.Left + std::min<int>(Menu.cx, Work.Width()), Work.Right);
+    else
+        place.At.X = std::clamp<int>(place.At.X, Work.Left, std::max<int>(Work.Left, Work.Right - Menu.cx));
+    return place;
 }
 
 bool TzkMainMenuBarStyleHook::DispatchChosen(UINT Command) {
@@ -388,6 +437,9 @@ void TzkMainMenuBarStyleHook::ProcessMenuLoop(bool ATrackMenu) {
     std::weak_ptr<bool> alive = FAlive;
     THiddenCaret caret;
     FInMenuLoop = true;
+    TMenuModeEvents events(FormHandle());
+    if (!ATrackMenu)
+        NotifyFocusItem();
     if (ATrackMenu)
         FNextOpen = TOpen::Item;
     TLoopEnd end;
@@ -564,6 +616,7 @@ void TzkMainMenuBarStyleHook::SelectNext() {
         FActiveItem = NextSelectable(-1, 1);
     }
     Invalidate();
+    NotifyFocusItem();
 }
 
 void TzkMainMenuBarStyleHook::SelectPrevious() {
@@ -586,12 +639,18 @@ void TzkMainMenuBarStyleHook::SelectPrevious() {
         FSysMenuActive = true;
     }
     Invalidate();
+    NotifyFocusItem();
 }
 
 bool TzkMainMenuBarStyleHook::CheckHotKeyItem(wchar_t ACharCode) {
     const int i = AcceleratorItem(ACharCode);
     if (i < 0)
         return false;
+    OpenItem(i);
+    return true;
+}
+
+void TzkMainMenuBarStyleHook::OpenItem(int i) {
     FActiveItem = i;
     if (FItems[i].MenuItem->Count() > 0) {
         FEnterWithKeyboard = true;
@@ -604,7 +663,6 @@ bool TzkMainMenuBarStyleHook::CheckHotKeyItem(wchar_t ACharCode) {
         LeaveMenuState();
         DispatchItem(i);
     }
-    return true;
 }
 
 } // namespace zk

@@ -9,3 +9,7 @@ add_test(NAME gallery_menubar_windows_e2e
 add_test(NAME gallery_menubar_sky_e2e
   COMMAND bash ${PROJECT_SOURCE_DIR}/tests/e2e/menubar.sh $<TARGET_FILE:gallery> Sky)
 set_tests_properties(gallery_menubar_windows_e2e gallery_menubar_sky_e2e PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+# The walk at 144 dpi (the prefix's LogPixels for the run).
+add_test(NAME gallery_menubar_144_e2e
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/e2e/menubar.sh $<TARGET_FILE:gallery> "Windows10 Dark" 144)
+set_tests_properties(gallery_menubar_144_e2e PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)

@@ -9,8 +9,9 @@ namespace zktest {
 // An IAccessible reference released on every path.
 class TAcc {
   public:
-    explicit TAcc(HWND Wnd) {
-        AccessibleObjectFromWindow(Wnd, static_cast<DWORD>(OBJID_CLIENT), zk::IID_zkIAccessible,
+    // The window's client object, or another of its objects (OBJID_MENU...).
+    explicit TAcc(HWND Wnd, LONG ObjectId = OBJID_CLIENT) {
+        AccessibleObjectFromWindow(Wnd, static_cast<DWORD>(ObjectId), zk::IID_zkIAccessible,
                                    reinterpret_cast<void**>(&FAcc));
     }
     ~TAcc() {

@@ -220,3 +220,110 @@ TEST_F(MenuBar, FrameLayoutFollowsASizeChangeBeforeAnyPaint) {
 }
 
 } // namespace
+
+namespace {
+
+// Where a drop-down opens for a bar item, in a work area made up for the case (screen pixels given
+// at 96 dpi, every length scaled for 144): under the item; upwards from its top when there is no
+// room below; beside it when it fits neither way; never past the work area's sides; right-aligned
+// on the item's right edge for right-to-left forms.
+TEST(MenuBarDropDown, OpensUnderItsItemUpwardsWhenNoRoomAndInsideTheWorkArea) {
+    struct TCase {
+        const char* Name;
+        TRect Item;
+        TSize Menu;
+        TRect Work;
+        bool RightToLeft;
+        TPoint At;
+        UINT Flags;
+    } cases[] = {
+        {"below", {100, 50, 140, 69}, {150, 200}, {0, 0, 1280, 1000}, false, {100, 69}, 0},
+        {"upwards", {100, 900, 140, 919}, {150, 200}, {0, 0, 1280, 1000}, false, {100, 900}, TPM_BOTTOMALIGN},
+        {"beside", {100, 150, 140, 169}, {150, 300}, {0, 0, 1280, 400}, false, {140, 100}, 0},
+        {"right edge", {1250, 50, 1275, 69}, {150, 200}, {0, 0, 1280, 1000}, false, {1130, 69}, 0},
+        {"left edge of a second monitor", {1270, 50, 1310, 69}, {150, 200}, {1280, 0, 2560, 1000}, false,
+         {1280, 69}, 0},
+        {"right to left", {300, 50, 340, 69}, {150, 200}, {0, 0, 1280, 1000}, true, {340, 69}, TPM_RIGHTALIGN},
+        {"right to left at the left edge", {20, 50, 60, 69}, {150, 200}, {0, 0, 1280, 1000}, true, {150, 69},
+         TPM_RIGHTALIGN},
+        {"right to left upwards", {300, 900, 340, 919}, {150, 200}, {0, 0, 1280, 1000}, true, {340, 900},
+         TPM_RIGHTALIGN | TPM_BOTTOMALIGN},
+    };
+    auto scale = [](int V, int PPI) { return MulDiv(V, PPI, 96); };
+    auto scaleRect = [&](const TRect& R, int PPI) {
+        return TRect{scale(R.Left, PPI), scale(R.Top, PPI), scale(R.Right, PPI), scale(R.Bottom, PPI)};
+    };
+    for (int ppi : {96, 144})
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + " at " + std::to_string(ppi));
+            const auto place = TzkMainMenuBarStyleHook::PlaceDropDown(
+                scaleRect(c.Item, ppi), {scale(c.Menu.cx, ppi), scale(c.Menu.cy, ppi)}, scaleRect(c.Work, ppi),
+                c.RightToLeft);
+            EXPECT_EQ(place.At.X, scale(c.At.X, ppi));
+            EXPECT_EQ(place.At.Y, scale(c.At.Y, ppi));
+            EXPECT_EQ(place.Flags, c.Flags);
+        }
+}
+
+} // namespace
+
+namespace {
+
+// The same rule in a real window: a form at the top of the screen opens its drop-down under the
+// item, one near the screen's bottom edge upwards from the item's top; both stay on the screen.
+TEST_F(MenuBar, DropDownOfARealWindowOpensUnderOrAboveItsItem) {
+    struct TCase {
+        const char* Name;
+        bool NearBottom;
+    } cases[] = {{"at the top", false}, {"near the bottom", true}};
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    for (int ppi : {96, 144})
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + " at " + std::to_string(ppi));
+            MakeMenuForm({L"&File", L"&Edit"});
+            TMenuItem* file = Menu->Items()->Items(0);
+            for (const wchar_t* caption : {L"&New", L"&Open", L"&Save", L"Save &as", L"&Print", L"&Close"})
+                Add(file, caption);
+            if (ppi != 96)
+                Form->ScaleForPPI(ppi);
+            Form->SetBounds(60, 20, Form->Width(), Form->Height());
+            ShowForm();
+            ASSERT_NE(Bar(), nullptr);
+            if (c.NearBottom) {
+                // The bar's row ends 40 pixels (at 96 dpi) above the screen's edge.
+                Form->SetTop(screenHeight - (Bar()->BoundsRect().Bottom + MulDiv(40, ppi, 96)));
+                PumpMessages();
+            }
+            RECT wr;
+            GetWindowRect(Wnd(), &wr);
+            const TRect b = Bar()->BoundsRect();
+            const TRect item = Bar()->Items(0).ItemRect;
+            const TRect onScreen{wr.left + b.Left + item.Left, wr.top + b.Top + item.Top,
+                                 wr.left + b.Left + item.Right, wr.top + b.Top + item.Bottom};
+            RECT menu{};
+            WithTicker(
+                [&] {
+                    HWND w = FindWindowW(L"#32768", nullptr);
+                    if (!TzkMainMenuBarStyleHook::TrackingMenuBar() || !w || !IsWindowVisible(w))
+                        return true;
+                    GetWindowRect(w, &menu);
+                    EndMenu();
+                    PostKey(VK_ESCAPE);
+                    return false;
+                },
+                [&] { EXPECT_TRUE(Bar()->CheckHotKeyItem(L'f')); });
+            ASSERT_GT(menu.bottom, menu.top);
+            EXPECT_NEAR(menu.left, onScreen.Left, 2);
+            EXPECT_GE(menu.top, 0);
+            EXPECT_LE(menu.bottom, screenHeight);
+            if (c.NearBottom)
+                EXPECT_NEAR(menu.bottom, onScreen.Top, 2);
+            else
+                EXPECT_NEAR(menu.top, onScreen.Bottom, 2);
+            delete Form;
+            Form = nullptr;
+            PumpMessages();
+        }
+}
+
+} // namespace

@@ -291,17 +291,9 @@ TEST_F(MenuBarLoop, RightOpensASubmenuBeforeItMovesAlongTheBar) {
     std::vector<int> active;
     std::vector<TMenuItem*> tracked;
     size_t next = 0;
-    int settle = 0, idle = 0;
-    WithTicker(
+    int settle = 0;
+    WithMenuTicker(
         [&] {
-            if (!TzkMainMenuBarStyleHook::TrackingMenuBar()) {
-                // No menu open for a second: something went wrong; leave the bar.
-                if (++idle < 50)
-                    return true;
-                PostKey(VK_ESCAPE);
-                return false;
-            }
-            idle = 0;
             if (++settle < 3)
                 return true; // the menu window first shows
             active.push_back(Bar()->ActiveItem());
@@ -319,6 +311,65 @@ TEST_F(MenuBarLoop, RightOpensASubmenuBeforeItMovesAlongTheBar) {
     EXPECT_EQ(tracked[1], recent);  // after Down
     EXPECT_EQ(active[2], 0);        // after Right: still File, its submenu open
     EXPECT_EQ(active.back(), 1);    // Up to the first entry, Right: Edit's drop-down
+    EXPECT_FALSE(Bar()->InMenuLoop());
+}
+
+} // namespace
+
+namespace {
+
+// A drop-down opened from the keyboard under a pointer that does not move: the move the system
+// reports when the menu window maps under the pointer leaves the first entry selected, so Up
+// reaches the last entry.
+TEST_F(MenuBarLoop, AStillPointerOverTheDropDownLeavesTheKeyboardSelection) {
+    MakeMenuForm({L"&File", L"&Edit"});
+    TMenuItem* file = Menu->Items()->Items(0);
+    int second = 0, last = 0, first = 0;
+    file->Items(0)->OnClick = [&](TObject*) { ++first; };
+    Add(file, L"&Two")->OnClick = [&](TObject*) { ++second; };
+    Add(file, L"T&hree")->OnClick = [&](TObject*) { ++last; };
+    ShowForm();
+    ASSERT_NE(Bar(), nullptr);
+    // Where the drop-down shows its second entry: opened once to see.
+    RECT secondRect{};
+    WithTicker(
+        [&] {
+            if (!TzkMainMenuBarStyleHook::TrackingMenuBar())
+                return true;
+            GetMenuItemRect(nullptr, file->Handle(), 1, &secondRect);
+            EndMenu();
+            PostKey(VK_ESCAPE);
+            return false;
+        },
+        [&] { EXPECT_TRUE(Bar()->CheckHotKeyItem(L'f')); });
+    ASSERT_GT(secondRect.bottom, secondRect.top);
+    const POINT still{(secondRect.left + secondRect.right) / 2, (secondRect.top + secondRect.bottom) / 2};
+    SetCursorPos(still.x, still.y);
+    PumpMessages();
+    // Opened again from the keyboard with the pointer resting over the second entry.
+    int ticks = 0;
+    WithMenuTicker(
+        [&] {
+            switch (++ticks) {
+            case 3:
+                // The move the system sends when a window appears under a still pointer.
+                if (HWND menu = FindWindowW(L"#32768", nullptr))
+                    PostMessageW(menu, WM_MOUSEMOVE, 0, MAKELPARAM(still.x, still.y));
+                return true;
+            case 6:
+                PostKey(VK_UP);
+                return true;
+            case 9:
+                PostKey(VK_RETURN);
+                return false;
+            }
+            return true;
+        },
+        [&] { EXPECT_TRUE(Bar()->CheckHotKeyItem(L'f')); });
+    PumpMessages();
+    EXPECT_EQ(last, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(first, 0);
     EXPECT_FALSE(Bar()->InMenuLoop());
 }
 

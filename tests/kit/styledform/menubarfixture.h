@@ -72,6 +72,23 @@ class TMenuBarFixture : public TStyledFormFixture {
         KillTimer(nullptr, TickerId());
         Ticker() = nullptr;
     }
+    // WithTicker for a Body that opens a drop-down: Tick runs on the ticks while a menu is open; with
+    // no menu open for a second something went wrong: the bar is left (Escape) and the ticking stops.
+    void WithMenuTicker(const std::function<bool()>& Tick, const std::function<void()>& Body) {
+        int idle = 0;
+        WithTicker(
+            [&] {
+                if (!TzkMainMenuBarStyleHook::TrackingMenuBar()) {
+                    if (++idle < 50)
+                        return true;
+                    PostKey(VK_ESCAPE);
+                    return false;
+                }
+                idle = 0;
+                return Tick();
+            },
+            Body);
+    }
     static std::function<bool()>& Ticker() {
         static std::function<bool()> current;
         return current;

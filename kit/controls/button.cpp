@@ -3,21 +3,86 @@
 
 namespace zk {
 
+// The face painters of the style kinds.
+enum class TzkFacePainter : std::uint8_t {
+    None,
+    Push,          // DrawPushButtonFace, with the focus when the face shows it
+    PushNoFocus,   // DrawPushButtonFace without focus
+    Tool,          // DrawToolButtonFace
+    ToolFramed,    // DrawToolButtonFaceFramed
+    Header,        // DrawHeaderSection
+    Colors,        // the colour options' face and frame
+    CustomImage,   // the custom image of the state, and its content margins
+    CustomMargins, // only the custom image's content margins (the image is drawn over the content)
+    Tab,           // DrawTab
+    Segmented,     // DrawSegmentedButtonFace
+    SegmentedTool, // DrawSegmentedToolButtonFace
+    SpinUp,        // the spin and drop-down elements, drawn alone (no caption, arrow or focus)
+    SpinDown,
+    SpinLeft,
+    SpinRight,
+    ComboButton
+};
+
 namespace {
 
 bool IsActiveLook(TzksCtrlState State) {
     return State == zksHot || State == zksPressed || State == zksFocused;
 }
 
-bool IsSegmentedPush(TzkButtonStyleKind Kind) {
-    return Kind >= zkbsSegmentedLeft && Kind <= zkbsSegmentedRight;
+// What each style kind paints, one row per kind in the order of TzkButtonStyleKind.
+enum class TTextSource { Push, Tool, Header, Tab, Options, Light };
+
+struct TStyleKindRow {
+    TzkFacePainter Face;
+    TTextSource Text;
+    // Transparent kinds: the face only in the hot, pressed and focused looks, the light rule otherwise.
+    bool FaceOnlyWhenActive;
+    // The light rule takes the button's own font colour only while it is enabled.
+    bool OwnLightColorOnlyEnabled;
+    // The split area while the drop-down is open: its pressed face (None: not painted) and whether
+    // the arrow takes the text colour of the button's state rather than the pressed one.
+    TzkFacePainter PressedFace;
+    bool ArrowColorOfState;
+    // Segmented kinds: 1 first, 2 middle, 3 last.
+    int Segment;
+};
+
+using enum TzkFacePainter;
+constexpr TStyleKindRow StyleKindRows[] = {
+    /* zkbsPushButton */ {Push, TTextSource::Push, false, false, PushNoFocus, false, 0},
+    /* zkbsToolButton */ {Tool, TTextSource::Tool, false, false, Tool, false, 0},
+    /* zkbsPushButtonTransparent */ {Push, TTextSource::Push, true, false, PushNoFocus, false, 0},
+    /* zkbsToolButtonTransparent */ {ToolFramed, TTextSource::Tool, true, false, Tool, false, 0},
+    /* zkbsTransparent */ {None, TTextSource::Light, false, false, None, false, 0},
+    /* zkbsLink */ {None, TTextSource::Light, false, false, None, false, 0},
+    /* zkbsHeaderSection */ {Header, TTextSource::Header, false, false, Header, true, 0},
+    /* zkbsUpSpinButton */ {SpinUp, TTextSource::Push, false, false, None, false, 0},
+    /* zkbsDownSpinButton */ {SpinDown, TTextSource::Push, false, false, None, false, 0},
+    /* zkbsLeftSpinButton */ {SpinLeft, TTextSource::Push, false, false, None, false, 0},
+    /* zkbsRightSpinButton */ {SpinRight, TTextSource::Push, false, false, None, false, 0},
+    /* zkbsDropDownButton */ {ComboButton, TTextSource::Push, false, false, None, false, 0},
+    /* zkbsColorButton */ {Colors, TTextSource::Options, false, false, Colors, false, 0},
+    /* zkbsCustomImage */ {CustomImage, TTextSource::Options, false, false, CustomImage, false, 0},
+    /* zkbsCustomImageOverContent */ {CustomMargins, TTextSource::Options, false, false, None, false, 0},
+    /* zkbsTab */ {Tab, TTextSource::Tab, false, false, Tab, true, 0},
+    /* zkbsTabTransparent */ {Tab, TTextSource::Tab, true, true, Tab, true, 0},
+    /* zkbsSegmentedLeft */ {Segmented, TTextSource::Push, false, false, Segmented, false, 1},
+    /* zkbsSegmentedMiddle */ {Segmented, TTextSource::Push, false, false, Segmented, false, 2},
+    /* zkbsSegmentedRight */ {Segmented, TTextSource::Push, false, false, Segmented, false, 3},
+    /* zkbsSegmentedToolLeft */ {SegmentedTool, TTextSource::Tool, false, false, SegmentedTool, false, 1},
+    /* zkbsSegmentedToolMiddle */ {SegmentedTool, TTextSource::Tool, false, false, SegmentedTool, false, 2},
+    /* zkbsSegmentedToolRight */ {SegmentedTool, TTextSource::Tool, false, false, SegmentedTool, false, 3},
+    /* zkbsDropDownCombo */ {PushNoFocus, TTextSource::Push, false, false, PushNoFocus, false, 0},
+};
+static_assert(std::size(StyleKindRows) == ButtonStyleKindCount, "one row per style kind");
+
+const TStyleKindRow& RowOf(TzkButtonStyleKind Kind) {
+    return StyleKindRows[static_cast<int>(Kind)];
 }
 
-// 1 first, 2 middle, 3 last.
-int SegmentOf(TzkButtonStyleKind Kind) {
-    if (IsSegmentedPush(Kind))
-        return static_cast<int>(Kind) - static_cast<int>(zkbsSegmentedLeft) + 1;
-    return static_cast<int>(Kind) - static_cast<int>(zkbsSegmentedToolLeft) + 1;
+bool IsSegmentedPush(TzkButtonStyleKind Kind) {
+    return RowOf(Kind).Face == Segmented;
 }
 
 void FillSolid(TCanvas* Canvas, const TRect& R, TColor Color) {
@@ -34,17 +99,6 @@ void FrameSolid(TCanvas* Canvas, TRect R, TColor Color, int Width) {
         Canvas->FrameRect(R);
         R.Inflate(-1, -1);
     }
-}
-
-TShiftState CurrentShiftState() {
-    TShiftState shift;
-    if (GetKeyState(VK_SHIFT) < 0)
-        shift.Include(ssShift);
-    if (GetKeyState(VK_CONTROL) < 0)
-        shift.Include(ssCtrl);
-    if (GetKeyState(VK_MENU) < 0)
-        shift.Include(ssAlt);
-    return shift;
 }
 
 } // namespace
@@ -145,7 +199,7 @@ TzkCustomStyledButton::~TzkCustomStyledButton() {
 TzksCtrlState TzkCustomStyledButton::GetCtrlState() {
     TzksCtrlState state = TzkCustomButtonControl::GetCtrlState();
     // The default button looks hot while it would answer Enter.
-    if (!FMouseIn && FDefault && FActive && CanFocused() && (state == zksNormal || state == zksFocused))
+    if (!FMouseIn && ShowsDefaultLook() && (state == zksNormal || state == zksFocused))
         return zksHot;
     return state;
 }
@@ -184,37 +238,8 @@ void TzkCustomStyledButton::Notification(TComponent* AComponent, TOperation Oper
         FCustomImages = nullptr;
 }
 
-void TzkCustomStyledButton::FocusChanged(TControl* FocusedControl) {
-    if (!CanFocused() || !FDefault)
-        return;
-    const bool active = dynamic_cast<TzkCustomStyledButton*>(FocusedControl) ? FocusedControl == this : true;
-    if (active == FActive)
-        return;
-    FActive = active;
-    RePaintControl();
-}
-
-void TzkCustomStyledButton::Dispatch(TMessage& Message) {
-    switch (Message.Msg) {
-    case CM_FOCUSCHANGED:
-        FocusChanged(reinterpret_cast<TControl*>(Message.LParam));
-        break;
-    case CM_DIALOGKEY:
-        if (CanFocused()) {
-            const WPARAM key = Message.WParam;
-            // Like Escape, Enter needs a button that could take the focus: a hidden one (on a page
-            // not shown) does not answer.
-            const bool enter = key == VK_RETURN && FActive && CanFocus();
-            const bool escape = key == VK_ESCAPE && FCancel && CurrentShiftState().Empty() && CanFocus();
-            if (enter || escape) {
-                ButtonClick();
-                Message.Result = 1;
-                return;
-            }
-        }
-        break;
-    }
-    TzkCustomButtonControl::Dispatch(Message);
+bool TzkCustomStyledButton::DefaultRoleTakenBy(const TControl* Focused) const {
+    return dynamic_cast<const TzkCustomStyledButton*>(Focused) != nullptr;
 }
 
 // ---------------------------------------------------------------- properties
@@ -258,16 +283,6 @@ void TzkCustomStyledButton::SetDisabledFontColor(TColor Value) {
     FDisabledFontColor = Value;
     if (!Enabled())
         RePaintControl();
-}
-
-void TzkCustomStyledButton::SetDefault(bool Value) {
-    if (Value == FDefault)
-        return;
-    FDefault = Value;
-    // Whether it answers Enter now depends on where the focus is.
-    TControl* focused = FindControl(GetFocus());
-    FActive = Value && (dynamic_cast<TzkCustomStyledButton*>(focused) ? focused == this : true);
-    RePaintControl();
 }
 
 // ---------------------------------------------------------------- painting
@@ -322,77 +337,113 @@ TColor TzkCustomStyledButton::LightTextColor(TzksCtrlState State, bool OwnColor)
     return GetCheckBoxTextColor(State, this);
 }
 
-TColor TzkCustomStyledButton::DrawKindFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State,
-                                           TzkButtonFacePaint& Face) {
+void TzkCustomStyledButton::PaintFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State,
+                                      TzkFacePainter Painter, TzkButtonFacePaint* Face) {
     const double scale = ScaleFactor();
-    const bool showFocus = FaceShowsFocus();
-    switch (FStyleKind) {
-    case zkbsPushButton:
-        DrawPushButtonFace(Canvas, R, State, showFocus, scale, this);
-        return GetPushButtonTextColor(State, this);
-    case zkbsToolButton:
-        DrawToolButtonFace(Canvas, R, State, this);
-        return GetToolButtonTextColor(State, this);
-    case zkbsPushButtonTransparent:
-        if (!IsActiveLook(State))
-            return LightTextColor(State, true);
-        DrawPushButtonFace(Canvas, R, State, showFocus, scale, this);
-        return GetPushButtonTextColor(State, this);
-    case zkbsToolButtonTransparent:
-        if (!IsActiveLook(State))
-            return LightTextColor(State, true);
+    const TStyleKindRow& row = RowOf(FStyleKind);
+    switch (Painter) {
+    case None:
+        break;
+    case Push:
+        DrawPushButtonFace(Canvas, R, State, FaceShowsFocus(), scale, this);
+        break;
+    case PushNoFocus:
+        // The pressed split area is drawn at scale 1, as the face of the whole button would be.
+        DrawPushButtonFace(Canvas, R, State, false, Face ? scale : 1.0, this);
+        break;
+    case Tool: {
+        TRect r = R;
+        if (!Face && !StyleServices(this)->Enabled())
+            r.Inflate(-1, -1); // the classic pressed split area keeps the frame's edge
+        DrawToolButtonFace(Canvas, r, State, this);
+        break;
+    }
+    case ToolFramed:
         DrawToolButtonFaceFramed(Canvas, R, State, this);
-        return GetToolButtonTextColor(State, this);
-    case zkbsHeaderSection:
+        break;
+    case Header:
         DrawHeaderSection(Canvas, R, State, this);
-        return GetHeaderTextColor(State, this);
-    case zkbsColorButton: {
+        break;
+    case Colors: {
         TzkButtonColorOptions& o = *FColorOptions;
         o.SetState(State);
         if (TColor face = o.FaceColor(); face != clNone)
             FillSolid(Canvas, R, face);
         if (TColor frame = o.FrameColor(); frame != clNone && o.FrameWidth() > 0)
             FrameSolid(Canvas, R, frame, o.FrameWidth());
-        return o.FontColor();
+        break;
     }
-    case zkbsCustomImage:
-    case zkbsCustomImageOverContent: {
+    case CustomImage:
+    case CustomMargins: {
         const int index = CustomImageIndex(State);
         if (FCustomImages && FCustomImages->IsIndexAvailable(index)) {
-            Face.ContentMargins = FCustomImages->GetContentMargins(index, scale);
-            if (FStyleKind == zkbsCustomImage)
+            if (Face)
+                Face->ContentMargins = FCustomImages->GetContentMargins(index, scale);
+            if (Painter == CustomImage)
                 FCustomImages->Draw(Canvas, R, index, scale);
         }
-        FColorOptions->SetState(State);
-        return FColorOptions->FontColor();
+        break;
     }
-    case zkbsTab:
+    case Tab:
         DrawTab(Canvas, R, State, this);
-        return GetButtonTabTextColor(State, this);
-    case zkbsTabTransparent:
-        if (!IsActiveLook(State))
-            return LightTextColor(State, Enabled());
-        DrawTab(Canvas, R, State, this);
-        return GetButtonTabTextColor(State, this);
-    case zkbsSegmentedLeft:
-    case zkbsSegmentedMiddle:
-    case zkbsSegmentedRight:
-        DrawSegmentedButtonFace(Canvas, R, State, showFocus, SegmentOf(FStyleKind), scale, this);
-        return GetPushButtonTextColor(State, this);
-    case zkbsSegmentedToolLeft:
-    case zkbsSegmentedToolMiddle:
-    case zkbsSegmentedToolRight:
-        DrawSegmentedToolButtonFace(Canvas, R, State, SegmentOf(FStyleKind), this);
-        return GetToolButtonTextColor(State, this);
-    case zkbsDropDownCombo:
-        DrawPushButtonFace(Canvas, R, State, false, scale, this);
-        return GetPushButtonTextColor(State, this);
-    default: // transparent and link: no face
-        return LightTextColor(State, true);
+        break;
+    case Segmented:
+        DrawSegmentedButtonFace(Canvas, R, State, Face && FaceShowsFocus(), row.Segment, scale, this);
+        break;
+    case SegmentedTool:
+        DrawSegmentedToolButtonFace(Canvas, R, State, row.Segment, this);
+        break;
+    case SpinUp:
+        DrawSpinUpButton(Canvas, R, State, scale, this);
+        break;
+    case SpinDown:
+        DrawSpinDownButton(Canvas, R, State, scale, this);
+        break;
+    case SpinLeft:
+        DrawSpinLeftButton(Canvas, R, State, scale, this);
+        break;
+    case SpinRight:
+        DrawSpinRightButton(Canvas, R, State, scale, this);
+        break;
+    case ComboButton:
+        DrawComboButton(Canvas, R, State, false, false, scale, this);
+        break;
     }
 }
 
+TColor TzkCustomStyledButton::KindTextColor(TzksCtrlState State) {
+    const TStyleKindRow& row = RowOf(FStyleKind);
+    switch (row.Text) {
+    case TTextSource::Push:
+        return GetPushButtonTextColor(State, this);
+    case TTextSource::Tool:
+        return GetToolButtonTextColor(State, this);
+    case TTextSource::Header:
+        return GetHeaderTextColor(State, this);
+    case TTextSource::Tab:
+        return GetButtonTabTextColor(State, this);
+    case TTextSource::Options:
+        FColorOptions->SetState(State);
+        return FColorOptions->FontColor();
+    case TTextSource::Light:
+        break;
+    }
+    return LightTextColor(State, !row.OwnLightColorOnlyEnabled || Enabled());
+}
+
+TColor TzkCustomStyledButton::DrawKindFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State,
+                                           TzkButtonFacePaint& Face) {
+    const TStyleKindRow& row = RowOf(FStyleKind);
+    if (row.FaceOnlyWhenActive && !IsActiveLook(State))
+        return LightTextColor(State, !row.OwnLightColorOnlyEnabled || Enabled());
+    PaintFace(Canvas, R, State, row.Face, &Face);
+    return KindTextColor(State);
+}
+
 void TzkCustomStyledButton::DrawPressedSplitArea(TCanvas* Canvas, TzksCtrlState State, TColor& ArrowColor) {
+    const TStyleKindRow& row = RowOf(FStyleKind);
+    if (row.PressedFace == None)
+        return;
     const int W = Width(), H = Height(), S = FSplitWidth;
     const bool themed = StyleServices(this)->Enabled();
     const TRect area = ArrowPosition() == zkapBottom ? TRect(0, H - S, W, H)
@@ -401,71 +452,14 @@ void TzkCustomStyledButton::DrawPressedSplitArea(TCanvas* Canvas, TzksCtrlState 
     HDC dc = Canvas->Handle();
     TClipRegionGuard clip(dc);
     TRect target = area;
-    if (themed && FStyleKind != zkbsColorButton) {
+    if (themed && row.PressedFace != Colors) {
         // The whole face pressed, seen through the split area only: its edges stay the face's.
         IntersectClipRect(dc, area.Left, area.Top, area.Right, area.Bottom);
         target = TRect(0, 0, W, H);
     }
-    const double scale = ScaleFactor();
-    switch (FStyleKind) {
-    case zkbsPushButton:
-    case zkbsPushButtonTransparent:
-    case zkbsDropDownCombo:
-        DrawPushButtonFace(Canvas, target, zksPressed, false, 1.0, this);
-        ArrowColor = GetPushButtonTextColor(zksPressed, this);
-        break;
-    case zkbsToolButton:
-    case zkbsToolButtonTransparent: {
-        TRect r = target;
-        if (!themed)
-            r.Inflate(-1, -1);
-        DrawToolButtonFace(Canvas, r, zksPressed, this);
-        ArrowColor = GetToolButtonTextColor(zksPressed, this);
-        break;
-    }
-    case zkbsHeaderSection:
-        DrawHeaderSection(Canvas, target, zksPressed, this);
-        ArrowColor = GetHeaderTextColor(State, this);
-        break;
-    case zkbsColorButton: {
-        TzkButtonColorOptions& o = *FColorOptions;
-        o.SetState(zksPressed);
-        if (TColor face = o.FaceColor(); face != clNone)
-            FillSolid(Canvas, target, face);
-        if (TColor frame = o.FrameColor(); frame != clNone && o.FrameWidth() > 0)
-            FrameSolid(Canvas, target, frame, o.FrameWidth());
-        ArrowColor = o.FontColor();
-        o.SetState(State);
-        break;
-    }
-    case zkbsCustomImage: {
-        if (FCustomImages && FCustomImages->IsIndexAvailable(FCustomImagePressedIndex))
-            FCustomImages->Draw(Canvas, target, FCustomImagePressedIndex, scale);
-        FColorOptions->SetState(zksPressed);
-        ArrowColor = FColorOptions->FontColor();
-        FColorOptions->SetState(State);
-        break;
-    }
-    case zkbsTab:
-    case zkbsTabTransparent:
-        DrawTab(Canvas, target, zksPressed, this);
-        ArrowColor = GetButtonTabTextColor(State, this);
-        break;
-    case zkbsSegmentedLeft:
-    case zkbsSegmentedMiddle:
-    case zkbsSegmentedRight:
-        DrawSegmentedButtonFace(Canvas, target, zksPressed, false, SegmentOf(FStyleKind), scale, this);
-        ArrowColor = GetPushButtonTextColor(zksPressed, this);
-        break;
-    case zkbsSegmentedToolLeft:
-    case zkbsSegmentedToolMiddle:
-    case zkbsSegmentedToolRight:
-        DrawSegmentedToolButtonFace(Canvas, target, zksPressed, SegmentOf(FStyleKind), this);
-        ArrowColor = GetToolButtonTextColor(zksPressed, this);
-        break;
-    default:
-        break;
-    }
+    PaintFace(Canvas, target, zksPressed, row.PressedFace, nullptr);
+    ArrowColor = KindTextColor(row.ArrowColorOfState ? State : zksPressed);
+    FColorOptions->SetState(State);
 }
 
 void TzkCustomStyledButton::DrawArrowAndSplitLine(TCanvas* Canvas, TzksCtrlState State,
@@ -550,24 +544,10 @@ bool TzkCustomStyledButton::DrawFace(TCanvas* Canvas, TzksCtrlState& State, TzkB
     else if (rtl && Face.Layout == blGlyphRight)
         Face.Layout = blGlyphLeft;
 
-    switch (FStyleKind) {
-    case zkbsUpSpinButton:
-        DrawSpinUpButton(Canvas, R, State, scale, this);
+    // The spin and drop-down kinds draw their element and nothing else.
+    if (const TzkFacePainter painter = RowOf(FStyleKind).Face; painter >= SpinUp) {
+        PaintFace(Canvas, R, State, painter, &Face);
         return false;
-    case zkbsDownSpinButton:
-        DrawSpinDownButton(Canvas, R, State, scale, this);
-        return false;
-    case zkbsLeftSpinButton:
-        DrawSpinLeftButton(Canvas, R, State, scale, this);
-        return false;
-    case zkbsRightSpinButton:
-        DrawSpinRightButton(Canvas, R, State, scale, this);
-        return false;
-    case zkbsDropDownButton:
-        DrawComboButton(Canvas, R, State, false, false, scale, this);
-        return false;
-    default:
-        break;
     }
 
     if (FStyleKind == zkbsDropDownCombo && State == zksFocused)
@@ -643,7 +623,7 @@ bool TzkCustomStyledButton::DrawFace(TCanvas* Canvas, TzksCtrlState& State, TzkB
                 R.Right -= S - keep;
         }
         TColor arrow = caption;
-        if (FMenuDroppedDown && FStyleKind != zkbsTransparent && FStyleKind != zkbsLink)
+        if (FMenuDroppedDown)
             DrawPressedSplitArea(Canvas, State, arrow);
         DrawArrowAndSplitLine(Canvas, State, Face, arrow);
         Canvas->Brush()->SetStyle(bsClear);

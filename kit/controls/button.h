@@ -41,6 +41,9 @@ constexpr int ButtonStyleKindCount = static_cast<int>(zkbsDropDownCombo) + 1;
 
 using TzkPaintButtonEvent = TEvent<TCanvas*, const TRect&, TzksCtrlState>;
 
+// The painters of the faces (defined with the table of the style kinds in button.cpp).
+enum class TzkFacePainter : std::uint8_t;
+
 // The colours of the colour-button face per state. clNone: that part is not painted.
 class TzkButtonColorOptions : public TPersistent {
     VCL_CLASS(TzkButtonColorOptions, TPersistent)
@@ -166,7 +169,6 @@ class TzkCustomStyledButton : public TzkCustomButtonControl {
     void AcceleratorClick() override { ButtonClick(); }
     void ButtonClick() override;
     void ChangeScale(int M, int D, bool isDpiChange) override;
-    void Dispatch(TMessage& Message) override;
 
     TzkButtonStyleKind StyleKind() const { return FStyleKind; }
     void SetStyleKind(TzkButtonStyleKind Value);
@@ -198,10 +200,10 @@ class TzkCustomStyledButton : public TzkCustomButtonControl {
     void SetUseFontColorToStyleColor(bool Value) { SetAndRepaint(FUseFontColorToStyleColor, Value); }
     TColor DisabledFontColor() const { return FDisabledFontColor; }
     void SetDisabledFontColor(TColor Value);
-    bool Default() const { return FDefault; }
-    void SetDefault(bool Value);
-    bool Cancel() const { return FCancel; }
-    void SetCancel(bool Value) { FCancel = Value; }
+    using TzkCustomButtonControl::Cancel;
+    using TzkCustomButtonControl::Default;
+    using TzkCustomButtonControl::SetCancel;
+    using TzkCustomButtonControl::SetDefault;
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult Value) { FModalResult = Value; }
     bool ModalSetting() const { return FModalSetting; }
@@ -210,10 +212,12 @@ class TzkCustomStyledButton : public TzkCustomButtonControl {
     TzkPaintButtonEvent OnPaintContent;
 
     // This default button answers Enter now (the focus is not on another button of this family).
-    bool Active() const { return FActive; }
+    using TzkCustomButtonControl::Active;
 
   protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
+    // The styled buttons (TzkButton, TzkThemedCustomButton and what derives from them) share the role.
+    bool DefaultRoleTakenBy(const TControl* Focused) const override;
 
     // The face with everything but the content (title through DrawTitle); false for the spin and
     // drop-down kinds, which draw their element only. State may change (the combo kind shows
@@ -231,13 +235,17 @@ class TzkCustomStyledButton : public TzkCustomButtonControl {
     bool FaceShowsFocus();
 
   private:
-    // The face of Kind in State into R, and its text colour.
+    // The face of the style kind in State into R, and its text colour; both come from the kind's row.
     TColor DrawKindFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, TzkButtonFacePaint& Face);
+    // Paints one face into R; Face (null for the pressed split area) receives the content margins.
+    void PaintFace(TCanvas* Canvas, const TRect& R, TzksCtrlState State, TzkFacePainter Painter,
+                   TzkButtonFacePaint* Face);
+    // The text colour of the style kind in State (the light rule for the faceless kinds).
+    TColor KindTextColor(TzksCtrlState State);
     TColor LightTextColor(TzksCtrlState State, bool OwnColor);
     void DrawPressedSplitArea(TCanvas* Canvas, TzksCtrlState State, TColor& ArrowColor);
     void DrawArrowAndSplitLine(TCanvas* Canvas, TzksCtrlState State, const TzkButtonFacePaint& Face,
                                TColor ArrowColor);
-    void FocusChanged(TControl* FocusedControl);
 
     TzkButtonStyleKind FStyleKind = zkbsPushButton;
     std::unique_ptr<TzkButtonColorOptions> FColorOptions;
@@ -254,11 +262,8 @@ class TzkCustomStyledButton : public TzkCustomButtonControl {
     int FCustomImageDisabledIndex = -1;
     bool FUseFontColorToStyleColor = false;
     TColor FDisabledFontColor = clNone;
-    bool FDefault = false;
-    bool FCancel = false;
     TModalResult FModalResult = mrNone;
     bool FModalSetting = false;
-    bool FActive = false;
 };
 
 class TzkButton : public TzkCustomStyledButton {

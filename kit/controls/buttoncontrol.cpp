@@ -695,8 +695,57 @@ void TzkCustomButtonControl::Dispatch(TMessage& Message) {
             (Message.WParam == VK_UP || Message.WParam == VK_DOWN))
             Message.Result = 1;
         return;
+    case CM_FOCUSCHANGED:
+        FocusChanged(reinterpret_cast<TControl*>(Message.LParam));
+        break;
+    case CM_DIALOGKEY: {
+        // Shift and Ctrl from the keyboard state; Alt also from the key data (bit 29, the context code).
+        TShiftState shift = KeyboardStateToShiftState();
+        if (Message.LParam & (1 << 29))
+            shift.Include(ssAlt);
+        if (DialogKey(static_cast<WORD>(Message.WParam), shift)) {
+            Message.Result = 1;
+            return;
+        }
+        break;
+    }
     }
     TzkCustomActiveControl::Dispatch(Message);
+}
+
+// ---------------------------------------------------------------- default and cancel buttons
+
+void TzkCustomButtonControl::SetDefault(bool Value) {
+    if (Value == FDefault)
+        return;
+    FDefault = Value;
+    // Whether it answers Enter now depends on where the focus is.
+    const TControl* focused = FindControl(GetFocus());
+    FActive = Value && (DefaultRoleTakenBy(focused) ? focused == this : true);
+    RePaintControl();
+}
+
+void TzkCustomButtonControl::FocusChanged(TControl* Focused) {
+    if (!FCanFocused || !FDefault)
+        return;
+    const bool active = DefaultRoleTakenBy(Focused) ? Focused == this : true;
+    if (active == FActive)
+        return;
+    FActive = active;
+    RePaintControl();
+}
+
+bool TzkCustomButtonControl::DialogKey(WORD Key, TShiftState Shift) {
+    if (!FCanFocused)
+        return false;
+    // CanFocus: shown and enabled up the parent chain (a default button on a hidden page does not
+    // answer).
+    const bool enter = Key == VK_RETURN && FActive && CanFocus();
+    const bool escape = Key == VK_ESCAPE && FCancel && Shift.Empty() && CanFocus();
+    if (!enter && !escape)
+        return false;
+    ButtonClick();
+    return true;
 }
 
 } // namespace zk

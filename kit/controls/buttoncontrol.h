@@ -129,7 +129,33 @@ class TzkCustomButtonControl : public TzkCustomActiveControl {
     bool DropDownCall() const { return FDropDownCall; }
     bool RepeatTimerRunning() const { return FRepeatTimer != nullptr; }
 
+    // The default and cancel button rule (see Default below), run on CM_FOCUSCHANGED: Focused is the
+    // control that just took the focus.
+    void FocusChanged(TControl* Focused);
+    // Enter and Escape for the default and cancel buttons (CM_DIALOGKEY), Shift being the keys held
+    // with it; true when the key clicked the button.
+    bool DialogKey(WORD Key, TShiftState Shift);
+
   protected:
+    // The default and cancel buttons of the push-button families, which publish these with a using
+    // declaration. A default button is active (answers Enter and looks hot) while the focus is on
+    // itself or on a control that is not a button of its family (DefaultRoleTakenBy); Enter clicks
+    // an active default button whatever shift keys are held, as a dialog's default push button does;
+    // Escape clicks a cancel button only while no Shift, Ctrl or Alt is held. Either needs a button
+    // that could take the focus (shown and enabled) and CanFocused; without CanFocused the platform
+    // handles the key.
+    bool Default() const { return FDefault; }
+    void SetDefault(bool Value);
+    bool Cancel() const { return FCancel; }
+    void SetCancel(bool Value) { FCancel = Value; }
+    // This default button answers Enter now.
+    bool Active() const { return FActive; }
+    // The default button shows hot while the mouse is elsewhere.
+    bool ShowsDefaultLook() const { return FDefault && FActive && CanFocused(); }
+    // Whether Focused, having taken the focus, takes the default role away from this button: true
+    // for the other buttons of the family. A class that has no default role answers false.
+    virtual bool DefaultRoleTakenBy(const TControl* Focused) const { return false; }
+
     // Raises the other buttons of class T on the same parent that share this button's group.
     template <class T> void ReleaseGroupSiblings() {
         if (!Parent())
@@ -214,6 +240,9 @@ class TzkCustomButtonControl : public TzkCustomActiveControl {
     bool FImageGlow = true;
     bool FUseImagesFromAction = true;
     bool FUseImageIndexFromAction = true;
+    bool FDefault = false;
+    bool FCancel = false;
+    bool FActive = false;
 
     // The inputs the glow caches were built from.
     struct TGlowInputs {

@@ -30,7 +30,7 @@ bool TzkCustomComboBox::IsPushButtonLook() const {
 void TzkCustomComboBox::SetStyleKind(TzkComboStyleKind Value) {
     if (IsEditStyle(Style()))
         Value = zkscbDefault;
-    SetAndInvalidate(FStyleKind, Value);
+    SetAndInvalidate(this, FStyleKind, Value);
 }
 
 void TzkCustomComboBox::SetImages(TCustomImageList* Value) {

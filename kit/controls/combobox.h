@@ -42,19 +42,19 @@ class TzkCustomComboBox : public TCustomComboBox, public IzkAccessible {
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
     int ImageIndex() const { return FImageIndex; }
-    void SetImageIndex(int Value) { SetAndInvalidate(FImageIndex, Value); }
+    void SetImageIndex(int Value) { SetAndInvalidate(this, FImageIndex, Value); }
     const std::wstring& TitleDivider() const { return FTitleDivider; }
-    void SetTitleDivider(const std::wstring& Value) { SetAndInvalidate(FTitleDivider, Value); }
+    void SetTitleDivider(const std::wstring& Value) { SetAndInvalidate(this, FTitleDivider, Value); }
     bool WordBreak() const { return FWordBreak; }
-    void SetWordBreak(bool Value) { SetAndInvalidate(FWordBreak, Value); }
+    void SetWordBreak(bool Value) { SetAndInvalidate(this, FWordBreak, Value); }
     TzkSelectionStyle SelectionStyle() const { return FSelectionStyle; }
-    void SetSelectionStyle(TzkSelectionStyle Value) { SetAndInvalidate(FSelectionStyle, Value); }
+    void SetSelectionStyle(TzkSelectionStyle Value) { SetAndInvalidate(this, FSelectionStyle, Value); }
     TColor SelectionColor() const { return FSelectionColor; }
-    void SetSelectionColor(TColor Value) { SetAndInvalidate(FSelectionColor, Value); }
+    void SetSelectionColor(TColor Value) { SetAndInvalidate(this, FSelectionColor, Value); }
     TColor SelectionTextColor() const { return FSelectionTextColor; }
-    void SetSelectionTextColor(TColor Value) { SetAndInvalidate(FSelectionTextColor, Value); }
+    void SetSelectionTextColor(TColor Value) { SetAndInvalidate(this, FSelectionTextColor, Value); }
     bool ShowFocusRect() const { return FShowFocusRect; }
-    void SetShowFocusRect(bool Value) { SetAndInvalidate(FShowFocusRect, Value); }
+    void SetShowFocusRect(bool Value) { SetAndInvalidate(this, FShowFocusRect, Value); }
     bool FluentUIOpaque() const { return FFluentUIOpaque; }
     void SetFluentUIOpaque(bool Value);
     // The item the closed face shows while the list is dropped down (-1 when none was taken).
@@ -74,12 +74,6 @@ class TzkCustomComboBox : public TCustomComboBox, public IzkAccessible {
     void PaintFace(HDC DC);
 
   private:
-    template <class T> void SetAndInvalidate(T& Field, const T& Value) {
-        if (Field == Value)
-            return;
-        Field = Value;
-        Invalidate();
-    }
     void CNDrawItem(TMessage& Message);
     void CNMeasureItem(TMessage& Message);
     void WMPaint(TMessage& Message);

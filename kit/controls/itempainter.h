@@ -24,6 +24,15 @@ struct TzkItemColors {
     TColor Fill;
 };
 
+// The setters of the item look both controls share: a changed Value is stored and the control's
+// window repainted (the native list draws its items on its own paint).
+template <class T> void SetAndInvalidate(TWinControl* Control, T& Field, const T& Value) {
+    if (Field == Value)
+        return;
+    Field = Value;
+    Control->Invalidate();
+}
+
 // The fill and text colour of an item of Control before any selection is drawn over it.
 TzkItemColors GetItemColors(TWinControl* Control, bool Selected, const TzkItemSelectionLook& Look);
 

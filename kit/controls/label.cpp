@@ -13,7 +13,6 @@ TzkLabel::TzkLabel(TComponent* AOwner)
     FGlowEffect->OnChange = [this](TObject*) {
         if (Loading())
             return;
-        FUpdateGlowCache = true;
         RePaintControl();
         AdjustLabelBounds();
     };
@@ -91,7 +90,6 @@ void TzkLabel::SetGlowEffect(const TzkGlowEffect* Value) {
     FGlowEffect->Assign(Value);
     if (Loading())
         return;
-    FUpdateGlowCache = true;
     RePaintControl();
     AdjustLabelBounds();
 }
@@ -137,28 +135,10 @@ void TzkLabel::DrawLabelText(TCanvas* Canvas, TRect& Rect, UINT Flags) {
     DrawTextW(Canvas->Handle(), text.c_str(), static_cast<int>(text.size()), Rect.AsRECT(), Flags);
 }
 
-bool TzkLabel::GlowNeedsUpdate(TCanvas* Canvas) {
-    TGlowInputs now;
-    now.Caption = GetLabelText();
-    now.Width = Width();
-    now.Height = Height();
-    now.GlowColor = FGlowEffect->GetColor();
-    now.FontName = Canvas->Font()->Name();
-    now.FontSize = Canvas->Font()->Size();
-    now.FontStyle = Canvas->Font()->Style();
-    now.Alignment = FAlignment;
-    // The text rectangle, and so the glow image, depends on the vertical alignment too.
-    now.VertAlignment = FVertAlignment;
-    now.ShowAccelChar = FShowAccelChar;
-    now.Layout = FLayout;
-    now.WordWrap = FWordWrap;
-    now.PathEllipsis = FPathEllipsis;
-    now.ShowEllipsis = FShowEllipsis;
-    now.BiDiMode = BiDiMode();
-    const bool changed = FUpdateGlowCache || !(now == FGlowInputs);
-    FGlowInputs = std::move(now);
-    FUpdateGlowCache = false;
-    return changed;
+bool TzkLabel::GlowNeedsUpdate(TCanvas* Canvas, const TRect& R, UINT Flags) {
+    // The image is built for the text box alone: where the box sits does not change it.
+    return FGlow.NeedsUpdate(TzkCaptionGlowInputs::Of(Canvas, GetLabelText(), *FGlowEffect, FWordWrap, false,
+                                                      R.Width(), R.Height(), Flags));
 }
 
 void TzkLabel::DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) {
@@ -194,9 +174,10 @@ void TzkLabel::DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) {
     }
 
     if (glow) {
-        const bool rebuild = GlowNeedsUpdate(Canvas);
-        DrawTextWithGlow(FGlowCache, rebuild, Canvas, r, GetLabelText(), flags, o, FGlowEffect->GetColor(), g,
-                         FGlowEffect->Intensive(), FGlowEffect->GetAlphaValue(), false, !FShowAccelChar);
+        const bool rebuild = GlowNeedsUpdate(Canvas, r, flags);
+        DrawTextWithGlow(FGlow.Bitmap(), rebuild, Canvas, r, GetLabelText(), flags, o,
+                         FGlowEffect->GetColor(), g, FGlowEffect->Intensive(), FGlowEffect->GetAlphaValue(),
+                         false, !FShowAccelChar);
     } else {
         DrawLabelText(Canvas, r, flags);
     }

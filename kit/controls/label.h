@@ -62,8 +62,9 @@ class TzkLabel : public TzkCustomControl {
     virtual void AdjustLabelBounds();
     // Draws, or with DT_CALCRECT measures, the text into Rect.
     virtual void DrawLabelText(TCanvas* Canvas, TRect& Rect, UINT Flags);
-    // True when the cached glow no longer matches what is drawn; it then remembers the inputs.
-    virtual bool GlowNeedsUpdate(TCanvas* Canvas);
+    // True when the cached glow no longer matches the text drawn with Flags into the box R; it then
+    // remembers the inputs.
+    virtual bool GlowNeedsUpdate(TCanvas* Canvas, const TRect& R, UINT Flags);
 
   private:
     bool Loading() const { return ComponentState().Contains(csLoading); }
@@ -85,25 +86,8 @@ class TzkLabel : public TzkCustomControl {
     bool FDragTopForm = true;
     TzkFormDragger FDragger;
 
-    std::unique_ptr<TBitmap> FGlowCache;
-    bool FUpdateGlowCache = true;
-    struct TGlowInputs {
-        std::wstring Caption;
-        int Width = 0, Height = 0;
-        TColor GlowColor = clNone;
-        std::wstring FontName;
-        int FontSize = 0;
-        TFontStyles FontStyle;
-        TAlignment Alignment = taLeftJustify;
-        TzkVertAlignment VertAlignment = zkvtaTop;
-        bool ShowAccelChar = false;
-        TTextLayout Layout = tlTop;
-        bool WordWrap = false;
-        bool PathEllipsis = false;
-        bool ShowEllipsis = false;
-        TBiDiMode BiDiMode = bdLeftToRight;
-        friend bool operator==(const TGlowInputs&, const TGlowInputs&) = default;
-    } FGlowInputs;
+    // The glow image, kept until the text, its box, flags, font or glow change.
+    TzkCaptionGlowCache FGlow;
 };
 
 } // namespace zk

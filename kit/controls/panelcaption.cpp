@@ -5,12 +5,13 @@ namespace zk {
 
 TzkCaptionGlowInputs TzkCaptionGlowInputs::Of(TCanvas* Canvas, const std::wstring& Caption,
                                               const TzkGlowEffect& Glow, bool WordWrap, bool RightToLeft,
-                                              int Width, int Height) {
+                                              int Width, int Height, UINT Flags) {
     TzkCaptionGlowInputs in;
     in.Caption = Caption;
     in.GlowColor = Glow.GetColor();
     in.FontName = Canvas->Font()->Name();
     in.FontSize = Canvas->Font()->Size();
+    in.FontHeight = Canvas->Font()->Height();
     in.FontStyle = Canvas->Font()->Style();
     in.WordWrap = WordWrap;
     in.GlowSize = Glow.GlowSize();
@@ -20,6 +21,7 @@ TzkCaptionGlowInputs TzkCaptionGlowInputs::Of(TCanvas* Canvas, const std::wstrin
     in.RightToLeft = RightToLeft;
     in.Width = Width;
     in.Height = Height;
+    in.Flags = Flags;
     return in;
 }
 

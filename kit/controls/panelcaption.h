@@ -1,6 +1,7 @@
 // The caption of the kit's panels (TzkPanel in panel.h, TzkGPPanel in kit/gpcontrols/gppanel.h):
 // plain text with a word-wrapped block centred vertically, or a glowing box placed by the
-// alignment whose glow image is kept until something it is built from changes.
+// alignment whose glow image is kept until something it is built from changes. The glow cache
+// (TzkCaptionGlowCache) also keeps the glow of TzkLabel's text.
 #pragma once
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@ struct TzkCaptionGlowInputs {
     TColor GlowColor = clNone;
     std::wstring FontName;
     int FontSize = 0;
+    // In pixels: it follows a DPI change whatever the font's size in points.
+    int FontHeight = 0;
     TFontStyles FontStyle;
     bool WordWrap = false;
     int GlowSize = 0;
@@ -23,11 +26,13 @@ struct TzkCaptionGlowInputs {
     bool Intensive = false;
     bool RightToLeft = false;
     int Width = 0, Height = 0;
+    // The DrawText flags the text is laid out with, where the caller's placement depends on them.
+    UINT Flags = 0;
     friend bool operator==(const TzkCaptionGlowInputs&, const TzkCaptionGlowInputs&) = default;
 
-    // The inputs of a caption drawn with the canvas's font in a control of that size.
+    // The inputs of a caption drawn with the canvas's font in a box (or control) of that size.
     static TzkCaptionGlowInputs Of(TCanvas* Canvas, const std::wstring& Caption, const TzkGlowEffect& Glow,
-                                   bool WordWrap, bool RightToLeft, int Width, int Height);
+                                   bool WordWrap, bool RightToLeft, int Width, int Height, UINT Flags = 0);
 };
 
 // A caption's glow image and what it was built from.

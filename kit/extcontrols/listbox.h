@@ -27,25 +27,25 @@ class TzkCustomListBox : public TCustomListBox, public IzkAccessible {
     void AddMRUItem(const std::wstring& Value);
 
     TzkSelectionStyle SelectionStyle() const { return FSelectionStyle; }
-    void SetSelectionStyle(TzkSelectionStyle Value) { SetAndInvalidate(FSelectionStyle, Value); }
+    void SetSelectionStyle(TzkSelectionStyle Value) { SetAndInvalidate(this, FSelectionStyle, Value); }
     TColor SelectionColor() const { return FSelectionColor; }
-    void SetSelectionColor(TColor Value) { SetAndInvalidate(FSelectionColor, Value); }
+    void SetSelectionColor(TColor Value) { SetAndInvalidate(this, FSelectionColor, Value); }
     TColor SelectionTextColor() const { return FSelectionTextColor; }
-    void SetSelectionTextColor(TColor Value) { SetAndInvalidate(FSelectionTextColor, Value); }
+    void SetSelectionTextColor(TColor Value) { SetAndInvalidate(this, FSelectionTextColor, Value); }
     bool ShowFocusRect() const { return FShowFocusRect; }
-    void SetShowFocusRect(bool Value) { SetAndInvalidate(FShowFocusRect, Value); }
+    void SetShowFocusRect(bool Value) { SetAndInvalidate(this, FShowFocusRect, Value); }
     bool ShowLines() const { return FShowLines; }
-    void SetShowLines(bool Value) { SetAndInvalidate(FShowLines, Value); }
+    void SetShowLines(bool Value) { SetAndInvalidate(this, FShowLines, Value); }
     TColor LineColor() const { return FLineColor; }
-    void SetLineColor(TColor Value) { SetAndInvalidate(FLineColor, Value); }
+    void SetLineColor(TColor Value) { SetAndInvalidate(this, FLineColor, Value); }
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
     int ImageIndex() const { return FImageIndex; }
-    void SetImageIndex(int Value) { SetAndInvalidate(FImageIndex, Value); }
+    void SetImageIndex(int Value) { SetAndInvalidate(this, FImageIndex, Value); }
     bool WordBreak() const { return FWordBreak; }
-    void SetWordBreak(bool Value) { SetAndInvalidate(FWordBreak, Value); }
+    void SetWordBreak(bool Value) { SetAndInvalidate(this, FWordBreak, Value); }
     const std::wstring& TitleDivider() const { return FTitleDivider; }
-    void SetTitleDivider(const std::wstring& Value) { SetAndInvalidate(FTitleDivider, Value); }
+    void SetTitleDivider(const std::wstring& Value) { SetAndInvalidate(this, FTitleDivider, Value); }
     // Tab stops of tabbed item texts, in pixels (the first ten count).
     TStrings* TabWidths() { return FTabWidths.get(); }
     void SetTabWidths(TStrings* Value) { FTabWidths->Assign(Value); }
@@ -73,12 +73,6 @@ class TzkCustomListBox : public TCustomListBox, public IzkAccessible {
     TRect ContentRect(const TRect& R) const;
 
   private:
-    template <class T> void SetAndInvalidate(T& Field, const T& Value) {
-        if (Field == Value)
-            return;
-        Field = Value;
-        Invalidate();
-    }
     void CNDrawItem(TMessage& Message);
     void WMEraseBkgnd(TMessage& Message);
     bool CountsAsSelected(int Index, TOwnerDrawState State);

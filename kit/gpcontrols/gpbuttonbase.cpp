@@ -49,7 +49,7 @@ TzksCtrlState TzkGPCustomButton::GetCtrlState() {
         return zksPressed;
     if (FMouseIn)
         return zksHot;
-    if (FActive && FDefault && CanFocused())
+    if (ShowsDefaultLook())
         return zksHot;
     if (Focused() && CanFocused())
         return zksFocused;
@@ -204,7 +204,8 @@ void TzkGPCustomButton::PaintGPButton(TCanvas* Canvas, TzksCtrlState State, bool
     std::optional<Graphics> graphics;
     if (FFluentLightEffect && !Separator && !FMenuTracking && (FMouseLDown || FMouseIn)) {
         // The light moves with the mouse: this body is drawn in place, not kept.
-        const TzkGPButtonLight light{FMouseX, FMouseY, FMouseIn, FMouseLDown, FFluentLightPressedEffectAmount};
+        const TzkGPButtonLight light{FMouseX, FMouseY, FMouseIn, FMouseLDown,
+                                     FFluentLightPressedEffectAmount};
         graphics.emplace(Canvas->Handle());
         setModes(&*graphics);
         DrawGPButtonBody(&*graphics, body, &light);
@@ -365,42 +366,11 @@ void TzkGPCustomButton::ScaleBody(int M, int D) {
         FWidthWithoutCaption = scale(FWidthWithoutCaption);
 }
 
-void TzkGPCustomButton::FocusChanged(TControl* FocusedControl) {
-    if (!CanFocused() || !FDefault)
-        return;
-    // Only a TzkGPButton that takes the focus takes the default role away: any other control, a glyph
-    // button included, leaves the default button active.
-    const bool active = dynamic_cast<TzkGPButton*>(FocusedControl) ? FocusedControl == this : true;
-    if (active == FActive)
-        return;
-    FActive = active;
-    RePaintControl();
-}
-
-void TzkGPCustomButton::SetDefault(bool Value) {
-    if (Value == FDefault)
-        return;
-    FDefault = Value;
-    // Whether it answers Enter now depends on where the focus is.
-    TControl* focused = FindControl(GetFocus());
-    FActive = Value && (dynamic_cast<TzkGPButton*>(focused) ? focused == this : true);
-    RePaintControl();
-}
-
-bool TzkGPCustomButton::DialogKey(WORD Key, TShiftState Shift) {
-    if (!CanFocused())
-        return false;
-    if (((Key == VK_RETURN && FActive && Enabled()) || (Key == VK_ESCAPE && FCancel)) && Shift.Empty() &&
-        CanFocus()) {
-        ButtonClick();
-        return true;
-    }
-    return false;
+bool TzkGPCustomButton::DefaultRoleTakenBy(const TControl* Focused) const {
+    return dynamic_cast<const TzkGPButton*>(Focused) != nullptr;
 }
 
 void TzkGPCustomButton::Dispatch(TMessage& Message) {
-    if (Message.Msg == CM_FOCUSCHANGED)
-        FocusChanged(reinterpret_cast<TControl*>(Message.LParam));
     if (Message.Msg == WM_TIMER && Message.WParam == FluentRippleTimerId) {
         if (FFluentLightPressedEffectAmount > 10) {
             FMouseLDown = false;
@@ -411,19 +381,6 @@ void TzkGPCustomButton::Dispatch(TMessage& Message) {
             ++FFluentLightPressedEffectAmount;
         }
         return;
-    }
-    if (Message.Msg == CM_DIALOGKEY && CanFocused()) {
-        TShiftState shift;
-        if (GetKeyState(VK_SHIFT) < 0)
-            shift.Include(ssShift);
-        if (GetKeyState(VK_CONTROL) < 0)
-            shift.Include(ssCtrl);
-        if (Message.LParam & (1 << 29))
-            shift.Include(ssAlt);
-        if (DialogKey(static_cast<WORD>(Message.WParam), shift)) {
-            Message.Result = 1;
-            return;
-        }
     }
     TzkCustomButtonControl::Dispatch(Message);
 }

@@ -39,11 +39,6 @@ class TzkGPCustomButton : public TzkCustomButtonControl {
     void Loaded() override;
     void Dispatch(TMessage& Message) override;
 
-    // The default-button rule: Focused is the control that just took the focus.
-    void FocusChanged(TControl* Focused);
-    // Enter and Escape for the default and cancel buttons (CM_DIALOGKEY); true when the key was taken.
-    bool DialogKey(WORD Key, TShiftState Shift);
-
     TzkGPButtonOptions* Options() const { return FOptions.get(); }
     void SetOptions(const TzkGPButtonOptions* Value) {
         FOptions->Assign(Value);
@@ -61,10 +56,10 @@ class TzkGPCustomButton : public TzkCustomButtonControl {
     void SetFluentLightEffect(bool Value) { SetAndRepaint(FFluentLightEffect, Value); }
     bool ScaleFrameWidth() const { return FScaleFrameWidth; }
     void SetScaleFrameWidth(bool Value) { FScaleFrameWidth = Value; }
-    bool Default() const { return FDefault; }
-    void SetDefault(bool Value);
-    bool Cancel() const { return FCancel; }
-    void SetCancel(bool Value) { FCancel = Value; }
+    using TzkCustomButtonControl::Cancel;
+    using TzkCustomButtonControl::Default;
+    using TzkCustomButtonControl::SetCancel;
+    using TzkCustomButtonControl::SetDefault;
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult Value) { FModalResult = Value; }
     bool ModalSetting() const { return FModalSetting; }
@@ -73,7 +68,7 @@ class TzkGPCustomButton : public TzkCustomButtonControl {
     // The ripple's state, for the painter and the tests.
     bool FluentRippleRunning() const { return FMouseLDown; }
     int FluentRippleStep() const { return FFluentLightPressedEffectAmount; }
-    bool Active() const { return FActive; }
+    using TzkCustomButtonControl::Active;
     // The bodies kept drawn and how many were drawn since the button was made.
     std::size_t KeptFaceCount() const;
     int FacesDrawn() const;
@@ -81,6 +76,9 @@ class TzkGPCustomButton : public TzkCustomButtonControl {
   protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
+    // Only a TzkGPButton that takes the focus takes the default role away: any other control, a glyph
+    // button included, leaves the default button active.
+    bool DefaultRoleTakenBy(const TControl* Focused) const override;
 
     // Draws what the button shows inside its body, in a pass with content. R is the client rect less
     // the drop-down arrow and split areas; the canvas brush is clear and its font is the control font
@@ -108,8 +106,6 @@ class TzkGPCustomButton : public TzkCustomButtonControl {
     int FWidthWithoutCaption = 0;
     bool FFluentLightEffect = false;
     bool FScaleFrameWidth = true;
-    bool FDefault = false;
-    bool FCancel = false;
     TModalResult FModalResult = mrNone;
     bool FModalSetting = false;
 
@@ -117,7 +113,6 @@ class TzkGPCustomButton : public TzkCustomButtonControl {
     int FMouseY = 0;
     bool FMouseLDown = false;
     int FFluentLightPressedEffectAmount = 0;
-    bool FActive = false;
     std::unique_ptr<TzkFaceCache<TzkGPButtonBody>> FBodyFaces;
 };
 

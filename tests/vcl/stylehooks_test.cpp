@@ -583,3 +583,80 @@ TEST(StyleHooks, SystemHooksChooseWhichSystemWindowsAreHooked) {
     DestroyWindow(with);
     DestroyWindow(without);
 }
+
+namespace {
+// Paints a native window's client area in one colour on WM_PAINT.
+class TNativePaintHook : public TSysStyleHook {
+    VCL_CLASS(TNativePaintHook, TSysStyleHook)
+  public:
+    explicit TNativePaintHook(HWND Wnd) : TSysStyleHook(Wnd) { OverridePaint = true; }
+
+  protected:
+    void Paint(TCanvas* Canvas) override {
+        Canvas->Brush()->SetColor(clLime);
+        Canvas->FillRect(TRect(0, 0, 60, 40));
+    }
+};
+
+// Takes over the frame's painting, and repaints the frame while it handles a focus change: the
+// WM_NCPAINT it sends comes back through the hook in the middle of the WM_SETFOCUS.
+class TFramePaintHook : public TStyleHook {
+    VCL_CLASS(TFramePaintHook, TStyleHook)
+  public:
+    explicit TFramePaintHook(TWinControl* AControl) : TStyleHook(AControl) { OverridePaintNC = true; }
+
+  protected:
+    void WndProc(TMessage& Message) override {
+        if (Message.Msg == WM_SETFOCUS)
+            InvalidateNC();
+        TStyleHook::WndProc(Message);
+    }
+};
+
+class TFocusProbe : public TCustomControl {
+    VCL_CLASS(TFocusProbe, TCustomControl)
+  public:
+    using TCustomControl::TCustomControl;
+};
+} // namespace
+
+TEST(StyleHooks, BothHookKindsPaintOnTheDCAPaintMessageBrings) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"ZkNativePaintProbe";
+    RegisterClassW(&wc);
+    TStyleEngine::RegisterSysStyleHook<TNativePaintHook>(L"ZkNativePaintProbe");
+    struct TUnregister {
+        ~TUnregister() { TStyleEngine::UnRegisterSysStyleHook(L"ZkNativePaintProbe"); }
+    } unregister;
+    TStyleGuard style(L"Tablet Dark");
+    HWND made = CreateWindowExW(0, L"ZkNativePaintProbe", L"", WS_POPUP, 0, 0, 60, 40, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(TStyleEngine::SysHookOf(made), nullptr);
+    TBitmap bmp(60, 40);
+    bmp.Canvas()->Brush()->SetColor(clWhite);
+    bmp.Canvas()->FillRect(TRect(0, 0, 60, 40));
+    SendMessageW(made, WM_PAINT, reinterpret_cast<WPARAM>(bmp.Canvas()->Handle()), 0);
+    EXPECT_EQ(PixelAt(&bmp, 30, 20), ColorToRGB(clLime));
+    DestroyWindow(made);
+}
+
+TEST(StyleHooks, AMessageTheHookSendsMeanwhileDoesNotDecideTheOneItHandles) {
+    TStyleEngine::RegisterStyleHook<TFocusProbe, TFramePaintHook>();
+    struct TUnregister {
+        ~TUnregister() { TStyleEngine::UnRegisterStyleHook(L"TFocusProbe"); }
+    } unregister;
+    THostForm host;
+    auto* probe = new TFocusProbe(host.Form());
+    probe->SetBounds(10, 10, 50, 30);
+    probe->SetParent(host.Form());
+    TStyleGuard style(L"Tablet Dark");
+    host.Show();
+    PumpMessages();
+    int entered = 0;
+    probe->OnEnter = [&](TObject*) { ++entered; };
+    probe->SetFocus();
+    EXPECT_TRUE(probe->Focused());
+    EXPECT_EQ(entered, 1); // the control's own WM_SETFOCUS handling ran
+}

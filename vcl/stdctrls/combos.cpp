@@ -237,13 +237,7 @@ void TCustomComboBox::CloseUp() {
 }
 
 void TCustomComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
-    if (OnDrawItem.Assigned()) {
-        OnDrawItem(this, Index, Rect, State);
-        return;
-    }
-    FCanvas->FillRect(Rect);
-    if (Index >= 0 && Index < FItems->Count())
-        FCanvas->TextOut(Rect.Left + 2, Rect.Top, FItems->Strings(Index));
+    DrawDefaultItem(OnDrawItem, this, FCanvas.get(), *FItems, Index, Rect, State);
 }
 
 void TCustomComboBox::MeasureItem(int Index, int& Height) {
@@ -258,11 +252,9 @@ void TCustomComboBox::CNDrawItem(TMessage& Message) {
 }
 
 void TCustomComboBox::CNMeasureItem(TMessage& Message) {
-    auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(Message.LParam);
-    int height = FItemHeight;
-    if (FStyle == csOwnerDrawVariable)
-        MeasureItem(static_cast<int>(mis->itemID), height);
-    mis->itemHeight = static_cast<UINT>(height);
+    MeasureNativeItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(Message.LParam), FItemHeight,
+                      FStyle == csOwnerDrawVariable,
+                      [this](int Index, int& Height) { MeasureItem(Index, Height); });
     Message.Result = TRUE;
 }
 

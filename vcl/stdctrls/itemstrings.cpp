@@ -162,4 +162,23 @@ void DrawNativeItem(
         ::DrawFocusRect(Item.hDC, r.AsRECT());
 }
 
+void MeasureNativeItem(MEASUREITEMSTRUCT& Item, int FixedHeight, bool VariableHeight,
+                       const std::function<void(int Index, int& Height)>& MeasureItem) {
+    int height = FixedHeight;
+    if (VariableHeight)
+        MeasureItem(static_cast<int>(Item.itemID), height);
+    Item.itemHeight = static_cast<UINT>(height);
+}
+
+void DrawDefaultItem(const TDrawItemEvent& OnDrawItem, TWinControl* Sender, TCanvas* Canvas,
+                     const TStrings& Items, int Index, const TRect& Rect, TOwnerDrawState State) {
+    if (OnDrawItem.Assigned()) {
+        OnDrawItem(Sender, Index, Rect, State);
+        return;
+    }
+    Canvas->FillRect(Rect);
+    if (Index >= 0 && Index < Items.Count())
+        Canvas->TextOut(Rect.Left + 2, Rect.Top, Items.Strings(Index));
+}
+
 } // namespace vcl

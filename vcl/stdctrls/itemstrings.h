@@ -49,10 +49,19 @@ class TNativeItemStrings : public TStrings {
     bool FInWindow = false;
 };
 
-// One owner-drawn item of a native list or combo box (WM_DRAWITEM reflected): Canvas draws on the
-// item's DC with Control's font and brush, in the highlight colours when selected; DrawItem paints
-// a real item, an empty list gets a plain fill; then the focus rectangle. The DC is left as found.
+// The owner drawing of the native list and combo boxes (TCustomListBox, TCustomComboBox).
+// One owner-drawn item (WM_DRAWITEM reflected): Canvas draws on the item's DC with Control's font
+// and brush, in the highlight colours when selected; DrawItem paints a real item, an empty list
+// gets a plain fill; then the focus rectangle. The DC and the canvas are left as found.
 void DrawNativeItem(TCanvas* Canvas, TWinControl* Control, const DRAWITEMSTRUCT& Item,
                     const std::function<void(int Index, const TRect& Rect, TOwnerDrawState State)>& DrawItem);
+// An item's height (WM_MEASUREITEM reflected): FixedHeight, or what MeasureItem makes of it when
+// the items vary in height.
+void MeasureNativeItem(MEASUREITEMSTRUCT& Item, int FixedHeight, bool VariableHeight,
+                       const std::function<void(int Index, int& Height)>& MeasureItem);
+// An item as the control draws it by default: OnDrawItem when assigned, otherwise the item's text
+// on the canvas brush. Index -1 (the edit part of a combo box with no selection) is only filled.
+void DrawDefaultItem(const TDrawItemEvent& OnDrawItem, TWinControl* Sender, TCanvas* Canvas,
+                     const TStrings& Items, int Index, const TRect& Rect, TOwnerDrawState State);
 
 } // namespace vcl

@@ -1,5 +1,6 @@
 #include "vcl/stdctrls/labels.h"
 #include <cwctype>
+#include "vcl/graphics/gdiguards.h"
 
 namespace vcl {
 
@@ -148,15 +149,15 @@ void TCustomLabel::AdjustBounds() {
     if (Align() == alTop || Align() == alBottom || Align() == alClient)
         return;
     TRect r = ClientRect();
-    HDC screen = GetDC(nullptr);
-    HDC outer = Canvas()->CurrentHandle();
-    Canvas()->SetHandle(screen);
-    Canvas()->Font()->Assign(Font());
-    if (!FWordWrap)
-        r.Right = r.Left + 32767;
-    DoDrawText(r, DrawTextFlags() | DT_CALCRECT);
-    Canvas()->SetHandle(outer);
-    ReleaseDC(nullptr, screen);
+    {
+        // Measured on the screen's DC; the canvas keeps the DC it had (a paint may be running).
+        TWindowDC screen(nullptr);
+        TCanvasDCGuard measuring(*Canvas(), screen);
+        Canvas()->Font()->Assign(Font());
+        if (!FWordWrap)
+            r.Right = r.Left + 32767;
+        DoDrawText(r, DrawTextFlags() | DT_CALCRECT);
+    }
     // The edge the alignment keeps stays where it is.
     int left = Left();
     if (FAlignment == taRightJustify)

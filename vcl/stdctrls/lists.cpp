@@ -277,13 +277,7 @@ void TCustomListBox::DestroyWnd() {
 }
 
 void TCustomListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
-    if (OnDrawItem.Assigned()) {
-        OnDrawItem(this, Index, Rect, State);
-        return;
-    }
-    FCanvas->FillRect(Rect);
-    if (Index < FItems->Count())
-        FCanvas->TextOut(Rect.Left + 2, Rect.Top, FItems->Strings(Index));
+    DrawDefaultItem(OnDrawItem, this, FCanvas.get(), *FItems, Index, Rect, State);
 }
 
 void TCustomListBox::MeasureItem(int Index, int& Height) {
@@ -298,11 +292,9 @@ void TCustomListBox::CNDrawItem(TMessage& Message) {
 }
 
 void TCustomListBox::CNMeasureItem(TMessage& Message) {
-    auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(Message.LParam);
-    int height = FItemHeight;
-    if (FStyle == lbOwnerDrawVariable)
-        MeasureItem(static_cast<int>(mis->itemID), height);
-    mis->itemHeight = static_cast<UINT>(height);
+    MeasureNativeItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(Message.LParam), FItemHeight,
+                      FStyle == lbOwnerDrawVariable,
+                      [this](int Index, int& Height) { MeasureItem(Index, Height); });
     Message.Result = TRUE;
 }
 

@@ -1,5 +1,6 @@
 #include "vcl/themes/stylehooks.h"
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -256,6 +257,54 @@ void UpdateCbtHook() {
         e.Cbt.reset();
 }
 
+// Which painting messages a hook takes over.
+struct TPaintOverrides {
+    bool Paint, EraseBkgnd, PaintNC;
+};
+
+// The painting messages of both hook kinds (TStyleHook, TSysStyleHook). WM_PAINT paints on the DC
+// the message brings in WParam (a parent painting its child into its own DC), otherwise between
+// BeginPaint and EndPaint; WM_ERASEBKGND paints on its DC when there is one and answers 1;
+// WM_NCPAINT paints on the whole window's DC and answers 0. True when the message was taken over.
+using TPaintPart = std::function<void(TCanvas* Canvas)>;
+bool PaintOverridden(HWND Wnd, TMessage& Message, TPaintOverrides Overrides, const TPaintPart& Paint,
+                     const TPaintPart& PaintBackground, const TPaintPart& PaintNC) {
+    switch (Message.Msg) {
+    case WM_PAINT:
+        if (!Overrides.Paint)
+            return false;
+        if (Message.WParam) {
+            TDCCanvas canvas(Message.DC());
+            Paint(&canvas);
+        } else {
+            TPaintGuard paint(Wnd);
+            TDCCanvas canvas(paint.DC());
+            Paint(&canvas);
+        }
+        return true;
+    case WM_ERASEBKGND:
+        if (!Overrides.EraseBkgnd)
+            return false;
+        if (Message.WParam) {
+            TDCCanvas canvas(Message.DC());
+            PaintBackground(&canvas);
+        }
+        Message.Result = 1;
+        return true;
+    case WM_NCPAINT: {
+        if (!Overrides.PaintNC)
+            return false;
+        // The whole window's DC: the frame lies outside the client area.
+        TWholeWindowDC wdc(Wnd);
+        TDCCanvas canvas(wdc);
+        PaintNC(&canvas);
+        Message.Result = 0;
+        return true;
+    }
+    }
+    return false;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- TStyleEngine
@@ -355,9 +404,14 @@ TCustomStyleServices* TStyleHook::StyleServices() const {
 }
 
 bool TStyleHook::HandleMessage(TMessage& Message) {
+    // A message the hook sends while it handles another (InvalidateNC's WM_NCPAINT during WM_SETFOCUS)
+    // comes back here: it must not decide whether the outer message was handled.
+    const bool outer = Handled;
     Handled = false;
     WndProc(Message);
-    return Handled;
+    const bool handled = Handled;
+    Handled = outer;
+    return handled;
 }
 
 void TStyleHook::CallDefaultProc(TMessage& Message) {
@@ -381,41 +435,11 @@ void TStyleHook::PaintBackground(TCanvas* Canvas) {
 }
 
 void TStyleHook::WndProc(TMessage& Message) {
-    switch (Message.Msg) {
-    case WM_PAINT:
-        if (OverridePaint) {
-            if (Message.WParam) {
-                TDCCanvas canvas(Message.DC());
-                Paint(&canvas);
-            } else {
-                TPaintGuard paint(Handle());
-                TDCCanvas canvas(paint.DC());
-                Paint(&canvas);
-            }
-            Handled = true;
-        }
-        break;
-    case WM_ERASEBKGND:
-        if (OverrideEraseBkgnd) {
-            if (Message.WParam) {
-                TDCCanvas canvas(Message.DC());
-                PaintBackground(&canvas);
-            }
-            Message.Result = 1;
-            Handled = true;
-        }
-        break;
-    case WM_NCPAINT:
-        if (OverridePaintNC) {
-            // The whole window's DC: the frame lies outside the client area.
-            TWholeWindowDC wdc(Handle());
-            TDCCanvas canvas(wdc);
-            PaintNC(&canvas);
-            Message.Result = 0;
-            Handled = true;
-        }
-        break;
-    }
+    if (PaintOverridden(
+            Handle(), Message, {OverridePaint, OverrideEraseBkgnd, OverridePaintNC},
+            [this](TCanvas* C) { Paint(C); }, [this](TCanvas* C) { PaintBackground(C); },
+            [this](TCanvas* C) { PaintNC(C); }))
+        Handled = true;
 }
 
 // ---------------------------------------------------------------- TMouseTrackControlStyleHook
@@ -858,32 +882,11 @@ void TSysStyleHook::PaintBackground(TCanvas* Canvas) {
 }
 
 void TSysStyleHook::WndProc(TMessage& Message) {
-    switch (Message.Msg) {
-    case WM_PAINT:
-        if (OverridePaint) {
-            TPaintGuard paint(FHandle);
-            TDCCanvas canvas(paint.DC());
-            Paint(&canvas);
-            Handled = true;
-        }
-        break;
-    case WM_ERASEBKGND:
-        if (OverrideEraseBkgnd) {
-            TDCCanvas canvas(Message.DC());
-            PaintBackground(&canvas);
-            Message.Result = 1;
-            Handled = true;
-        }
-        break;
-    case WM_NCPAINT:
-        if (OverridePaintNC) {
-            TWholeWindowDC dc(FHandle);
-            TDCCanvas canvas(dc);
-            PaintNC(&canvas);
-            Handled = true;
-        }
-        break;
-    }
+    if (PaintOverridden(
+            FHandle, Message, {OverridePaint, OverrideEraseBkgnd, OverridePaintNC},
+            [this](TCanvas* C) { Paint(C); }, [this](TCanvas* C) { PaintBackground(C); },
+            [this](TCanvas* C) { PaintNC(C); }))
+        Handled = true;
 }
 
 LRESULT CALLBACK TSysStyleHook::HookedWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {

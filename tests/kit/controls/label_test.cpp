@@ -14,8 +14,8 @@ class TProbeLabel : public TzkLabel {
     using TzkLabel::AdjustLabelBounds;
     using TzkLabel::TzkLabel;
     int GlowRebuilds = 0;
-    bool GlowNeedsUpdate(TCanvas* Canvas) override {
-        bool rebuild = TzkLabel::GlowNeedsUpdate(Canvas);
+    bool GlowNeedsUpdate(TCanvas* Canvas, const TRect& R, UINT Flags) override {
+        bool rebuild = TzkLabel::GlowNeedsUpdate(Canvas, R, Flags);
         GlowRebuilds += rebuild;
         return rebuild;
     }

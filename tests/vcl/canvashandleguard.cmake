@@ -1,0 +1,2 @@
+zk_add_test_suite(canvashandleguard_tests
+  vcl/canvashandleguard_test.cpp)

@@ -93,7 +93,7 @@ void ReportRepaint(TForm1* Form, int PPI) {
         windows.push_back({Median(t), w});
     }
     std::sort(windows.rbegin(), windows.rend());
-    for (std::size_t i = 0; i < std::min<std::size_t>(4, windows.size()); ++i) {
+    for (std::size_t i = 0; i < std::min<std::size_t>(6, windows.size()); ++i) {
         wchar_t cls[64];
         GetClassNameW(windows[i].second, cls, 64);
         RECT r;

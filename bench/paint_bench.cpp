@@ -88,18 +88,20 @@ void BlurSpeed() {
     auto big = NoiseBitmap(1000, 1000);
     double fastMs = MillisecondsPerRun([&] { StackBlur(big.get(), 16); }, 5, 300);
     Report("stackblur_r16", fastMs, "ms/megapixel");
-    // Against the straightforward blur on one image of 500 x 400, the two taking turns (medians).
+    // Against the straightforward blur on one image of 500 x 400, the three taking turns (medians):
+    // the blur as it runs on this CPU, and kept to its SSE2 path.
     auto image = NoiseBitmap(500, 400);
-    std::vector<double> fast, reference;
+    std::vector<double> fast, sse2, reference;
     for (int round = 0; round < 15; ++round) {
         fast.push_back(MillisecondsPerRun([&] { StackBlur(image.get(), 16); }, 5, 0));
+        sse2.push_back(MillisecondsPerRun([&] { StackBlurWithThreads(image.get(), 16, 1, false); }, 5, 0));
         reference.push_back(MillisecondsPerRun([&] { ReferenceStackBlur(image.get(), 16); }, 1, 0));
     }
-    std::sort(fast.begin(), fast.end());
-    std::sort(reference.begin(), reference.end());
-    const double f = fast[fast.size() / 2], r = reference[reference.size() / 2];
+    const double f = Median(fast), s = Median(sse2), r = Median(reference);
     Report("stackblur_r16_straightforward", r * 5, "ms/megapixel");
+    Report("stackblur_r16_uses_avx2", StackBlurHasAvx2() ? 1 : 0, "");
     Report("stackblur_r16_speedup", r / f, "x");
+    Report("stackblur_r16_sse2_speedup", r / s, "x");
     // One thread against two by size, in turns: where sharing the work starts to pay.
     for (int side : {256, 512, 1000, 1448, 2048}) {
         auto bmp = NoiseBitmap(side, side);

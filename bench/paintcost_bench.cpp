@@ -14,6 +14,7 @@
 #include <vector>
 #include "bench/benchmark.h"
 #include "bench/paintcounter.h"
+#include "bench/quietchild.h"
 #include "kit/controls/button.h"
 #include "kit/controls/panel.h"
 #include "kit/gpcontrols/gpbutton.h"
@@ -58,37 +59,6 @@ void FullRepaint(HWND Wnd) {
     RedrawWindow(Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
-// A grid of Count cells of 90 x 26, 10 to a row.
-TRect Cell(int I) {
-    return TRect(8 + (I % 10) * 96, 8 + (I / 10) * 32, 8 + (I % 10) * 96 + 90, 8 + (I / 10) * 32 + 26);
-}
-
-// A window class that paints nothing: its WM_PAINT only validates. 60 of them show what Wine
-// charges per child window for a paint, whatever the child draws.
-LRESULT CALLBACK EmptyPaintProc(HWND Wnd, UINT Msg, WPARAM W, LPARAM L) {
-    if (Msg == WM_PAINT) {
-        PAINTSTRUCT ps;
-        BeginPaint(Wnd, &ps);
-        EndPaint(Wnd, &ps);
-        return 0;
-    }
-    if (Msg == WM_ERASEBKGND)
-        return 1;
-    return DefWindowProcW(Wnd, Msg, W, L);
-}
-
-const wchar_t* EmptyPaintClass() {
-    static const wchar_t* name = [] {
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = EmptyPaintProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"ZkBenchEmptyPaint";
-        RegisterClassW(&wc);
-        return L"ZkBenchEmptyPaint";
-    }();
-    return name;
-}
-
 // A window of 60 kit buttons of type T against a window of 60 native BUTTONs, in the given style;
 // a window of 60 empty-painting children beside them gives Wine's own cost per child.
 template <class T> void WindowOf60(const char* Kind, const wchar_t* Style, const char* StyleTag) {
@@ -103,7 +73,7 @@ template <class T> void WindowOf60(const char* Kind, const wchar_t* Style, const
         CreateWindowExW(0, L"BUTTON", L"Button", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, r.Left, r.Top,
                         r.Width(), r.Height(), native.Form()->Handle(), nullptr, GetModuleHandleW(nullptr),
                         nullptr);
-        CreateWindowExW(0, EmptyPaintClass(), L"", WS_CHILD | WS_VISIBLE, r.Left, r.Top, r.Width(),
+        CreateWindowExW(0, QuietChildClass(), L"", WS_CHILD | WS_VISIBLE, r.Left, r.Top, r.Width(),
                         r.Height(), empty.Form()->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     }
     kit.Show();

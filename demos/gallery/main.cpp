@@ -1,13 +1,16 @@
 // The gallery: a showcase of the kit's controls.
-//   gallery [--style NAME] [--page CAPTION] [--page-only] [--style-file PATH]
+//   gallery [--style NAME] [--page CAPTION] [--page-only] [--style-file PATH] [--high-contrast]
 // --page-only hides the chooser, the page list and the status line (for screenshots of a page).
+// --high-contrast shows the kit as under a high-contrast theme, whatever the system's setting.
 // --style-file loads a style file, makes it active and loads it again whenever it changes.
 // An unknown style or page ends the program with status 2 and a line on the standard error.
 #include <windows.h>
 #include <shellapi.h>
+#include <optional>
 #include <string>
 #include "demos/gallery/galleryform.h"
 #include "kit/kit.h"
+#include "vcl/themes/highcontrast.h"
 #include "vcl/themes/stylehooks.h"
 
 namespace {
@@ -26,6 +29,7 @@ int Refuse(const std::wstring& Message) {
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    std::optional<vcl::THighContrastOverride> highContrast; // outlives every window
     zk::TzkKit kit;
     vcl::TApplication application;
     application.SetTitle(L"Zelkova Gallery");
@@ -39,6 +43,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         const std::wstring option = argv[i];
         if (option == L"--page-only") {
             form->ShowPageOnly();
+        } else if (option == L"--high-contrast") {
+            highContrast.emplace(true);
+            vcl::CheckSystemLook();
         } else if (i + 1 < argc) {
             const std::wstring value = argv[i + 1];
             if (option == L"--style") {

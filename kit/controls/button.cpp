@@ -1,4 +1,5 @@
 #include "kit/controls/button.h"
+#include "kit/drawutils/highcontrast.h"
 #include <cmath>
 
 namespace zk {
@@ -166,16 +167,24 @@ TColor TzkButtonColorOptions::Pick(TColor Normal, TColor Hot, TColor Pressed, TC
 }
 
 TColor TzkButtonColorOptions::FaceColor() const {
+    if (SystemColorsOnly(FControl))
+        return Pick(clBtnFace, clHighlight, clHighlight, clBtnFace, clBtnFace);
     return Pick(FNormalColor, FHotColor, FPressedColor, FFocusedColor, FDisabledColor);
 }
 TColor TzkButtonColorOptions::FrameColor() const {
+    if (SystemColorsOnly(FControl))
+        return Pick(clWindowFrame, clWindowFrame, clWindowFrame, clWindowFrame, clGrayText);
     return Pick(FFrameNormalColor, FFrameHotColor, FFramePressedColor, FFrameFocusedColor,
                 FFrameDisabledColor);
 }
 TColor TzkButtonColorOptions::FontColor() const {
+    if (SystemColorsOnly(FControl))
+        return Pick(clBtnText, clHighlightText, clHighlightText, clBtnText, clGrayText);
     return Pick(FFontNormalColor, FFontHotColor, FFontPressedColor, FFontFocusedColor, FFontDisabledColor);
 }
 TColor TzkButtonColorOptions::TitleFontColor() const {
+    if (SystemColorsOnly(FControl))
+        return FontColor();
     return Pick(FTitleFontNormalColor, FTitleFontHotColor, FTitleFontPressedColor, FTitleFontFocusedColor,
                 FTitleFontDisabledColor);
 }

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <optional>
 #include "kit/controls/controlhelpers.h"
+#include "kit/drawutils/highcontrast.h"
 #include "kit/drawutils/storedbackground.h"
 #include "vcl/graphics/windowguards.h"
 
@@ -36,6 +37,15 @@ void TzkCustomControl::GetParentBG() {
     if (ParentBGBuffer.Width() != Width() || ParentBGBuffer.Height() != Height())
         ParentBGBuffer.SetSize(Width(), Height());
 
+    if (!KitEffectsShown()) {
+        // Nothing of the parent shows through: an opaque fill in the face colour.
+        TCanvas* c = ParentBGBuffer.Canvas();
+        c->Brush()->SetStyle(bsSolid);
+        c->Brush()->SetColor(OpaqueBackgroundColor(this));
+        c->FillRect(TRect(0, 0, Width(), Height()));
+        FUpdateParentBuffer = false;
+        return;
+    }
     auto* zkParent = dynamic_cast<TzkCustomControl*>(Parent());
     std::optional<TFlagScope> parentGettingBG;
     if (zkParent)
@@ -101,6 +111,7 @@ class TzkCustomControl::TPaintBufferScope {
     TPaintBufferScope(const TPaintBufferScope&) = delete;
     TPaintBufferScope& operator=(const TPaintBufferScope&) = delete;
     TCanvas* Canvas() const { return FCanvas; }
+    HDC DC() const { return FDC; }
 
   private:
     std::shared_ptr<TBitmap> FBuffer; // alive while this paint uses it
@@ -134,7 +145,10 @@ void TzkCustomControl::Paint() {
         GetParentBG();
     DrawBackground(canvas);
     DrawControl(canvas, GetCtrlState());
-    BitBlt(Canvas()->Handle(), 0, 0, w, h, canvas->Handle(), 0, 0, SRCCOPY);
+    // The copy needs none of the canvas's tools: selecting them into the window's DC costs more
+    // than the copy itself under some drivers.
+    HDC target = Canvas()->CurrentHandle();
+    BitBlt(target ? target : Canvas()->Handle(), 0, 0, w, h, scope.DC(), 0, 0, SRCCOPY);
 }
 
 void TzkCustomControl::FreePaintBuffers() {

@@ -1,4 +1,5 @@
 #include "kit/controls/label.h"
+#include "kit/drawutils/highcontrast.h"
 #include <algorithm>
 #include "vcl/stdctrls/labels.h"
 
@@ -143,7 +144,9 @@ bool TzkLabel::GlowNeedsUpdate(TCanvas* Canvas, const TRect& R, UINT Flags) {
 
 void TzkLabel::DrawControl(TCanvas* Canvas, TzksCtrlState CtrlState) {
     Canvas->Font()->Assign(Font());
-    if (StyleElements().Contains(seFont) && IsCustomStyle(this)) {
+    if (SystemColorsOnly(this)) {
+        Canvas->Font()->SetColor(GetCheckBoxTextColor(CtrlState, this));
+    } else if (StyleElements().Contains(seFont) && IsCustomStyle(this)) {
         if (!Enabled() || !FUseFontColorToStyleColor)
             Canvas->Font()->SetColor(GetCheckBoxTextColor(CtrlState, this));
         else

@@ -3,6 +3,7 @@
 #include "kit/controls/controlhelpers.h"
 #include "kit/controls/customcontrol.h"
 #include "kit/drawutils/storedbackground.h"
+#include "kit/drawutils/highcontrast.h"
 #include "vcl/graphics/gdiguards.h"
 #include "vcl/graphics/windowguards.h"
 
@@ -39,10 +40,6 @@ class THiddenCaret {
     HWND FWnd;
     bool FHidden;
 };
-
-bool Has(TzkCustomImageCollection* Collection, int Index) {
-    return Collection && Collection->IsIndexAvailable(Index);
-}
 
 } // namespace
 
@@ -261,9 +258,9 @@ void TzkMemo::DrawBackground(HDC DC) {
     }
     const double scale = ScaleFactor();
     const int slot = !Enabled() ? 2 : GetFocus() == Handle() ? 1 : 0;
-    if (Has(FCustomImages, FImageIndex[slot]))
+    if (ShowsBackgroundImage(FCustomImages, FImageIndex[slot]))
         FCustomImages->Draw(&canvas, client, FImageIndex[slot], scale);
-    if (Has(FWallpapers, FWallpaperIndex))
+    if (ShowsBackgroundImage(FWallpapers, FWallpaperIndex))
         FWallpapers->Draw(&canvas, client, FWallpaperIndex, scale);
     if (ShowsPrompt()) {
         TRect r = client;

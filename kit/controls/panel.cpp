@@ -1,4 +1,5 @@
 #include "kit/controls/panel.h"
+#include "kit/drawutils/highcontrast.h"
 #include <algorithm>
 
 namespace zk {
@@ -116,8 +117,8 @@ void TzkPanel::Paint() {
 
 void TzkPanel::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     TRect r(0, 0, Width(), Height());
-    const bool customImage = FCustomImages && FCustomImages->IsIndexAvailable(FCustomImageIndex);
-    const bool wallpaper = FWallpapers && FWallpapers->IsIndexAvailable(FWallpaperIndex);
+    const bool customImage = ShowsBackgroundImage(FCustomImages, FCustomImageIndex);
+    const bool wallpaper = ShowsBackgroundImage(FWallpapers, FWallpaperIndex);
     const double scale = ScaleFactor();
     HDC dc = Canvas->Handle();
 
@@ -131,7 +132,7 @@ void TzkPanel::DrawControl(TCanvas* Canvas, TzksCtrlState) {
         switch (FStyleKind) {
         case zkpsPanel:
         case zkpsEmpty:
-            FillLine(Canvas, StyleColor(Color()), r);
+            FillLine(Canvas, SystemColorsOnly(this) ? clBtnFace : StyleColor(Color()), r);
             DrawBorder(Canvas);
             break;
         case zkpsToolBar:
@@ -282,6 +283,8 @@ void TzkPanel::DrawBorder(TCanvas* Canvas) {
 }
 
 TColor TzkPanel::GetCaptionColor() {
+    if (SystemColorsOnly(this))
+        return GetCheckBoxTextColor(GetCtrlState(), this);
     if (!(StyleElements().Contains(seFont) && IsCustomStyle(this)))
         return Font()->Color();
     if (FStyleKind == zkpsHeader)

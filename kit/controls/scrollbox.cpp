@@ -2,18 +2,12 @@
 #include <algorithm>
 #include "kit/controls/controlhelpers.h"
 #include "kit/controls/customcontrol.h"
+#include "kit/drawutils/elementsupport.h"
+#include "kit/drawutils/highcontrast.h"
 #include "vcl/graphics/gdiguards.h"
 #include "vcl/graphics/windowguards.h"
 
 namespace zk {
-
-namespace {
-
-bool Has(TzkCustomImageCollection* Collection, int Index) {
-    return Collection && Collection->IsIndexAvailable(Index);
-}
-
-} // namespace
 
 TzkCustomScrollBox::TzkCustomScrollBox(TComponent* AOwner) : TScrollBox(AOwner) {
     HorzScrollBar()->SetTracking(true);
@@ -25,11 +19,11 @@ TzkCustomScrollBox::~TzkCustomScrollBox() {
 }
 
 bool TzkCustomScrollBox::HasWallpaper() const {
-    return Has(FWallpapers, FWallpaperIndex);
+    return ShowsBackgroundImage(FWallpapers, FWallpaperIndex);
 }
 
 bool TzkCustomScrollBox::HasCustomImage() const {
-    return Has(FCustomImages, FCustomBackgroundImageIndex);
+    return ShowsBackgroundImage(FCustomImages, FCustomBackgroundImageIndex);
 }
 
 bool TzkCustomScrollBox::IsFluentOpaqueActive() const {
@@ -138,14 +132,24 @@ void TzkCustomScrollBox::PaintBackground(HDC DC) {
         return;
     }
     const TRect r0(0, 0, r.Width(), r.Height());
-    const bool buffered =
-        r.IsEmpty() || FFullUpdate || FStorePaintBuffer || (FBackgroundStyle != zksbsPanel && AutoScroll());
+    // One fill of one colour cannot flicker: only a background of several layers needs the buffer.
+    const bool plainFill = !HasCustomImage() && !HasWallpaper() &&
+                           (FBackgroundStyle == zksbsPanel ||
+                            (FBackgroundStyle == zksbsFormBackground && elementpaint::LookOf(this) != elementpaint::TLook::Styled));
+    const bool buffered = r.IsEmpty() || FStorePaintBuffer ||
+                          (!plainFill && (FFullUpdate || (FBackgroundStyle != zksbsPanel && AutoScroll())));
     if (!buffered) {
         DrawStyleBackground(&canvas, r0);
         return;
     }
     if (r.IsEmpty())
         return;
+    if (!FStorePaintBuffer && GetObjectType(DC) == OBJ_MEMDC) {
+        // Drawing off the screen already (a child capturing what lies under it): no flicker to
+        // avoid, and the target's own bounds keep the work to the part that is wanted.
+        DrawBufferedBackground(&canvas, r0);
+        return;
+    }
     std::unique_ptr<TBitmap> temporary;
     TBitmap* buffer;
     if (FStorePaintBuffer) {
@@ -158,12 +162,17 @@ void TzkCustomScrollBox::PaintBackground(HDC DC) {
     }
     buffer->SetSize(r.Width(), r.Height());
     TCanvas* c = buffer->Canvas();
-    DrawStyleBackground(c, r0);
-    if (HasCustomImage())
-        FCustomImages->Draw(c, r0, FCustomBackgroundImageIndex, scale);
-    if (HasWallpaper())
-        FWallpapers->Draw(c, r0, FWallpaperIndex, scale);
+    DrawBufferedBackground(c, r0);
     BitBlt(DC, r.Left, r.Top, r.Width(), r.Height(), c->Handle(), 0, 0, SRCCOPY);
+}
+
+void TzkCustomScrollBox::DrawBufferedBackground(TCanvas* Canvas, const TRect& R) {
+    const double scale = ScaleFactor();
+    DrawStyleBackground(Canvas, R);
+    if (HasCustomImage())
+        FCustomImages->Draw(Canvas, R, FCustomBackgroundImageIndex, scale);
+    if (HasWallpaper())
+        FWallpapers->Draw(Canvas, R, FWallpaperIndex, scale);
 }
 
 void TzkCustomScrollBox::FullRedraw() {

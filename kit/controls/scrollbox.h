@@ -61,6 +61,8 @@ class TzkCustomScrollBox : public TScrollBox, public IzkStoredBackground {
     // Fills the client area: R is the client rectangle, DC the erase message's device context.
     void PaintBackground(HDC DC);
     void DrawStyleBackground(TCanvas* Canvas, const TRect& R);
+    // The style's background, the custom image and the wallpaper, in that order.
+    void DrawBufferedBackground(TCanvas* Canvas, const TRect& R);
     // Runs Action with the window's redraw off, then redraws everything once.
     template <class F> void WithFullRedraw(F&& Action);
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include "kit/drawutils/bitmaps.h"
+#include "kit/drawutils/highcontrast.h"
 #include "kit/drawutils/parentbackground.h"
 #include "kit/drawutils/stylecolors.h"
 #include "kit/drawutils/systemchecks.h"
@@ -128,12 +129,14 @@ void DrawTextWithGlow(std::unique_ptr<TBitmap>& Cache, bool Recreate, TCanvas* C
     const TRect r = GlowTextRect(R, GlowSize);
     if (Recreate)
         Cache.reset();
-    if (!Cache)
-        Cache = BuildTextGlow(Canvas, r, Text, Flags, GlowColor, GlowSize, Intensive);
-    const TRect visible = VisibleBounds(Cache.get());
-    TRect target = visible;
-    target.Offset(r.Left + Offset - GlowSize, r.Top + Offset - GlowSize);
-    AlphaBlendRect(Cache.get(), Canvas, visible, target, AlphaValue);
+    if (KitEffectsShown()) {
+        if (!Cache)
+            Cache = BuildTextGlow(Canvas, r, Text, Flags, GlowColor, GlowSize, Intensive);
+        const TRect visible = VisibleBounds(Cache.get());
+        TRect target = visible;
+        target.Offset(r.Left + Offset - GlowSize, r.Top + Offset - GlowSize);
+        AlphaBlendRect(Cache.get(), Canvas, visible, target, AlphaValue);
+    }
     if (Text.empty())
         return;
     Canvas->Brush()->SetStyle(bsClear);
@@ -207,11 +210,13 @@ void DrawImageWithGlowCached(std::unique_ptr<TBitmap>& Cache, bool Recreate, TCa
     GlowSize = std::max(GlowSize, 0);
     if (Recreate)
         Cache.reset();
-    if (!Cache) {
-        Cache = std::make_unique<TBitmap>();
-        MakeImageListGlow(Cache.get(), ImageList, Index, GlowSize, Color);
+    if (KitEffectsShown()) {
+        if (!Cache) {
+            Cache = std::make_unique<TBitmap>();
+            MakeImageListGlow(Cache.get(), ImageList, Index, GlowSize, Color);
+        }
+        AlphaBlendBitmap(Cache.get(), Canvas, X + Offset - GlowSize, Y + Offset - GlowSize, Alpha);
     }
-    AlphaBlendBitmap(Cache.get(), Canvas, X + Offset - GlowSize, Y + Offset - GlowSize, Alpha);
     ImageList->Draw(Canvas, X, Y, Index, true);
 }
 

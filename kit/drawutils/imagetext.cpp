@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include "kit/drawutils/bitmaps.h"
+#include "kit/drawutils/highcontrast.h"
 #include "kit/drawutils/glow.h"
 #include "kit/drawutils/selections.h"
 #include "kit/drawutils/systemchecks.h"
@@ -201,7 +202,7 @@ void DrawCaption(TCanvas* Canvas, const TRect& R, int Margin, int Spacing, TButt
     }
 
     if (hasImage) {
-        if (Style.Glow != TGlowMode::None && Style.ImageGlow) {
+        if (Style.Glow != TGlowMode::None && Style.ImageGlow && KitEffectsShown()) {
             std::unique_ptr<TBitmap> temporary;
             std::unique_ptr<TBitmap>& glow = Style.Glow == TGlowMode::Cached ? *Style.ImageCache : temporary;
             if (Style.Glow == TGlowMode::Cached && Style.Recreate)

@@ -24,7 +24,10 @@ void StackBlur(TBitmap* Bitmap, int Radius);
 // Measured under Wine (bench_paint, two threads against one in turns) a second thread cost more than
 // it saved up to 4 megapixels, starting it included: only larger images are split.
 constexpr long long StackBlurThreadPixels = 16ll * 1024 * 1024;
-// StackBlur on one thread, or on two for Threads >= 2, whatever the size (tests and benchmarks).
-void StackBlurWithThreads(TBitmap* Bitmap, int Radius, int Threads);
+// StackBlur on one thread, or on two for Threads >= 2, whatever the size; with AllowAvx2 false it
+// keeps to the SSE2 path even where the CPU has AVX2 (tests and benchmarks).
+void StackBlurWithThreads(TBitmap* Bitmap, int Radius, int Threads, bool AllowAvx2 = true);
+// Whether this CPU runs StackBlur's AVX2 path (asked once).
+bool StackBlurHasAvx2();
 
 } // namespace zk

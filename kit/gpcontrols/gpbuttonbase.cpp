@@ -6,6 +6,7 @@
 #include "kit/gpcontrols/gpbuttonbody.h"
 #include "kit/gpcontrols/gptext.h"
 #include "kit/gputils/facecache.h"
+#include "kit/drawutils/highcontrast.h"
 #include "vcl/forms/forms.h"
 
 using namespace Gdiplus;
@@ -117,7 +118,8 @@ TzkGPButtonBody TzkGPCustomButton::BodyOf(TzksCtrlState State, bool Separator, T
     B.FillColor = Separator ? o.GetFontColor() : o.GetColor();
     B.FillAlpha = Separator ? 50 : o.GetColorAlpha();
     // clNone fills nothing, gradient or not (its colour is fully transparent).
-    B.Gradient = o.ShapeFillStyle() != zkgpsfColor && !Separator && B.FillColor != clNone;
+    B.Gradient = o.ShapeFillStyle() != zkgpsfColor && !Separator && B.FillColor != clNone &&
+                 !SystemColorsOnly(this);
     if (B.Gradient) {
         B.Color2 = o.GetColor2();
         B.Color2Alpha = o.GetColor2Alpha();
@@ -210,7 +212,7 @@ void TzkGPCustomButton::PaintGPButton(TCanvas* Canvas, TzksCtrlState State, bool
         setModes(&*graphics);
         DrawGPButtonBody(&*graphics, body, &light);
     } else {
-        TBitmap* face = FBodyFaces->Get(body, W, H, [&](TBitmap* Face) {
+        const TzkFace* face = FBodyFaces->Get(body, W, H, [&](TBitmap* Face) {
             DrawGPOnPremultiplied(Face, [&](Graphics& g) {
                 setModes(&g);
                 DrawGPButtonBody(&g, body, nullptr);
@@ -234,7 +236,7 @@ void TzkGPCustomButton::PaintGPButton(TCanvas* Canvas, TzksCtrlState State, bool
     }
     Canvas->Brush()->SetStyle(bsClear);
     Canvas->Font()->Assign(Font());
-    Canvas->Font()->SetColor(o.GetFontColor());
+    Canvas->Font()->SetColor(SystemColorsOnly(this) ? GetPushButtonTextColor(State, this) : o.GetFontColor());
     if (!graphics && ContentUsesGraphics()) {
         graphics.emplace(Canvas->Handle());
         setModes(&*graphics);

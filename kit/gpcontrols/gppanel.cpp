@@ -3,6 +3,7 @@
 #include <cmath>
 #include "kit/gpcontrols/gptext.h"
 #include "kit/gputils/gputils.h"
+#include "kit/drawutils/highcontrast.h"
 
 namespace zk {
 
@@ -363,13 +364,15 @@ void TzkGPPanel::DrawBackground(TCanvas* Canvas) {
         return;
     }
     Canvas->Brush()->SetStyle(bsSolid);
-    Canvas->Brush()->SetColor(StyleElements().Contains(seClient) ? StyleColor(Color()) : Color());
+    Canvas->Brush()->SetColor(SystemColorsOnly(this)                ? clBtnFace
+                              : StyleElements().Contains(seClient) ? StyleColor(Color())
+                                                                   : Color());
     Canvas->FillRect(r);
 }
 
 void TzkGPPanel::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     const double scale = ScaleFactor();
-    if (FWallpapers && FWallpapers->IsIndexAvailable(FWallpaperIndex))
+    if (ShowsBackgroundImage(FWallpapers, FWallpaperIndex))
         FWallpapers->Draw(Canvas, ImageRect(), FWallpaperIndex, scale);
 
     TzkGPPanelBody body;
@@ -382,7 +385,7 @@ void TzkGPPanel::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     body.Fill = FFillColor != clNone && FFillColorAlpha > 0;
     if (body.Fill) {
         const TColor base = StyleColor(FFillColor);
-        body.Gradient = FFillStyle == zkgpsfGradient;
+        body.Gradient = FFillStyle == zkgpsfGradient && !SystemColorsOnly(this);
         body.FillColor = base;
         body.FillAlpha = FFillColorAlpha;
         if (body.Gradient) {
@@ -396,8 +399,19 @@ void TzkGPPanel::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     }
     body.FrameColor = FFrameColor == clNone ? clNone : StyleColor(FFrameColor);
     body.FrameAlpha = FFrameColorAlpha;
+    if (SystemColorsOnly(this)) {
+        // The face and the window frame, opaque, whatever colours the panel was given.
+        if (body.Fill) {
+            body.FillColor = clBtnFace;
+            body.FillAlpha = 255;
+        }
+        if (body.FrameColor != clNone) {
+            body.FrameColor = clWindowFrame;
+            body.FrameAlpha = 255;
+        }
+    }
     // Drawn once per look and size, then blended in with one AlphaBlend.
-    TBitmap* face = FBodyFaces.Get(body, body.Width, body.Height, [&](TBitmap* Face) {
+    const TzkFace* face = FBodyFaces.Get(body, body.Width, body.Height, [&](TBitmap* Face) {
         DrawGPOnPremultiplied(Face, [&](Graphics& g) { DrawPanelBody(g, body); });
     });
     DrawPremultiplied(Canvas->Handle(), 0, 0, face);
@@ -418,14 +432,16 @@ void TzkGPPanel::DrawControl(TCanvas* Canvas, TzksCtrlState) {
         DrawCaption(Canvas, text);
     }
 
-    if (FCustomImages && FCustomImages->IsIndexAvailable(FCustomImageIndex))
+    if (ShowsBackgroundImage(FCustomImages, FCustomImageIndex))
         FCustomImages->Draw(Canvas, ImageRect(), FCustomImageIndex, scale);
 }
 
 void TzkGPPanel::DrawCaption(TCanvas* Canvas, const TRect& R) {
     const std::wstring text = Caption();
     Canvas->Font()->Assign(Font());
-    if (StyleElements().Contains(seFont) && IsCustomStyle(this))
+    if (SystemColorsOnly(this))
+        Canvas->Font()->SetColor(GetCheckBoxTextColor(GetCtrlState(), this));
+    else if (StyleElements().Contains(seFont) && IsCustomStyle(this))
         Canvas->Font()->SetColor(StyleColor(clBtnText));
     Canvas->Brush()->SetStyle(bsClear);
     const UINT lines = FWordWrap ? DT_WORDBREAK : DT_SINGLELINE;

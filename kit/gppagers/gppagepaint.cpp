@@ -5,6 +5,7 @@
 #include "kit/gpcontrols/gptext.h"
 #include "kit/gppagers/gppagecontrol.h"
 #include "kit/gputils/glyphs.h"
+#include "kit/drawutils/highcontrast.h"
 #include "vcl/graphics/gdiguards.h"
 
 namespace zk {
@@ -175,7 +176,7 @@ void TzkGPPageControl::DrawTab(TCanvas* Canvas, Gdiplus::Graphics& G, int Index)
         const std::uint8_t fillAlpha = Halved(face.FillAlpha, disabled);
         const std::uint8_t frameAlpha = Halved(face.FrameAlpha, disabled);
         std::unique_ptr<Gdiplus::Brush> brush;
-        if (o->ShapeFillStyle() == zkgpsfGradient) {
+        if (o->ShapeFillStyle() == zkgpsfGradient && !SystemColorsOnly(this)) {
             Gdiplus::RectF gr = GPRect(r);
             gr.Inflate(tfw, tfw);
             brush = std::make_unique<Gdiplus::LinearGradientBrush>(

@@ -666,7 +666,7 @@ void TzkGPImageCollection::Draw(TCanvas* ACanvas, const TRect& ARect, int AIndex
                                 item->Transparent(),
                                 item->PixelOffsetModeHighQuality(),
                                 item->InterpolationModeHighQuality()};
-    TBitmap* face = item->FFaces.Get(key, W, H, [&](TBitmap* Face) {
+    const TzkFace* face = item->FFaces.Get(key, W, H, [&](TBitmap* Face) {
         DrawGPOnPremultiplied(Face, [&](Graphics& g) {
             setModes(g);
             g.TranslateTransform(REAL(-ARect.Left), REAL(-ARect.Top));

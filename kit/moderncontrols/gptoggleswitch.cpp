@@ -1,6 +1,7 @@
 #include "kit/moderncontrols/gptoggleswitch.h"
 #include <algorithm>
 #include <cmath>
+#include "kit/drawutils/highcontrast.h"
 #include "kit/gputils/gputils.h"
 
 namespace zk {
@@ -89,11 +90,14 @@ void TzkGPToggleSwitch::DrawSwitch(TCanvas* Canvas) {
     }
     frame = GetStyleSystemColor(frame, this);
     thumbColor = GetStyleSystemColor(thumbColor, this);
-    if (!pressed && HoverLight()) {
+    const bool systemColorsOnly = SystemColorsOnly(this);
+    if (!pressed && HoverLight() && !systemColorsOnly) {
         frame = LighterColor(frame, 10);
         thumbColor = LighterColor(thumbColor, 10);
     }
-    if (!Enabled()) {
+    if (!Enabled() && systemColorsOnly) {
+        frame = thumbColor = clGrayText;
+    } else if (!Enabled()) {
         frameAlpha /= 2;
         thumbAlpha /= 2;
     }
@@ -117,7 +121,7 @@ void TzkGPToggleSwitch::DrawSwitch(TCanvas* Canvas) {
     }
     if (thumb.Width() <= 0 || thumb.Height() <= 0)
         return;
-    if (FThumbShadow) {
+    if (FThumbShadow && !systemColorsOnly) {
         const int unit = std::max(1, Rnd(20 * scale));
         const int passes = std::max(1, Rnd(double(thumb.Width()) / unit));
         for (int i = 0; i < passes; ++i)

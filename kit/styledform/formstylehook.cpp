@@ -7,6 +7,7 @@
 #include "kit/drawutils/text.h"
 #include "kit/images/imagecollection.h"
 #include "kit/styledform/ncobjects.h"
+#include "kit/drawutils/highcontrast.h"
 #include "vcl/graphics/gdiguards.h"
 #include "vcl/graphics/windowguards.h"
 
@@ -463,7 +464,7 @@ void TzkFormStyleHook::PaintCaption(TCanvas* Canvas, const TRect& Border) {
         int index = sf->CaptionWallpaperIndex();
         if (!FFormActive && sf->CaptionWallpaperInActiveIndex() >= 0)
             index = sf->CaptionWallpaperInActiveIndex();
-        if (index >= 0 && sf->CaptionWallpapers()->IsIndexAvailable(index)) {
+        if (index >= 0 && ShowsBackgroundImage(sf->CaptionWallpapers(), index)) {
             TRect target{element.Left + sf->CaptionWallpaperLeftMargin(),
                          element.Top + sf->CaptionWallpaperTopMargin(),
                          element.Right - sf->CaptionWallpaperRightMargin(),

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "kit/controls/customcontrol.h"
 #include "kit/drawutils/bitmaps.h"
+#include "kit/drawutils/highcontrast.h"
 #include "kit/drawutils/parentbackground.h"
 #include "kit/drawutils/selections.h"
 #include "kit/drawutils/stylecolors.h"
@@ -22,7 +23,7 @@ TzkFluentUIBackground TzkStyledForm::EffectiveFluentUIBackground() const {
 
 bool TzkStyledForm::IsFluentUIAvailable() const {
     return IsWindows10OrLater() && FDWMClientShadow && GetWindowsBuildNumber() > 17133 &&
-           sysapi::SetWindowCompositionAttribute != nullptr;
+           sysapi::SetWindowCompositionAttribute != nullptr && KitEffectsShown();
 }
 
 bool TzkStyledForm::IsFluentUIEnabled() const {

@@ -1,10 +1,16 @@
 #include "kit/stylemanager/hint.h"
 #include <algorithm>
+#include "kit/drawutils/highcontrast.h"
 #include "kit/drawutils/systemchecks.h"
 
 namespace zk {
 
 namespace {
+
+// A hint window is translucent when its component asks for it, except under high contrast.
+bool Translucent(const TzkHint* Hint) {
+    return Hint && Hint->AlphaBlend() && KitEffectsShown();
+}
 
 // Every occurrence of Separator in Text becomes a line feed and carriage return.
 std::wstring ReplaceSeparator(const std::wstring& Text, const std::wstring& Separator) {
@@ -155,7 +161,7 @@ TSize TzkHintWindow::ExtendedSize() {
 void TzkHintWindow::SetContent(const std::wstring& AHint, bool AExtended, const std::wstring& ATitle,
                                int AImageIndex, TCustomImageList* AImageList) {
     // A layered window from an earlier showing is made plain again before it is measured and moved.
-    bool alphaBlend = FHint && FHint->AlphaBlend();
+    bool alphaBlend = Translucent(FHint);
     StopFade();
     if ((FPrevAlphaBlend || alphaBlend) && HandleAllocated())
         SetLayered(Handle(), false);
@@ -202,7 +208,7 @@ void TzkHintWindow::ShowAt(TRect R) {
     HandleNeeded();
     HWND wnd = Handle();
     SetBounds(R.Left, R.Top, w, h);
-    bool alphaBlend = FHint && FHint->AlphaBlend();
+    bool alphaBlend = Translucent(FHint);
     bool fade = alphaBlend && FHint->AlphaBlendAnimation();
     FCurrentAlpha = alphaBlend ? (fade ? 0 : FHint->AlphaBlendValue()) : 255;
     if (alphaBlend) {

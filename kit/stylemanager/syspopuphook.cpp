@@ -7,6 +7,7 @@
 #include "kit/drawutils/stylecolors.h"
 #include "kit/images/imagecollection.h"
 #include "kit/stylemanager/stylemanager.h"
+#include "kit/drawutils/highcontrast.h"
 #include "vcl/controls/appservices.h"
 #include "vcl/graphics/gdiguards.h"
 #include "vcl/graphics/windowguards.h"
@@ -633,9 +634,9 @@ void TzkSysPopupStyleHook::PaintMenu(TCanvas* Canvas, const TRect& ClientR, int 
     // What every item needs (DPI, direction, font, the VCL items) is looked up once for them all.
     const TPaintPass pass = BeginPaintPass();
     // The frame element is under everything already (PaintWindow); the images come over it.
-    if (KitMenuImages && KitMenuImages->IsIndexAvailable(KitMenuBackgroundIndex))
+    if (ShowsBackgroundImage(KitMenuImages, KitMenuBackgroundIndex))
         KitMenuImages->Draw(Canvas, ClientR, KitMenuBackgroundIndex, FScale);
-    if (KitMenuImages && KitMenuImages->IsIndexAvailable(KitMenuWallpaperIndex))
+    if (ShowsBackgroundImage(KitMenuImages, KitMenuWallpaperIndex))
         KitMenuImages->Draw(Canvas, ClientR, KitMenuWallpaperIndex, FScale);
     int count = Count();
     for (int i = 0; i < count; ++i) {
@@ -643,7 +644,7 @@ void TzkSysPopupStyleHook::PaintMenu(TCanvas* Canvas, const TRect& ClientR, int 
                              i < static_cast<int>(pass.VCLItems.size()) ? pass.VCLItems[i] : nullptr);
         PaintItem(Canvas, pass, item, i == HotIndex);
     }
-    if (KitMenuImages && KitMenuImages->IsIndexAvailable(KitMenuBackgroundOverContentIndex))
+    if (ShowsBackgroundImage(KitMenuImages, KitMenuBackgroundOverContentIndex))
         KitMenuImages->Draw(Canvas, ClientR, KitMenuBackgroundOverContentIndex, FScale);
 }
 

@@ -8,6 +8,7 @@
 #include "vcl/controls/appservices.h"
 #include "vcl/controls/timer.h"
 #include "vcl/forms/hintwindow.h"
+#include "vcl/themes/highcontrast.h"
 #include "vcl/forms/titlebar.h"
 #include "vcl/core/sysutils.h"
 #include "vcl/menus/menus.h"
@@ -571,6 +572,13 @@ void TCustomForm::Dispatch(TMessage& Message) {
         // The system sends it to top-level windows only; font lists on the form rebuild on it.
         TWinControl::Dispatch(Message);
         TellEveryControl(this, Message);
+        return;
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+        // Top-level windows hear these; the first form that does restyles every window when the
+        // high-contrast setting or the system colours changed.
+        TWinControl::Dispatch(Message);
+        CheckSystemLook();
         return;
     case WM_CLOSE:
         Close();

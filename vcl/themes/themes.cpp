@@ -6,6 +6,7 @@
 #include "vcl/controls/controls.h"
 #include "vcl/forms/forms.h"
 #include "vcl/graphics/windowguards.h"
+#include "vcl/themes/highcontrast.h"
 #include "vcl/themes/styleengine.h"
 
 namespace vcl {
@@ -163,6 +164,9 @@ void TSystemStyleServices::SetThemesOverride(std::optional<bool> Value) {
 }
 
 bool TSystemStyleServices::Enabled() const {
+    // High-contrast themes are drawn in the system colours: the classic look.
+    if (IsHighContrast())
+        return false;
     if (g_ThemesOverride)
         return *g_ThemesOverride;
     return IsAppThemed() && IsThemeActive();
@@ -583,8 +587,9 @@ BOOL CALLBACK CollectTopLevel(HWND Wnd, LPARAM Data) {
     return TRUE;
 }
 
-// Tells every control of the process, then lets every window recompute its frame and repaint once.
-void RestyleAllWindows() {
+// Tells every control of the process, then lets every window recompute its frame and repaint once
+// (unless the system repaints them itself).
+void RestyleAllWindows(bool Repaint = true) {
     std::vector<HWND> windows;
     EnumThreadWindows(GetCurrentThreadId(), CollectTopLevel, reinterpret_cast<LPARAM>(&windows));
     std::vector<HWND> drawn;
@@ -599,7 +604,7 @@ void RestyleAllWindows() {
             FrameChanged(wnd, 0);
             EnumChildWindows(wnd, FrameChanged, 0);
         }
-        if (visible)
+        if (visible && Repaint)
             drawn.push_back(wnd);
     }
     for (HWND wnd : drawn)
@@ -691,6 +696,10 @@ bool TStyleManager::TrySetStyle(const std::wstring& Name, bool ShowErrorDialog) 
 void TStyleManager::SetStyle(const std::wstring& Name) {
     if (!TrySetStyle(Name))
         throw EStyleNotFound(L"Style '" + Name + L"' not found");
+}
+
+void TStyleManager::RestyleAll(bool Repaint) {
+    RestyleAllWindows(Repaint);
 }
 
 void TStyleManager::AddStyleChangeListener(TStyleChangeEvent Listener) {

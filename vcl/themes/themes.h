@@ -207,6 +207,10 @@ class TStyleManager {
     static std::wstring ReloadFromFile(const std::wstring& FileName);
     // Called after every change of the active style (the hook framework and the kit listen).
     static void AddStyleChangeListener(TStyleChangeEvent Listener);
+    // Tells every control of the process that the look changed and repaints every window once (as
+    // after a style switch); the system's look changing (high contrast, system colours) calls it,
+    // without the repaint when the system repaints every window itself (new system colours).
+    static void RestyleAll(bool Repaint = true);
 
     // The style engine's hook registrations (see TStyleEngine in stylehooks.h).
     static void RegisterStyleHook(std::wstring_view ControlClass,

@@ -87,6 +87,74 @@ TEST_F(TScrollBoxFixture, WhenTheWallpaperIsDrawn) {
     }
 }
 
+TEST_F(TScrollBoxFixture, APlainBackgroundFillsTheBoxWhetherBufferedOrNot) {
+    // One colour: the panel's, or the form background under the system style, scrolled or not.
+    // Each case shows another colour than the one before, so that a paint left out shows.
+    struct TCase {
+        TzksbBackgroundStyle Background;
+        bool FullUpdate, Scrolled;
+        TColor Color;
+    } cases[] = {
+        {zksbsPanel, false, false, clYellow},        {zksbsPanel, true, false, clAqua},
+        {zksbsPanel, true, true, clLime},            {zksbsFormBackground, false, true, clFuchsia},
+        {zksbsPanel, true, true, clAqua},            {zksbsFormBackground, true, true, clFuchsia},
+    };
+    Host.Show();
+    std::vector<TCountingControl*> column;
+    for (const TCase& c : cases) {
+        Box->SetBackgroundStyle(c.Background);
+        Box->SetColor(c.Color);
+        Box->SetFullUpdate(c.FullUpdate);
+        if (c.Scrolled && column.empty())
+            column = AddColumn();
+        Box->FullRedraw();
+        const TColor expected = c.Background == zksbsPanel ? c.Color : clBtnFace;
+        EXPECT_EQ(PixelAt(CaptureClient(Box).get(), 250, 80), ColorToRGB(expected))
+            << "background " << int(c.Background) << " full " << c.FullUpdate << " scrolled " << c.Scrolled;
+    }
+}
+
+// A wallpaper whose left half is red and right half blue, wherever its rectangle lies.
+class THalvesCollection : public TzkCustomImageCollection {
+    VCL_CLASS(THalvesCollection, TzkCustomImageCollection)
+  public:
+    using TzkCustomImageCollection::TzkCustomImageCollection;
+    bool IsIndexAvailable(int AIndex) override { return AIndex == 0; }
+    void Draw(TCanvas* ACanvas, const TRect& ARect, int, double) override {
+        const int middle = (ARect.Left + ARect.Right) / 2;
+        ACanvas->Brush()->SetStyle(bsSolid);
+        ACanvas->Brush()->SetColor(clRed);
+        ACanvas->FillRect(TRect(ARect.Left, ARect.Top, middle, ARect.Bottom));
+        ACanvas->Brush()->SetColor(clBlue);
+        ACanvas->FillRect(TRect(middle, ARect.Top, ARect.Right, ARect.Bottom));
+    }
+};
+
+TEST_F(TScrollBoxFixture, ATransparentChildOfABufferedBoxShowsTheBoxesPixelsAtItsPlace) {
+    // Buffered on the screen (full update, or a scrolled form background); a child's capture draws
+    // straight into the child's bitmap: both must show the same wallpaper at the same place.
+    Box->SetWallpapers(new THalvesCollection(Host.Form()));
+    Box->SetWallpaperIndex(0);
+    for (bool formBackground : {false, true}) {
+        Box->SetFullUpdate(!formBackground);
+        Box->SetBackgroundStyle(formBackground ? zksbsFormBackground : zksbsPanel);
+        auto* child = new TCountingControl(Host.Form());
+        child->SetBounds(100, 50, 100, 60); // across the middle of the box, x = 150
+        child->SetParent(Box);
+        if (formBackground)
+            AddColumn(); // taller content: the box scrolls
+        Host.Show();
+        child->Perform(WM_CHECKPARENTBG);
+        ASSERT_EQ(child->ParentBGBuffer.Width(), 100);
+        EXPECT_EQ(PixelAt(&child->ParentBGBuffer, 30, 30), clRed) << "form background " << formBackground;
+        EXPECT_EQ(PixelAt(&child->ParentBGBuffer, 70, 30), clBlue) << "form background " << formBackground;
+        auto screen = CaptureClient(Box);
+        EXPECT_EQ(PixelAt(screen.get(), 60, 20), clRed);
+        EXPECT_EQ(PixelAt(screen.get(), 240, 20), clBlue);
+        delete child;
+    }
+}
+
 TEST_F(TScrollBoxFixture, BackgroundImageLiesUnderTheWallpaperAndFreedCollectionsAreForgotten) {
     auto* image = new TFillCollection(Host.Form(), clBlue, false);
     Box->SetCustomImages(image);

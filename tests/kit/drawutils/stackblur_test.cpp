@@ -20,6 +20,12 @@ std::unique_ptr<TBitmap> RandomBitmap(int w, int h, unsigned seed) {
     return bmp;
 }
 
+// Both instruction-set paths: the SSE2 one, and the AVX2 one where this CPU has it (else SSE2 again).
+struct BlurPath {
+    const char* Name;
+    bool AllowAvx2;
+} const blurPaths[] = {{"SSE2", false}, {"AVX2 where present", true}};
+
 bool SamePixels(TBitmap* a, TBitmap* b) {
     for (int y = 0; y < a->Height(); ++y)
         if (std::memcmp(a->ScanLine(y), b->ScanLine(y), a->Width() * 4) != 0)
@@ -31,15 +37,17 @@ bool SamePixels(TBitmap* a, TBitmap* b) {
 TEST(StackBlur, MatchesTheStraightforwardBlurExactly) {
     struct Case {
         int W, H, Radius;
-    } cases[] = {{40, 30, 1}, {40, 30, 5}, {17, 50, 16}, {9, 7, 20}, {3, 3, 40}, {1, 12, 3}, {64, 1, 8}};
-    for (const Case& c : cases) {
-        auto fast = RandomBitmap(c.W, c.H, c.W * 131 + c.Radius);
-        TBitmap reference;
-        reference.Assign(fast.get());
-        StackBlur(fast.get(), c.Radius);
-        ReferenceStackBlur(&reference, c.Radius);
-        EXPECT_TRUE(SamePixels(fast.get(), &reference)) << c.W << "x" << c.H << " radius " << c.Radius;
-    }
+    } cases[] = {{40, 30, 1}, {40, 30, 5}, {17, 50, 16}, {9, 7, 20}, {3, 3, 40}, {1, 12, 3}, {64, 1, 8}, {2, 2, 1}};
+    for (const BlurPath& path : blurPaths)
+        for (const Case& c : cases) {
+            auto fast = RandomBitmap(c.W, c.H, c.W * 131 + c.Radius);
+            TBitmap reference;
+            reference.Assign(fast.get());
+            StackBlurWithThreads(fast.get(), c.Radius, 1, path.AllowAvx2);
+            ReferenceStackBlur(&reference, c.Radius);
+            EXPECT_TRUE(SamePixels(fast.get(), &reference))
+                << path.Name << ": " << c.W << "x" << c.H << " radius " << c.Radius;
+        }
 }
 
 TEST(StackBlur, UniformColourStaysAndAlphaBecomesOpaque) {
@@ -83,36 +91,40 @@ TEST(StackBlur, LargeRadiusNeedsNoLargeTable) {
 TEST(StackBlur, OnTwoThreadsTheBytesAreTheSame) {
     struct Case {
         int W, H, Radius;
-    } cases[] = {{520, 300, 16}, {1, 3, 2}, {3, 1, 4}, {7, 5, 3}, {33, 2, 9}};
-    for (const Case& c : cases) {
-        auto split = RandomBitmap(c.W, c.H, c.W * 17 + c.H);
-        TBitmap reference;
-        reference.Assign(split.get());
-        StackBlurWithThreads(split.get(), c.Radius, 2);
-        ReferenceStackBlur(&reference, c.Radius);
-        EXPECT_TRUE(SamePixels(split.get(), &reference)) << c.W << "x" << c.H << " radius " << c.Radius;
-    }
+    } cases[] = {{520, 300, 16}, {1, 3, 2}, {3, 1, 4}, {7, 5, 3}, {33, 2, 9}, {6, 6, 2}};
+    for (const BlurPath& path : blurPaths)
+        for (const Case& c : cases) {
+            auto split = RandomBitmap(c.W, c.H, c.W * 17 + c.H);
+            TBitmap reference;
+            reference.Assign(split.get());
+            StackBlurWithThreads(split.get(), c.Radius, 2, path.AllowAvx2);
+            ReferenceStackBlur(&reference, c.Radius);
+            EXPECT_TRUE(SamePixels(split.get(), &reference))
+                << path.Name << ": " << c.W << "x" << c.H << " radius " << c.Radius;
+        }
 }
 
 TEST(StackBlur, SumsJustBelowAMultipleOfTheDivisorRoundDown) {
     // White rows with one column one step darker: r pixels away from it the sum is 255 (r + 1)^2 - 1,
     // whose quotient 254 an inexact reciprocal would round up to 255.
-    for (int radius : {1, 15, 255, 1022}) {
-        const int w = 2 * radius + 41, column = 20;
-        TBitmap bmp;
-        bmp.SetPixelFormat(pf32bit);
-        bmp.SetSize(w, 3);
-        for (int y = 0; y < 3; ++y) {
-            auto* p = static_cast<std::uint32_t*>(bmp.ScanLine(y));
-            std::fill_n(p, w, 0xFFFFFFFFu);
-            p[column] = 0xFFFEFEFEu;
+    for (const BlurPath& path : blurPaths)
+        for (int radius : {1, 15, 255, 1022}) {
+            const int w = 2 * radius + 41, column = 20;
+            TBitmap bmp;
+            bmp.SetPixelFormat(pf32bit);
+            bmp.SetSize(w, 3);
+            for (int y = 0; y < 3; ++y) {
+                auto* p = static_cast<std::uint32_t*>(bmp.ScanLine(y));
+                std::fill_n(p, w, 0xFFFFFFFFu);
+                p[column] = 0xFFFEFEFEu;
+            }
+            TBitmap reference;
+            reference.Assign(&bmp);
+            StackBlurWithThreads(&bmp, radius, 1, path.AllowAvx2);
+            ReferenceStackBlur(&reference, radius);
+            EXPECT_TRUE(SamePixels(&bmp, &reference)) << path.Name << ": radius " << radius;
+            EXPECT_EQ(PixelAt(&bmp, column + radius, 1), RGBColor(254, 254, 254)) << path.Name << ": radius " << radius;
+            EXPECT_EQ(PixelAt(&bmp, column + radius + 1, 1), RGBColor(255, 255, 255))
+                << path.Name << ": radius " << radius;
         }
-        TBitmap reference;
-        reference.Assign(&bmp);
-        StackBlur(&bmp, radius);
-        ReferenceStackBlur(&reference, radius);
-        EXPECT_TRUE(SamePixels(&bmp, &reference)) << "radius " << radius;
-        EXPECT_EQ(PixelAt(&bmp, column + radius, 1), RGBColor(254, 254, 254)) << "radius " << radius;
-        EXPECT_EQ(PixelAt(&bmp, column + radius + 1, 1), RGBColor(255, 255, 255)) << "radius " << radius;
-    }
 }

@@ -4,6 +4,7 @@
 #include "tests/support/pixelcount.h"
 #include "tests/support/testsupport.h"
 #include "vcl/imglist/imglist.h"
+#include "vcl/themes/highcontrast.h"
 
 using namespace zk;
 using namespace zktest;
@@ -349,6 +350,16 @@ TEST_F(THintFixture, AlphaBlendMakesALayeredWindowWithTheValue) {
     Hint->SetAlphaBlend(false);
     Hint->ActivateHint(TPoint{20, 20}, L"Opaque");
     EXPECT_FALSE(GetWindowLongW(Window()->Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
+}
+
+TEST_F(THintFixture, UnderHighContrastATranslucentHintIsOpaque) {
+    Hint->SetAlphaBlend(true);
+    Hint->SetAlphaBlendValue(128);
+    THighContrastOverride on(true);
+    CheckSystemLook();
+    Hint->ActivateHint(TPoint{20, 20}, L"Translucent");
+    EXPECT_FALSE(GetWindowLongW(Window()->Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
+    EXPECT_EQ(LayeredAlpha(Window()->Handle()), 255);
 }
 
 TEST_F(THintFixture, FadeStepsUpToTheAlphaBlendValue) {

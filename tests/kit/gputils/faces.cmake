@@ -1,0 +1,1 @@
+zk_add_test_suite(faces_tests kit/gputils/faces_test.cpp)

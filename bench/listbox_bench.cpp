@@ -10,6 +10,7 @@
 #include "kit/extcontrols/listbox.h"
 #include "kit/kit.h"
 #include "tests/support/testsupport.h"
+#include "vcl/graphics/windowguards.h"
 
 using namespace zk;
 using namespace zkbench;
@@ -101,14 +102,13 @@ void FillTheFontList() {
     host.Show();
     PumpMessages();
     auto fillNative = [&](bool Paint) {
-        SendMessageW(native, WM_SETREDRAW, FALSE, 0);
-        SendMessageW(native, LB_RESETCONTENT, 0, 0);
-        HDC screen = GetDC(nullptr);
-        LOGFONTW lf{};
-        lf.lfCharSet = DEFAULT_CHARSET;
-        EnumFontFamiliesExW(screen, &lf, AddPlain, reinterpret_cast<LPARAM>(native), 0);
-        ReleaseDC(nullptr, screen);
-        SendMessageW(native, WM_SETREDRAW, TRUE, 0);
+        {
+            vcl::TRedrawOffGuard redrawOff(native);
+            SendMessageW(native, LB_RESETCONTENT, 0, 0);
+            LOGFONTW lf{};
+            lf.lfCharSet = DEFAULT_CHARSET;
+            EnumFontFamiliesExW(vcl::TWindowDC(nullptr), &lf, AddPlain, reinterpret_cast<LPARAM>(native), 0);
+        }
         RedrawWindow(native, nullptr, nullptr, RDW_INVALIDATE | (Paint ? RDW_UPDATENOW : 0));
         if (!Paint)
             ValidateRect(native, nullptr);

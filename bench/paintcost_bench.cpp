@@ -22,6 +22,7 @@
 #include "kit/images/gpimagecollection.h"
 #include "kit/kit.h"
 #include "tests/support/testsupport.h"
+#include "vcl/graphics/windowguards.h"
 
 using namespace zk;
 using namespace zkbench;
@@ -249,14 +250,13 @@ void StyleSwitchOf(const char* Prefix, std::initializer_list<int> Kinds, bool St
         // used to make although its window could not be seen (an invalidation and an update that
         // paint nothing).
         auto notify = [&](bool Repaints) {
-            SendMessageW(form, WM_SETREDRAW, FALSE, 0);
+            vcl::TRedrawOffGuard redrawOff(form);
             for (int i = 0; i < host.Form()->ControlCount(); ++i) {
                 TControl* c = host.Form()->Controls(i);
                 c->Perform(CM_STYLECHANGED);
                 if (Repaints)
                     c->Repaint();
             }
-            SendMessageW(form, WM_SETREDRAW, TRUE, 0);
         };
         std::vector<double> notifies, repaintingNotifies;
         for (int round = 0; round < 8; ++round) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 #include <map>
+#include "vcl/graphics/windowguards.h"
 
 namespace zkbench {
 
@@ -28,21 +29,17 @@ inline LRESULT CALLBACK CountSentPaints(int Code, WPARAM WParam, LPARAM LParam) 
 class TPaintCounter {
   public:
     TPaintCounter()
-        : FQueued(SetWindowsHookExW(WH_GETMESSAGE, CountQueuedPaints, nullptr, GetCurrentThreadId())),
-          FSent(SetWindowsHookExW(WH_CALLWNDPROC, CountSentPaints, nullptr, GetCurrentThreadId())) {
+        : FQueued(WH_GETMESSAGE, CountQueuedPaints, GetCurrentThreadId()),
+          FSent(WH_CALLWNDPROC, CountSentPaints, GetCurrentThreadId()) {
         PaintCounts() = &Counts;
     }
-    ~TPaintCounter() {
-        PaintCounts() = nullptr;
-        UnhookWindowsHookEx(FQueued);
-        UnhookWindowsHookEx(FSent);
-    }
+    ~TPaintCounter() { PaintCounts() = nullptr; }
     TPaintCounter(const TPaintCounter&) = delete;
     TPaintCounter& operator=(const TPaintCounter&) = delete;
     std::map<HWND, int> Counts;
 
   private:
-    HHOOK FQueued, FSent;
+    vcl::TWindowsHookGuard FQueued, FSent;
 };
 
 } // namespace zkbench

@@ -15,6 +15,7 @@
 #include "demos/tabbedforms/mainform.h"
 #include "kit/kit.h"
 #include "tests/support/testsupport.h"
+#include "vcl/graphics/windowguards.h"
 
 using namespace tabbedforms;
 using namespace zkbench;
@@ -241,13 +242,14 @@ int main() {
     PumpMessages();
     std::map<HWND, int> counts;
     PaintCounts = &counts;
-    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, CountPaints, nullptr, GetCurrentThreadId());
     const int switches = 20;
-    for (int i = 0; i < switches; ++i) {
-        form->zkFormTabsBar1->ActivateFormTab(form->Documents(i % 2));
-        PumpMessages();
+    {
+        vcl::TWindowsHookGuard hook(WH_GETMESSAGE, CountPaints, GetCurrentThreadId());
+        for (int i = 0; i < switches; ++i) {
+            form->zkFormTabsBar1->ActivateFormTab(form->Documents(i % 2));
+            PumpMessages();
+        }
     }
-    UnhookWindowsHookEx(hook);
     PaintCounts = nullptr;
     int most = 0, total = 0;
     for (auto& [wnd, n] : counts) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include "vcl/graphics/windowguards.h"
 
 namespace zk {
 
@@ -101,11 +102,9 @@ void TzkCustomActiveControl::DrawState(HDC DC, TzksCtrlState State, bool Translu
     if (Width() <= 0 || Height() <= 0)
         return;
     if (!Translucent) {
-        TCanvas canvas;
-        canvas.SetHandle(DC);
+        TDCCanvas canvas(DC);
         DrawBackground(&canvas);
         DrawControl(&canvas, State);
-        canvas.SetHandle(nullptr);
         return;
     }
     TBitmap image;
@@ -131,15 +130,13 @@ bool TzkCustomActiveControl::DrawAnimated(HDC DC) {
     bool result = false;
     RECT client{0, 0, Width(), Height()};
     BP_ANIMATIONPARAMS params{sizeof(params), 0, BPAS_LINEAR, static_cast<DWORD>(duration)};
-    HDC from = nullptr, to = nullptr;
-    HANIMATIONBUFFER buffer = sysapi::BeginBufferedAnimation(Handle(), DC, &client, BPBF_COMPATIBLEBITMAP,
-                                                             nullptr, &params, &from, &to);
-    if (buffer) {
-        if (from)
-            DrawState(from, FOldCtrlState, duration > 0);
-        if (to)
-            DrawState(to, state, duration > 0);
-        sysapi::EndBufferedAnimation(buffer, TRUE);
+    TBufferedAnimationGuard animation(sysapi::BeginBufferedAnimation, sysapi::EndBufferedAnimation, Handle(),
+                                      DC, client, BPBF_COMPATIBLEBITMAP, params);
+    if (animation) {
+        if (animation.From())
+            DrawState(animation.From(), FOldCtrlState, duration > 0);
+        if (animation.To())
+            DrawState(animation.To(), state, duration > 0);
         result = true;
     } else if (duration > 0) {
         // No animation buffer from the system (it has none to give): fade in our own bitmaps.

@@ -1,6 +1,7 @@
 #include "kit/controls/combobox.h"
 #include "kit/controls/controlhelpers.h"
 #include "kit/controls/customcontrol.h"
+#include "vcl/graphics/windowguards.h"
 
 namespace zk {
 
@@ -304,17 +305,12 @@ void TzkCustomComboBox::WithoutRedraw(TMessage& Message) {
         TCustomComboBox::Dispatch(Message);
         return;
     }
-    SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
-    struct TOn {
-        TzkCustomComboBox* Self;
-        ~TOn() {
-            if (Self->HandleAllocated()) {
-                SendMessageW(Self->Handle(), WM_SETREDRAW, TRUE, 0);
-                Self->RepaintNow();
-            }
-        }
-    } on{this};
-    TCustomComboBox::Dispatch(Message);
+    {
+        TRedrawOffGuard redrawOff(Handle());
+        TCustomComboBox::Dispatch(Message);
+    }
+    if (HandleAllocated())
+        RepaintNow();
 }
 
 void TzkCustomComboBox::Dispatch(TMessage& Message) {

@@ -1,6 +1,6 @@
-// Small pieces the kit's windowed controls share: a flag set for a scope, a canvas on a foreign DC,
-// the opaque layered-window (Fluent) mode's rules, forgetting image collections that go, and the
-// focus leaving a page that goes.
+// Small pieces the kit's windowed controls share: a flag set for a scope, the opaque layered-window
+// (Fluent) mode's rules, forgetting image collections that go, and the focus leaving a page that
+// goes. A canvas on a foreign DC is vcl::TDCCanvas (vcl/graphics/gdiguards.h).
 #pragma once
 #include "kit/controls/customcontrol.h"
 #include "kit/drawutils/systemchecks.h"
@@ -21,13 +21,6 @@ class TFlagScope {
   private:
     bool& FFlag;
     bool FOld;
-};
-
-// A canvas on a DC it does not own, for the time of one call.
-class TDCCanvas : public TCanvas {
-  public:
-    explicit TDCCanvas(HDC DC) { SetHandle(DC); }
-    ~TDCCanvas() override { SetHandle(nullptr); }
 };
 
 // The opaque layered-window mode applies to a control that asks for it, outside the designer, on

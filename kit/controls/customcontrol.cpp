@@ -4,6 +4,7 @@
 #include "kit/controls/controlhelpers.h"
 #include "kit/drawutils/highcontrast.h"
 #include "kit/drawutils/storedbackground.h"
+#include "vcl/graphics/windowguards.h"
 
 namespace zk {
 
@@ -195,7 +196,7 @@ void TzkCustomControl::FullUpdateControl() {
 void TzkCustomControl::SetRedraw(bool AValue, bool AUpdate) {
     if (!HandleAllocated())
         return;
-    SendMessageW(Handle(), WM_SETREDRAW, AValue ? 1 : 0, 0);
+    SetWindowRedraw(Handle(), AValue);
     if (AValue && AUpdate)
         RedrawWindow(Handle(), nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);

@@ -46,7 +46,7 @@ TzkGalleryMenuPopupWindow::~TzkGalleryMenuPopupWindow() {
     Destroying();
     FFilter.reset();
     if (HandleAllocated() && GetCapture() == Handle())
-        ReleaseCapture();
+        SetCaptureControl(nullptr);
 }
 
 void TzkGalleryMenuPopupWindow::CreateParams(TCreateParams& Params) {
@@ -130,7 +130,7 @@ void TzkGalleryMenuPopupWindow::ShowAt(int X, int Y) {
     FFilter = std::make_unique<TMessageFilter>(
         [this](MSG& Msg) { return FilterPosted(Msg); },
         [this](HWND Wnd, UINT Msg, WPARAM WParam, LPARAM) { ObserveSent(Wnd, Msg, WParam); });
-    SetCapture(wnd);
+    SetMouseCapture(true);
 }
 
 void TzkGalleryMenuPopupWindow::ItemsChanged() {
@@ -159,7 +159,7 @@ void TzkGalleryMenuPopupWindow::Hide(bool AProcessEvents) {
     NotifyAccessible(this, EVENT_SYSTEM_MENUPOPUPEND);
     FFilter.reset();
     if (HandleAllocated() && GetCapture() == Handle())
-        ReleaseCapture();
+        SetCaptureControl(nullptr);
     if (FMenu)
         FMenu->PopupClosed(this, AProcessEvents);
 }
@@ -310,10 +310,9 @@ void TzkGalleryMenuPopupWindow::MouseUp(TMouseButton Button, TShiftState Shift, 
         return;
     }
     // Keep the capture, so that a later click outside still comes here.
-    HWND wnd = Handle();
-    if (GetCapture() == wnd)
-        ReleaseCapture();
-    SetCapture(wnd);
+    if (HandleAllocated() && GetCapture() == Handle())
+        SetCaptureControl(nullptr);
+    SetMouseCapture(true);
 }
 
 void TzkGalleryMenuPopupWindow::Dispatch(TMessage& Message) {

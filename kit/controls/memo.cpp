@@ -174,7 +174,7 @@ void TzkMemo::SetRedraw(bool Value) {
     if (!Value && !(GetWindowLongW(Handle(), GWL_STYLE) & WS_VISIBLE))
         return;
     FStopRedraw = !Value;
-    SendMessageW(Handle(), WM_SETREDRAW, Value, 0);
+    SetWindowRedraw(Handle(), Value);
 }
 
 // ---------------------------------------------------------------- painting

@@ -17,11 +17,7 @@ TzkStatusBar::~TzkStatusBar() {
 
 void TzkStatusBar::DrawOwnerPanel(HDC DC, TStatusPanel* Panel, const TRect& Rect) {
     TSaveDCGuard saved(DC);
-    struct TRelease {
-        TCanvas* Canvas;
-        ~TRelease() { Canvas->SetHandle(nullptr); }
-    } release{Canvas()};
-    Canvas()->SetHandle(DC);
+    TCanvasDCGuard lent(*Canvas(), DC);
     Canvas()->Font()->Assign(Font());
     Canvas()->Brush()->Assign(Brush());
     DrawPanel(Panel, Rect);

@@ -118,12 +118,12 @@ void DrawChevronDown(TCanvas* Canvas, const TRect& R, TColor Color, double Scale
 }
 
 void DrawChevronDownDC(TCanvas* Canvas, const TRect& R, TColor Color, double Scale) {
-    TDCPenScope pen(Canvas, Color);
+    TDCPenGuard pen(Canvas->Handle(), static_cast<COLORREF>(ColorToRGB(Color)));
     ChevronDown(pen.DC(), CenterX(R), CenterY(R), ClampScale(Scale));
 }
 
 void DrawTriangleDownDC(TCanvas* Canvas, const TRect& R, TColor Color, double Scale) {
-    TDCPenScope pen(Canvas, Color);
+    TDCPenGuard pen(Canvas->Handle(), static_cast<COLORREF>(ColorToRGB(Color)));
     ClassicTriangleDown(pen.DC(), CenterX(R), CenterY(R), ClampScale(Scale));
 }
 
@@ -136,7 +136,7 @@ void DrawTriangleArrow(TCanvas* Canvas, const TRect& R, TColor Color, int Direct
 void DrawTriangleArrowDC(TCanvas* Canvas, const TRect& R, TColor Color, int Direction, double Scale) {
     if (!ValidTriangleDirection(Direction))
         return;
-    TDCPenScope pen(Canvas, Color);
+    TDCPenGuard pen(Canvas->Handle(), static_cast<COLORREF>(ColorToRGB(Color)));
     TriangleArrow(pen.DC(), CenterX(R), CenterY(R), Direction, ClampScale(Scale));
 }
 
@@ -146,7 +146,7 @@ void DrawChevronArrowDC(TCanvas* Canvas, const TRect& R, TColor Color, int Direc
     double s = WholeScale(ClampScale(Scale));
     int f = RoundEven(4 * s), l = RoundEven(2 * s), t = static_cast<int>(std::trunc(s + 1));
     int cx = CenterX(R), cy = CenterY(R);
-    TDCPenScope pen(Canvas, Color);
+    TDCPenGuard pen(Canvas->Handle(), static_cast<COLORREF>(ColorToRGB(Color)));
     HDC dc = pen.DC();
     int x = Direction == 1 ? cx + l - 1 : cx - l - 1;
     for (int pass = 0; pass < t; ++pass, --x) {
@@ -221,7 +221,7 @@ void DrawMenuBullet(TCanvas* Canvas, const TRect& R, TColor Color, double Scale)
     double s = ClampScale(Scale);
     int d = RoundEven((s + 0.1) * 6), n = d / 2;
     int x0 = CenterX(R) - n, y0 = CenterY(R) - n;
-    TDCPenScope pen(Canvas, Color);
+    TDCPenGuard pen(Canvas->Handle(), static_cast<COLORREF>(ColorToRGB(Color)));
     HDC dc = pen.DC();
     for (int m = 1; m <= n; ++m) {
         int inset = std::max(n - m - 1, 0);
@@ -235,7 +235,7 @@ void DrawMenuCheckMark(TCanvas* Canvas, const TRect& R, TColor Color, double Sca
     int b = RoundEven(10 * s), q = b / 2, e = RoundEven(2 * s), g = e / 2;
     int cx = CenterX(R), l = cx + g - 1, y = CenterY(R) + g - 1;
     int passes = 2 * RoundEven(s);
-    TDCPenScope pen(Canvas, Color);
+    TDCPenGuard pen(Canvas->Handle(), static_cast<COLORREF>(ColorToRGB(Color)));
     HDC dc = pen.DC();
     for (int p = 0; p < passes; ++p, --y) {
         POINT outer[3] = {{l - q, y}, {l - e, y + q - e}, {l + q, y - 2 * e}};

@@ -20,16 +20,6 @@ bool DrawStyleElement(TCanvas* Canvas, const TControl* Control, const TThemedEle
     return StyleServices(Control)->DrawElement(dc, Details, R, Clip, DPI);
 }
 
-TDCPenScope::TDCPenScope(TCanvas* Canvas, TColor Color) : FDC(Canvas->Handle()), FSaved(SaveDC(FDC)) {
-    SelectObject(FDC, GetStockObject(DC_PEN));
-    SetDCPenColor(FDC, static_cast<COLORREF>(ColorToRGB(Color)));
-}
-
-TDCPenScope::~TDCPenScope() {
-    if (FSaved)
-        RestoreDC(FDC, FSaved);
-}
-
 TClipScope::TClipScope(HDC DC, const TRect& R) : FDC(DC), FSaved(SaveDC(DC)) {
     IntersectClipRect(DC, R.Left, R.Top, R.Right, R.Bottom);
 }

@@ -54,22 +54,6 @@ inline void VertRun(HDC DC, int X, int Y1, int Y2) {
     Line(DC, X, Y1, X, Y2 + 1);
 }
 
-// Draws with the stock DC pen in one colour; the previous pen and the whole DC state come back
-// when the scope ends. The canvas's own objects are selected before the state is saved, so the
-// canvas finds them again afterwards.
-class TDCPenScope {
-  public:
-    TDCPenScope(TCanvas* Canvas, TColor Color);
-    ~TDCPenScope();
-    TDCPenScope(const TDCPenScope&) = delete;
-    TDCPenScope& operator=(const TDCPenScope&) = delete;
-    HDC DC() const { return FDC; }
-
-  private:
-    HDC FDC;
-    int FSaved;
-};
-
 // Limits drawing to R (within the clip already set) until the scope ends.
 class TClipScope {
   public:

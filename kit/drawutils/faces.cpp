@@ -455,7 +455,7 @@ void DrawProgressBar(TCanvas* Canvas, const TRect& R, int Min, int Max, int Posi
             DrawStyleElement(Canvas, Control, ThemedDetails(tpChunk), chunk, dpi);
         return;
     }
-    TDCPenScope pen(Canvas, clBtnShadow);
+    TDCPenGuard pen(Canvas->Handle(), static_cast<COLORREF>(ColorToRGB(clBtnShadow)));
     HDC dc = pen.DC();
     HBRUSH brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
     SelectObject(dc, brush);

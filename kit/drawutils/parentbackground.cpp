@@ -23,29 +23,17 @@ template <class E> bool DrawElementFor(TCanvas* Canvas, const TRect& R, TControl
                               Control ? Control->CurrentPPI() : 0);
 }
 
-// Keeps the canvas's own objects out of the DC while a routine draws with the DC pen.
-class TDCPenScope {
-  public:
-    explicit TDCPenScope(HDC dc) : FSaved(dc), FDC(dc) { SelectObject(dc, GetStockObject(DC_PEN)); }
-    void Color(TColor c) { SetDCPenColor(FDC, ColorToRGB(c)); }
-
-  private:
-    TSaveDCGuard FSaved;
-    HDC FDC;
-};
-
 } // namespace
 
 void DrawFrame3D(TCanvas* Canvas, TRect& R, TColor TopLeftColor, TColor BottomRightColor) {
     HDC dc = Canvas->Handle();
     {
-        TDCPenScope pen(dc);
+        TDCPenGuard pen(dc, static_cast<COLORREF>(ColorToRGB(TopLeftColor)));
         int r = R.Right - 1, b = R.Bottom - 1;
         POINT topLeft[] = {{R.Left, b}, {R.Left, R.Top}, {r, R.Top}};
-        pen.Color(TopLeftColor);
         Polyline(dc, topLeft, 3);
         POINT bottomRight[] = {{r, R.Top}, {r, b}, {R.Left - 1, b}};
-        pen.Color(BottomRightColor);
+        pen.SetColor(static_cast<COLORREF>(ColorToRGB(BottomRightColor)));
         Polyline(dc, bottomRight, 3);
     }
     R.Inflate(-1, -1);

@@ -103,11 +103,8 @@ std::vector<TzkFontFamily> EnumerateFontFamilies(TzkFontDevice Device, TzkFontLi
     std::unordered_set<std::wstring> seen;
     TEnumState state{Options, &families, &seen};
     if (Device == fdScreen || Device == fdBoth) {
-        HDC screen = GetDC(nullptr);
-        if (screen) {
+        if (TWindowDC screen(nullptr); screen)
             EnumerateDC(screen, state);
-            ReleaseDC(nullptr, screen);
-        }
     }
     if (Device == fdPrinter || Device == fdBoth) {
         // A printer that cannot be asked adds nothing.

@@ -55,14 +55,13 @@ void TzkFontSizeComboBox::BuildSizes() {
     TFlagScope building(FBuilding);
     const std::wstring text = CurrentText();
     TSizeEnum state{96};
-    if (HDC screen = GetDC(nullptr)) {
+    if (TWindowDC screen(nullptr); screen) {
         state.PixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
         LOGFONTW lf{};
         lf.lfCharSet = DEFAULT_CHARSET;
         FFontName.copy(lf.lfFaceName, LF_FACESIZE - 1);
         if (!FFontName.empty())
             EnumFontFamiliesExW(screen, &lf, AddSize, reinterpret_cast<LPARAM>(&state), 0);
-        ReleaseDC(nullptr, screen);
     }
     Items()->BeginUpdate();
     struct TEnd {

@@ -393,10 +393,10 @@ void TzkFrameBar::PlaceFrame(TFrame* Frame, int Top, int VisibleHeight, bool Cli
     Frame->SetBounds(area.Left, Top, std::max(0, area.Width()), full);
     if (Frame->HandleAllocated() || HandleAllocated()) {
         // Only the frame's lowest VisibleHeight pixels show while it slides.
-        HRGN region =
-            Clip ? CreateRectRgn(0, full - VisibleHeight, std::max(0, area.Width()), full) : nullptr;
-        if (!SetWindowRgn(Frame->Handle(), region, FALSE) && region)
-            DeleteObject(region);
+        SetWindowRegion(Frame->Handle(),
+                        Clip ? RectRegion(0, full - VisibleHeight, std::max(0, area.Width()), full)
+                             : TRegionHandle(),
+                        false);
     }
     Frame->SetVisible(true);
 }

@@ -207,13 +207,9 @@ void TzkCustomListBox::CNDrawItem(TMessage& Message) {
         if (OnDrawItem.Assigned()) {
             // The application's own drawing gets the list's canvas on the bitmap.
             TCanvas* canvas = Canvas();
-            canvas->SetHandle(c->Handle());
+            TCanvasDCGuard lent(*canvas, c->Handle());
             canvas->Font()->Assign(c->Font());
             canvas->Brush()->SetStyle(bsClear);
-            struct TRelease {
-                TCanvas* Canvas;
-                ~TRelease() { Canvas->SetHandle(nullptr); }
-            } release{canvas};
             OnDrawItem(this, index, ContentRect(r), state);
         } else {
             DrawItemContentTo(c, r, index, state);

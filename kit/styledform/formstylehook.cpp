@@ -9,6 +9,7 @@
 #include "kit/styledform/ncobjects.h"
 #include "kit/drawutils/highcontrast.h"
 #include "vcl/graphics/gdiguards.h"
+#include "vcl/graphics/windowguards.h"
 
 namespace zk {
 
@@ -201,7 +202,7 @@ void TzkFormStyleHook::ChangeSize() {
     if (!h || !f)
         return;
     FInChangeSize = true;
-    HRGN region = nullptr;
+    TRegionHandle region;
     RECT wr;
     GetWindowRect(h, &wr);
     const int w = wr.right - wr.left, hgt = wr.bottom - wr.top;
@@ -213,18 +214,20 @@ void TzkFormStyleHook::ChangeSize() {
             const int l = over(limit.Left - wr.left), t = over(limit.Top - wr.top);
             const int r = over(wr.right - limit.Right), b = over(wr.bottom - limit.Bottom);
             if (l || t || r || b)
-                region = CreateRectRgn(l, t, w - r, hgt - b);
+                region = RectRegion(l, t, w - r, hgt - b);
         } else {
+            HRGN element = nullptr;
             StyleServices()->GetElementRegion(
                 nullptr, ThemedDetails(IsToolWindow() ? twSmallCaptionActive : twCaptionActive),
-                TRect{0, 0, w, hgt}, region, 96);
+                TRect{0, 0, w, hgt}, element, 96);
+            region.Reset(element);
         }
     }
     if (region) {
-        SetWindowRgn(h, region, TRUE); // the system owns the region now
+        SetWindowRegion(h, std::move(region), true);
         FRegionSet = true;
     } else if (FRegionSet) {
-        SetWindowRgn(h, nullptr, TRUE);
+        SetWindowRegion(h, TRegionHandle(), true);
         FRegionSet = false;
     }
     FInChangeSize = false;

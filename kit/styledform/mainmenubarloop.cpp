@@ -7,6 +7,7 @@
 // menu, WM_CLOSE, CM_RELEASE): every such call is followed by a liveness check, and nothing of the
 // bar is touched once it is gone.
 #include <algorithm>
+#include <memory>
 #include "kit/styledform/formstylehook.h"
 #include "kit/styledform/mainmenubar.h"
 #include "kit/drawutils/systemchecks.h"
@@ -18,7 +19,7 @@ void SetTrackingMenuBar(TzkMainMenuBarStyleHook* Bar);
 
 namespace {
 TMenuItem* GTrackingMenuItem = nullptr;
-HHOOK GFilterHook = nullptr;
+std::unique_ptr<TWindowsHookGuard> GFilterHook;
 constexpr UINT WM_POPUPSYSTEMMENU = 0x0313;
 
 TPoint ScreenOfBar(HWND Form, const TRect& Bounds, int X, int Y) {
@@ -34,17 +35,17 @@ class TMenuFilterGuard {
         SetTrackingMenuBar(Bar);
         GTrackingMenuItem = nullptr;
         if (!GFilterHook) {
-            GFilterHook = SetWindowsHookExW(WH_MSGFILTER, Proc, nullptr, GetCurrentThreadId());
-            FOwns = GFilterHook != nullptr;
+            auto hook = std::make_unique<TWindowsHookGuard>(WH_MSGFILTER, Proc, GetCurrentThreadId());
+            FOwns = hook->Get() != nullptr;
+            if (FOwns)
+                GFilterHook = std::move(hook);
         }
     }
     ~TMenuFilterGuard() {
         SetTrackingMenuBar(nullptr);
         GTrackingMenuItem = nullptr;
-        if (FOwns) {
-            UnhookWindowsHookEx(GFilterHook);
-            GFilterHook = nullptr;
-        }
+        if (FOwns)
+            GFilterHook.reset();
     }
     TMenuFilterGuard(const TMenuFilterGuard&) = delete;
     TMenuFilterGuard& operator=(const TMenuFilterGuard&) = delete;
@@ -102,7 +103,7 @@ class THiddenCaret {
 } // namespace
 
 LRESULT CALLBACK MenuBarFilterProc(int Code, WPARAM WParam, LPARAM LParam) {
-    if (LRESULT next = CallNextHookEx(GFilterHook, Code, WParam, LParam))
+    if (LRESULT next = CallNextHookEx(GFilterHook ? GFilterHook->Get() : nullptr, Code, WParam, LParam))
         return next;
     TzkMainMenuBarStyleHook* bar = TzkMainMenuBarStyleHook::TrackingMenuBar();
     if (Code != MSGF_MENU || !bar || !bar->Form() || !bar->Form()->Menu())

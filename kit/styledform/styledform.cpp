@@ -12,6 +12,7 @@
 #include "kit/styledform/ncobjects.h"
 #include "kit/styledform/styledforminternal.h"
 #include "kit/styledform/windoweffects.h"
+#include "vcl/graphics/windowguards.h"
 #include "vcl/themes/stylehooks.h"
 
 namespace zk {
@@ -199,7 +200,7 @@ int TzkStyledForm::ScaleInt(int AValue) const {
 void TzkStyledForm::SetRedraw(bool AValue, bool AUpdate) {
     if (!FormUsable() || !FForm->HandleAllocated())
         return;
-    SendMessageW(FForm->Handle(), WM_SETREDRAW, AValue ? TRUE : FALSE, 0);
+    SetWindowRedraw(FForm->Handle(), AValue);
     if (AValue && AUpdate)
         RedrawWindow(FForm->Handle(), nullptr, nullptr,
                      RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);

@@ -204,8 +204,7 @@ void TzkStyledForm::PaintDropDownBorder() {
     RECT wr;
     GetWindowRect(h, &wr);
     TRect r{0, 0, wr.right - wr.left, wr.bottom - wr.top};
-    TCanvas canvas;
-    canvas.SetHandle(dc);
+    TDCCanvas canvas(dc);
     const TColor c = GetStyleSystemColor(FDropDownBorderColor, FForm);
     DrawFrame3D(&canvas, r, c, c);
 }

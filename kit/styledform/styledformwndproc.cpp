@@ -263,12 +263,10 @@ void TzkStyledForm::AfterMessage(TMessage& Message) {
         if (IsWindows10() && FDWMClientShadow && !IsFluentUIEnabled() && !FDWMClientMaximized &&
             (!IsCustomStyleForForm() || !FForm->StyleElements().Contains(seClient)) && Message.WParam) {
             // The top row under the one-pixel DWM frame keeps the form's colour.
-            TCanvas canvas;
-            canvas.SetHandle(reinterpret_cast<HDC>(Message.WParam));
+            TDCCanvas canvas(reinterpret_cast<HDC>(Message.WParam));
             canvas.Brush()->SetColor(GetStyleSystemColor(FForm->Color(), FForm));
             canvas.FillRect(TRect{0, 0, FForm->ClientWidth(), 1});
             FillAlphaRect(&canvas, TRect{0, 0, FForm->ClientWidth(), 1}, 255);
-            canvas.SetHandle(nullptr);
         }
         break;
     case WM_SETTINGCHANGE:

@@ -276,11 +276,11 @@ void TzkHitTestWnd::UpdateRegion() {
     RECT wr;
     GetWindowRect(Handle(), &wr);
     const int w = wr.right - wr.left, h = wr.bottom - wr.top;
-    HRGN outer = CreateRectRgn(0, 0, w, h);
-    TRegionHandle inner(CreateRectRgn(FBorderSize, FBorderSize, std::max(FBorderSize, w - FBorderSize),
-                                      std::max(FBorderSize, h - FBorderSize)));
-    CombineRgn(outer, outer, inner.Get(), RGN_DIFF);
-    SetWindowRgn(Handle(), outer, TRUE); // the system owns the region now
+    TRegionHandle outer = RectRegion(0, 0, w, h);
+    TRegionHandle inner = RectRegion(FBorderSize, FBorderSize, std::max(FBorderSize, w - FBorderSize),
+                                     std::max(FBorderSize, h - FBorderSize));
+    CombineRgn(outer, outer, inner, RGN_DIFF);
+    SetWindowRegion(Handle(), std::move(outer), true);
 }
 
 void TzkHitTestWnd::UpdatePosition() {

@@ -2,7 +2,6 @@
 // that measures itself on the screen's DC leaves its canvas on the DC it was painting on.
 #include <stdexcept>
 #include "tests/support/testsupport.h"
-#include "vcl/graphics/canvashandleguard.h"
 #include "vcl/graphics/gdiguards.h"
 #include "vcl/stdctrls/labels.h"
 
@@ -14,12 +13,12 @@ TEST(CanvasHandleGuard, GivesTheCanvasBackItsDCOnReturnAndOnException) {
     TCanvas canvas;
     canvas.SetHandle(own);
     {
-        TCanvasHandleGuard guard(&canvas, other);
+        TCanvasDCGuard guard(canvas, other);
         EXPECT_EQ(canvas.CurrentHandle(), other.Get());
     }
     EXPECT_EQ(canvas.CurrentHandle(), own.Get());
     try {
-        TCanvasHandleGuard guard(&canvas, other);
+        TCanvasDCGuard guard(canvas, other);
         throw std::runtime_error("thrown while drawing");
     } catch (const std::runtime_error&) {
     }

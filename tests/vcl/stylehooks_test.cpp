@@ -1,5 +1,6 @@
 // Style hooks: attaching and detaching with the style, class registration, the form's caption and
 // frame, and hooks on native windows.
+#include <functional>
 #include "tests/support/testsupport.h"
 #include "vcl/themes/stylehooks.h"
 
@@ -353,6 +354,8 @@ class TScrollProbe : public TCustomControl {
     using TCustomControl::TCustomControl;
     std::vector<int> Codes;
     std::vector<int> Positions;
+    // Run when WM_APP arrives (posted, so that a tracking loop dispatches it).
+    std::function<void()> OnApp;
     void SetPosition(int Pos) {
         SCROLLINFO si{sizeof(si), SIF_POS};
         si.nPos = Pos;
@@ -389,6 +392,11 @@ class TScrollProbe : public TCustomControl {
                 SetPosition(pos + 10);
             if (code == SB_THUMBPOSITION)
                 SetPosition(HIWORD(Message.WParam));
+            return;
+        }
+        if (Message.Msg == WM_APP && OnApp) {
+            auto run = std::move(OnApp);
+            run();
             return;
         }
         TCustomControl::Dispatch(Message);
@@ -483,6 +491,71 @@ TEST_F(TScrollFixture, TheThumbFollowsTheMouse) {
     EXPECT_EQ(Probe->Codes[Probe->Codes.size() - 2], SB_THUMBPOSITION);
     EXPECT_EQ(Probe->Codes.back(), SB_ENDSCROLL);
     EXPECT_NEAR(Probe->Position(), 45, 1);
+}
+
+// A message the scroll bar's tracking loop dispatches takes the hook off the control: the hook stops
+// tracking at once and sends nothing more (its control may be another window now, or gone).
+TEST_F(TScrollFixture, TrackingStopsWhenTheHookGoesInsideTheLoop) {
+    struct TCase {
+        const char* What;
+        std::function<void(TScrollFixture&)> Inside;
+    };
+    const TCase cases[] = {
+        {"the style goes back to the system's",
+         [](TScrollFixture&) { TStyleManager::TrySetStyle(L"Windows"); }},
+        {"the window is made again", [](TScrollFixture& F) { F.Probe->RecreateWnd(); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TStyleManager::TrySetStyle(L"Windows10 Dark");
+        Probe->HandleNeeded();
+        Probe->Perform(WM_USER); // the hook for this style attaches
+        auto* hook = dynamic_cast<TScrollingStyleHook*>(TStyleEngine::HookOf(Probe));
+        ASSERT_NE(hook, nullptr);
+        Hook = hook;
+        Probe->SetPosition(0);
+        Probe->Codes.clear();
+        auto l = Hook->Layout(SB_VERT);
+        TPoint grab = Centre(l.Thumb);
+        int travel = l.Track.Height() - l.Thumb.Height();
+        HWND h = Probe->Handle();
+        Probe->OnApp = [&] { c.Inside(*this); };
+        PostMessageW(h, WM_APP, 0, 0);
+        // Dragging the thumb half way down after that would scroll to about 45.
+        Press(grab, {{grab.X, grab.Y + travel / 2}});
+        EXPECT_TRUE(Probe->Codes.empty())
+            << "first code sent: " << (Probe->Codes.empty() ? 0 : Probe->Codes[0]);
+        EXPECT_NE(GetCapture(), h);
+        EXPECT_NE(GetCapture(), Probe->Handle());
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+    }
+}
+
+// The control is freed by a message the loop dispatches, and another takes its place (as often as
+// not at the same address): the hook returns without touching either.
+TEST_F(TScrollFixture, TrackingSurvivesTheControlFreedInsideTheLoop) {
+    auto l = Hook->Layout(SB_VERT);
+    TPoint grab = Centre(l.Thumb);
+    HWND h = Probe->Handle();
+    bool sameAddress = false;
+    Probe->OnApp = [&] {
+        TScrollProbe* gone = Probe;
+        delete Probe;
+        Probe = new TScrollProbe(Host.Form());
+        sameAddress = Probe == gone;
+        Probe->SetBounds(10, 10, 150, 160);
+        Probe->SetParent(Host.Form());
+        Probe->HandleNeeded();
+    };
+    PostMessageW(h, WM_APP, 0, 0);
+    RECT wr;
+    GetWindowRect(h, &wr);
+    SendMessageW(h, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(wr.left + grab.X, wr.top + grab.Y));
+    EXPECT_FALSE(IsWindow(h));
+    EXPECT_TRUE(Probe->Codes.empty()) << (sameAddress ? "at the freed one's address" : "elsewhere");
+    EXPECT_NE(GetCapture(), h);
 }
 
 TEST(StyleHooks, SystemHooksChooseWhichSystemWindowsAreHooked) {

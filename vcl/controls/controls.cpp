@@ -1568,17 +1568,7 @@ TCustomControl::~TCustomControl() = default;
 void TCustomControl::PaintWindow(HDC DC) {
     // A paint nested in another (a control painting itself into another DC while it paints)
     // gives the canvas back to the outer paint's DC.
-    FCanvas->Lock();
-    HDC outer = FCanvas->CurrentHandle();
-    FCanvas->SetHandle(DC);
-    struct Reset {
-        TCanvas* c;
-        HDC outer;
-        ~Reset() {
-            c->SetHandle(outer);
-            c->Unlock();
-        }
-    } reset{FCanvas.get(), outer};
+    TCanvasDCGuard lent(*FCanvas, DC);
     Paint();
 }
 
@@ -1588,13 +1578,7 @@ TGraphicControl::~TGraphicControl() = default;
 
 void TGraphicControl::Dispatch(TMessage& Message) {
     if (Message.Msg == WM_PAINT && Message.WParam) {
-        HDC outer = FCanvas->CurrentHandle();
-        FCanvas->SetHandle(Message.DC());
-        struct Reset {
-            TCanvas* c;
-            HDC outer;
-            ~Reset() { c->SetHandle(outer); }
-        } reset{FCanvas.get(), outer};
+        TCanvasDCGuard lent(*FCanvas, Message.DC());
         Paint();
         return;
     }

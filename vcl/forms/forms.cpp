@@ -546,17 +546,7 @@ void TCustomForm::ChangeScale(int M, int D, bool isDpiChange) {
 }
 
 void TCustomForm::PaintWindow(HDC DC) {
-    FCanvas->Lock();
-    HDC outer = FCanvas->CurrentHandle();
-    FCanvas->SetHandle(DC);
-    struct Reset {
-        TCanvas* c;
-        HDC outer;
-        ~Reset() {
-            c->SetHandle(outer);
-            c->Unlock();
-        }
-    } reset{FCanvas.get(), outer};
+    TCanvasDCGuard lent(*FCanvas, DC);
     Paint();
 }
 
@@ -675,9 +665,7 @@ void TCustomForm::Dispatch(TMessage& Message) {
 // ---------------------------------------------------------------- TScreen
 
 TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {
-    HDC dc = GetDC(nullptr);
-    FPixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(nullptr, dc);
+    FPixelsPerInch = GetDeviceCaps(TWindowDC(nullptr), LOGPIXELSY);
     FHintFont.SetPixelsPerInch(FPixelsPerInch);
     NONCLIENTMETRICSW metrics{sizeof(metrics)};
     if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {

@@ -243,7 +243,7 @@ void TTitleBarPanel::Dispatch(TMessage& Message) {
         Invalidate();
         TCustomControl::Dispatch(Message);
         if (GetCapture() == Handle())
-            ReleaseCapture();
+            SetCaptureControl(nullptr);
         TCustomForm* form = GetParentForm(this);
         if (!over || !form || !form->HandleAllocated())
             return;
@@ -289,7 +289,7 @@ void TTitleBarPanel::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
     if (code == HTNOWHERE)
         return;
     FPressedButton = FHotButton = code;
-    SetCapture(Handle());
+    SetMouseCapture(true);
     Invalidate();
 }
 

@@ -277,11 +277,10 @@ void TCustomStatusBar::Dispatch(TMessage& Message) {
         int index = static_cast<int>(dis->itemID);
         if (index >= 0 && index < FPanels->Count()) {
             TSaveDCGuard saved(dis->hDC);
-            FCanvas->SetHandle(dis->hDC);
+            TCanvasDCGuard lent(*FCanvas, dis->hDC);
             FCanvas->Font()->Assign(Font());
             FCanvas->Brush()->Assign(Brush());
             DrawPanel(FPanels->Items(index), dis->rcItem);
-            FCanvas->SetHandle(nullptr);
         }
         Message.Result = TRUE;
         return;

@@ -1,6 +1,5 @@
 #include "vcl/stdctrls/itemstrings.h"
 #include "vcl/core/sysutils.h"
-#include "vcl/graphics/canvashandleguard.h"
 
 namespace vcl {
 
@@ -146,7 +145,7 @@ void DrawNativeItem(
     const std::function<void(int Index, const TRect& Rect, TOwnerDrawState State)>& DrawItem) {
     TOwnerDrawState state = OwnerDrawStateFromItemState(Item.itemState);
     TSaveDCGuard saved(Item.hDC);
-    TCanvasHandleGuard onItem(Canvas, Item.hDC);
+    TCanvasDCGuard lent(*Canvas, Item.hDC);
     Canvas->Font()->Assign(Control->Font());
     Canvas->Brush()->Assign(Control->Brush());
     int index = static_cast<int>(Item.itemID);

@@ -1,6 +1,5 @@
 #include "vcl/stdctrls/labels.h"
 #include <cwctype>
-#include "vcl/graphics/canvashandleguard.h"
 #include "vcl/graphics/gdiguards.h"
 
 namespace vcl {
@@ -153,7 +152,7 @@ void TCustomLabel::AdjustBounds() {
     {
         // Measured on the screen's DC; the canvas keeps the DC it had (a paint may be running).
         TWindowDC screen(nullptr);
-        TCanvasHandleGuard measuring(Canvas(), screen);
+        TCanvasDCGuard measuring(*Canvas(), screen);
         Canvas()->Font()->Assign(Font());
         if (!FWordWrap)
             r.Right = r.Left + 32767;

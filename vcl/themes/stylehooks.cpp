@@ -41,7 +41,7 @@ struct TEngineState {
     // Hooks detached while one of their messages was being handled; freed when it returns.
     std::vector<std::unique_ptr<TStyleHook>> Retired;
     TSystemHooks System{shMenus, shDialogs, shToolTips};
-    HHOOK Cbt = nullptr;
+    std::unique_ptr<TWindowsHookGuard> Cbt;
     bool Initialized = false;
 };
 
@@ -83,6 +83,8 @@ TAttachment CreateHookFor(TWinControl* Control) {
 }
 
 void Retire(std::unique_ptr<TStyleHook> Hook) {
+    if (Hook)
+        Hook->MarkDetached();
     if (Hook && Hook->FBusy > 0)
         Engine().Retired.push_back(std::move(Hook));
 }
@@ -250,19 +252,10 @@ void StyleChanged() {
 void UpdateCbtHook() {
     TEngineState& e = Engine();
     if (!e.SysHooks.empty() && !e.Cbt)
-        e.Cbt = SetWindowsHookExW(WH_CBT, CbtProc, nullptr, GetCurrentThreadId());
-    else if (e.SysHooks.empty() && e.Cbt) {
-        UnhookWindowsHookEx(e.Cbt);
-        e.Cbt = nullptr;
-    }
+        e.Cbt = std::make_unique<TWindowsHookGuard>(WH_CBT, CbtProc, GetCurrentThreadId());
+    else if (e.SysHooks.empty())
+        e.Cbt.reset();
 }
-
-// A canvas on a DC for the time of one call.
-class TDCCanvas : public TCanvas {
-  public:
-    explicit TDCCanvas(HDC DC) { SetHandle(DC); }
-    ~TDCCanvas() override { SetHandle(nullptr); }
-};
 
 // Which painting messages a hook takes over.
 struct TPaintOverrides {
@@ -398,7 +391,9 @@ TSysStyleHook* TStyleEngine::SysHookOf(HWND Wnd) {
 // ---------------------------------------------------------------- TStyleHook
 
 TStyleHook::TStyleHook(TWinControl* AControl) : FControl(AControl) {}
-TStyleHook::~TStyleHook() = default;
+TStyleHook::~TStyleHook() {
+    MarkDetached();
+}
 
 HWND TStyleHook::Handle() const {
     return FControl->HandleAllocated() ? FControl->Handle() : nullptr;
@@ -662,6 +657,9 @@ void TScrollingStyleHook::SendScroll(int Bar, int Code, int Position) {
 void TScrollingStyleHook::Track(int Bar, TScrollPart Part, TPoint Start) {
     HWND h = Handle();
     static constexpr int codes[] = {0, SB_LINEUP, SB_PAGEUP, SB_THUMBTRACK, SB_PAGEDOWN, SB_LINEDOWN};
+    // Every message this loop dispatches or sends may take the hook off its control (a style change,
+    // the window made again) or free the control: then the hook stops at once, touching nothing.
+    std::shared_ptr<const bool> attached = AttachedFlag();
     FPressedBar = Bar;
     FPressedPart = Part;
     FPressedOver = true;
@@ -669,7 +667,8 @@ void TScrollingStyleHook::Track(int Bar, TScrollPart Part, TPoint Start) {
     FTrackPos = si.nPos;
     TBarLayout start = Layout(Bar);
     int grab = Bar == SB_VERT ? Start.Y - start.Thumb.Top : Start.X - start.Thumb.Left;
-    SetCapture(h);
+    std::optional<TMouseCaptureGuard> capture(std::in_place, h);
+    std::optional<TWindowTimerGuard> repeat;
     PaintScroll();
 
     auto toWindow = [&](LPARAM lp) {
@@ -679,17 +678,24 @@ void TScrollingStyleHook::Track(int Bar, TScrollPart Part, TPoint Start) {
         GetWindowRect(h, &wr);
         return TPoint{p.x - wr.left, p.y - wr.top};
     };
+    // Sends a scroll command and redraws the bar, unless the command took the hook away.
+    auto scroll = [&](int Code, int Position) {
+        SendScroll(Bar, Code, Position);
+        if (*attached)
+            PaintScroll();
+    };
     auto step = [&] {
         if (FPressedOver)
             SendScroll(Bar, codes[static_cast<int>(Part)]);
-        PaintScroll();
+        if (*attached)
+            PaintScroll();
     };
     TPoint mouse = Start;
     if (Part != TScrollPart::Thumb) {
         step();
-        SetTimer(h, ScrollRepeatTimer, ScrollFirstDelay, nullptr);
+        repeat.emplace(h, ScrollRepeatTimer, ScrollFirstDelay);
     }
-    while (GetCapture() == h) {
+    while (*attached && capture->Held()) {
         MSG msg;
         if (!GetMessageW(&msg, nullptr, 0, 0)) {
             PostQuitMessage(static_cast<int>(msg.wParam));
@@ -711,8 +717,7 @@ void TScrollingStyleHook::Track(int Bar, TScrollPart Part, TPoint Start) {
                 pos = std::clamp(pos, si.nMin, si.nMin + std::max(positions, 0));
                 if (pos != FTrackPos) {
                     FTrackPos = pos;
-                    SendScroll(Bar, SB_THUMBTRACK, pos);
-                    PaintScroll();
+                    scroll(SB_THUMBTRACK, pos);
                 }
             } else {
                 bool over = PartAt(Bar, mouse) == Part;
@@ -723,8 +728,8 @@ void TScrollingStyleHook::Track(int Bar, TScrollPart Part, TPoint Start) {
             }
             continue;
         }
-        if (msg.hwnd == h && msg.message == WM_TIMER && msg.wParam == ScrollRepeatTimer) {
-            SetTimer(h, ScrollRepeatTimer, ScrollRepeatDelay, nullptr);
+        if (msg.hwnd == h && msg.message == WM_TIMER && repeat && msg.wParam == repeat->Id()) {
+            repeat->Restart(ScrollRepeatDelay);
             // Page steps stop once the thumb has passed the mouse.
             if (Part == TScrollPart::PageUp || Part == TScrollPart::PageDown)
                 FPressedOver = PartAt(Bar, mouse) == Part;
@@ -734,12 +739,17 @@ void TScrollingStyleHook::Track(int Bar, TScrollPart Part, TPoint Start) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    KillTimer(h, ScrollRepeatTimer);
-    if (GetCapture() == h)
-        ReleaseCapture();
+    repeat.reset();
+    capture.reset();
+    if (!*attached)
+        return;
     if (Part == TScrollPart::Thumb)
         SendScroll(Bar, SB_THUMBPOSITION, FTrackPos);
+    if (!*attached)
+        return;
     SendScroll(Bar, SB_ENDSCROLL);
+    if (!*attached)
+        return;
     FPressedBar = -1;
     FPressedPart = TScrollPart::None;
     PaintScroll();
@@ -861,7 +871,7 @@ void TSysStyleHook::InvalidateNC() {
     SendMessageW(FHandle, WM_NCPAINT, 1, 0);
 }
 void TSysStyleHook::SetRedraw(bool Value) {
-    SendMessageW(FHandle, WM_SETREDRAW, Value, 0);
+    SetWindowRedraw(FHandle, Value);
 }
 
 void TSysStyleHook::PaintBackground(TCanvas* Canvas) {
@@ -1180,7 +1190,7 @@ void TFormStyleHook::WndProc(TMessage& Message) {
             (code == HTCLOSE || code == HTMAXBUTTON || code == HTMINBUTTON || code == HTHELP) &&
             ButtonAt(windowPoint(true)) == code) {
             FPressedButton = FHotButton = code;
-            SetCapture(h);
+            FCapture.emplace(h);
             PaintFrame();
             Message.Result = 0;
             Handled = true;
@@ -1204,7 +1214,7 @@ void TFormStyleHook::WndProc(TMessage& Message) {
             bool over = ButtonAt(windowPoint(false)) == code;
             FPressedButton = HTNOWHERE;
             FHotButton = over ? code : HTNOWHERE;
-            ReleaseCapture();
+            FCapture.reset();
             PaintFrame();
             if (over)
                 ButtonClicked(code);
@@ -1215,6 +1225,7 @@ void TFormStyleHook::WndProc(TMessage& Message) {
     case WM_CAPTURECHANGED:
         if (FPressedButton != HTNOWHERE && reinterpret_cast<HWND>(Message.LParam) != h) {
             FPressedButton = FHotButton = HTNOWHERE;
+            FCapture.reset();
             PaintFrame();
         }
         break;

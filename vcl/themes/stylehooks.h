@@ -6,8 +6,10 @@
 #include <windows.h>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include "vcl/controls/controls.h"
+#include "vcl/graphics/windowguards.h"
 #include "vcl/themes/themes.h"
 
 namespace vcl {
@@ -50,9 +52,15 @@ class TStyleHook : public TObject {
     // How many of the control's messages the hook is handling now (the engine frees a detached hook
     // only when it is not busy).
     int FBusy = 0;
+    // Reads true while the hook is attached to its control, and stays readable after the hook is
+    // freed: code that dispatches messages in a loop of its own holds it and stops once it is false.
+    std::shared_ptr<const bool> AttachedFlag() const { return FAttached; }
+    // The engine took the hook off its control (it may still be finishing one of its messages).
+    void MarkDetached() { *FAttached = false; }
 
   private:
     TWinControl* FControl;
+    std::shared_ptr<bool> FAttached = std::make_shared<bool>(true);
 };
 
 // Knows whether the mouse is over the control (its client or its frame) and tells the hook when
@@ -125,7 +133,7 @@ class TSysStyleHook : public TObject {
     virtual void Invalidate();
     virtual void InvalidateNC();
     TCustomStyleServices* StyleServices() const { return TStyleManager::ActiveStyle(); }
-    // Turns the window's redraw off and on (WM_SETREDRAW).
+    // Turns the window's drawing off and on, as a state that lasts until the next call.
     void SetRedraw(bool Value);
 
     bool Handled = false;
@@ -178,6 +186,7 @@ class TFormStyleHook : public TMouseTrackControlStyleHook {
     bool FActive = true;
     int FHotButton = HTNOWHERE;
     int FPressedButton = HTNOWHERE;
+    std::optional<TMouseCaptureGuard> FCapture; // held while a caption button is pressed
 };
 
 using TStyleHookFactory = std::function<std::unique_ptr<TStyleHook>(TWinControl*)>;

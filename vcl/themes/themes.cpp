@@ -5,6 +5,7 @@
 #include <vector>
 #include "vcl/controls/controls.h"
 #include "vcl/forms/forms.h"
+#include "vcl/graphics/windowguards.h"
 #include "vcl/themes/highcontrast.h"
 #include "vcl/themes/styleengine.h"
 
@@ -495,9 +496,7 @@ bool TSystemStyleServices::GetElementSize(HDC DC, const TThemedElementDetails& D
         if (SUCCEEDED(GetThemePartSize(theme, DC, Details.Part, Details.State, nullptr, kind, &s)) &&
             s.cx > 0) {
             // Theme sizes come at the screen's DPI; bring them to the one asked for.
-            HDC screen = GetDC(nullptr);
-            int screenDpi = GetDeviceCaps(screen, LOGPIXELSY);
-            ReleaseDC(nullptr, screen);
+            int screenDpi = GetDeviceCaps(TWindowDC(nullptr), LOGPIXELSY);
             Size = {MulDiv(s.cx, dpi, screenDpi), MulDiv(s.cy, dpi, screenDpi)};
             return true;
         }
@@ -596,19 +595,17 @@ void RestyleAllWindows(bool Repaint = true) {
     std::vector<HWND> drawn;
     for (HWND wnd : windows) {
         bool visible = IsWindowVisible(wnd);
-        // Controls repaint when told; with the window's redraw off those paints cost nothing,
-        // and the one redraw below paints each window once with its new background.
-        if (visible)
-            SendMessageW(wnd, WM_SETREDRAW, FALSE, 0);
-        if (TWinControl* control = FindControl(wnd))
-            NotifyStyleChanged(control);
-        FrameChanged(wnd, 0);
-        EnumChildWindows(wnd, FrameChanged, 0);
-        if (visible) {
-            SendMessageW(wnd, WM_SETREDRAW, TRUE, 0);
-            if (Repaint)
-                drawn.push_back(wnd);
+        {
+            // Controls repaint when told; with the window's redraw off those paints cost nothing,
+            // and the one redraw below paints each window once with its new background.
+            TRedrawOffGuard redrawOff(visible ? wnd : nullptr);
+            if (TWinControl* control = FindControl(wnd))
+                NotifyStyleChanged(control);
+            FrameChanged(wnd, 0);
+            EnumChildWindows(wnd, FrameChanged, 0);
         }
+        if (visible && Repaint)
+            drawn.push_back(wnd);
     }
     for (HWND wnd : drawn)
         RedrawWindow(wnd, nullptr, nullptr,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include "kit/controls/buttongroupkeys.h"
+#include "kit/drawutils/highcontrast.h"
 #include "kit/drawutils/selections.h"
 
 namespace gallery {
@@ -76,9 +77,12 @@ void TCard::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     Gdiplus::GraphicsPath path;
     AddRoundRect(path, Gdiplus::RectF(inset, inset, Width() - 2 * inset - 1, Height() - 2 * inset - 1),
                  static_cast<float>(ScaleValue(10)));
-    Gdiplus::SolidBrush fill(ToGP(FTint, FHot ? 150 : 96));
+    // Under high contrast in the system style a card is a plain box in the system colours.
+    const bool systemColors = SystemColorsOnly(this);
+    const TColor textColor = systemColors ? ColorToRGB(clBtnText) : clWhite;
+    Gdiplus::SolidBrush fill(systemColors ? ToGP(clBtnFace, 255) : ToGP(FTint, FHot ? 150 : 96));
     g.FillPath(&fill, &path);
-    Gdiplus::Pen frame(ToGP(clWhite, 200), inset);
+    Gdiplus::Pen frame(systemColors ? ToGP(clWindowFrame, 255) : ToGP(clWhite, 200), inset);
     g.DrawPath(&frame, &path);
 
     Canvas->Font()->Assign(Font());
@@ -87,12 +91,12 @@ void TCard::DrawControl(TCanvas* Canvas, TzksCtrlState) {
     TRect text{ScaleValue(12), ScaleValue(8), Width() - ScaleValue(12), Height() - ScaleValue(8)};
     Canvas->Font()->SetStyle({fsBold});
     Canvas->Font()->SetHeight(MulDiv(Font()->Height(), 5, 4));
-    Canvas->Font()->SetColor(clWhite);
+    Canvas->Font()->SetColor(textColor);
     RECT r = text;
     DrawTextW(Canvas->Handle(), Caption().c_str(), -1, &r, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     int titleHeight = Canvas->TextHeight(L"Ag");
     Canvas->Font()->Assign(Font());
-    Canvas->Font()->SetColor(clWhite);
+    Canvas->Font()->SetColor(textColor);
     r = text;
     r.top += titleHeight + ScaleValue(4);
     DrawTextW(Canvas->Handle(), FDetail.c_str(), -1, &r, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);

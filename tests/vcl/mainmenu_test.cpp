@@ -63,11 +63,12 @@ TEST_F(MainMenuForm, NativeBarFollowsTheItems) {
     EXPECT_EQ(GetSubMenu(bar, 0), File->Handle());
     EXPECT_EQ(NativeType(bar, 2) & MFT_RIGHTJUSTIFY, 0u);
     // The client area starts below the bar.
-    RECT wr, cr;
+    RECT wr;
     GetWindowRect(Form->Handle(), &wr);
     POINT o{0, 0};
     ClientToScreen(Form->Handle(), &o);
     const int top = o.y - wr.top;
+    EXPECT_GE(top, GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU));
 
     // Changes reach the window: a caption, a right-justified item, a hidden item, a new item.
     Help->SetRightJustify(true);
